@@ -1,0 +1,26 @@
+#pragma once
+
+#include "emulator/device_firmware.h"
+
+#include <memory>
+
+namespace pttkeys::emulator {
+
+// A physical device as the HID layer lists it: vendor and product id and one
+// entry per top-level collection. The firmware listens on the vendor-defined
+// interface (usage page 0xFF00), or on the first one when there is none.
+struct EmulatedDevice {
+    std::uint16_t vendorId = 0x7273;
+    std::uint16_t productId = 0x8378;
+    std::vector<std::uint16_t> usagePages{0x0001, 0x000C, 0xFF00};
+    std::shared_ptr<DeviceFirmware> firmware;
+
+    std::size_t firmwareInterface() const {
+        for (std::size_t i = 0; i < usagePages.size(); ++i)
+            if (usagePages[i] == 0xFF00)
+                return i;
+        return 0;
+    }
+};
+
+} // namespace pttkeys::emulator

@@ -1,0 +1,2 @@
+// The key catalogue lives in this library.
+namespace pttkeys::keys {}
