@@ -1,0 +1,57 @@
+#pragma once
+
+#include "device/hid_backend.h"
+#include "emulator/emulated_device.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace pttkeys {
+
+// Puts the firmware emulator behind the HID layer's interface, with latency
+// and unplugging, so the controller cannot tell it from a real device.
+class EmulatedHidBackend : public HidBackend {
+public:
+    EmulatedHidBackend() = default;
+
+    // Attaches a device; returns its index. Thread-safe.
+    std::size_t attach(emulator::EmulatedDevice device);
+    void detach(std::size_t index);
+    void reattach(std::size_t index);
+    bool isAttached(std::size_t index) const;
+
+    // Delay between a request and the device's reply.
+    void setLatency(std::chrono::milliseconds latency);
+    // Queues an input report that the device sends on its own (a stale reply).
+    void injectInputReport(std::size_t index, protocol::Bytes report);
+
+    int enumerateCount() const;
+
+    std::vector<HidInterfaceInfo> enumerate(std::uint16_t vendorId,
+                                            std::uint16_t productId) override;
+    std::unique_ptr<HidHandle> open(const std::string& path) override;
+    std::string lastError() override;
+
+private:
+    friend class EmulatedHidHandle;
+    struct Slot {
+        emulator::EmulatedDevice device;
+        bool attached = true;
+        int framesWritten = 0;
+        std::deque<std::pair<std::chrono::steady_clock::time_point, protocol::Bytes>> pending;
+    };
+
+    int writeTo(std::size_t index, std::size_t interface, protocol::ByteView report);
+    int readFrom(std::size_t index, std::size_t interface, std::span<std::uint8_t> buffer,
+                 std::chrono::milliseconds timeout);
+
+    mutable std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Slot> slots_;
+    std::chrono::milliseconds latency_{0};
+    std::string lastError_;
+    int enumerateCount_ = 0;
+};
+
+} // namespace pttkeys

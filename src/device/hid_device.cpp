@@ -1,0 +1,125 @@
+#include "device/hid_device.h"
+
+#include "device/hid_error.h"
+#include "device/hid_io_thread.h"
+
+#include <QCoroFuture>
+
+#include <algorithm>
+#include <array>
+
+namespace pttkeys {
+
+namespace {
+
+// What a call on the I/O thread hands back: exceptions do not cross threads
+// through QtConcurrent, so failures travel as text.
+struct IoResult {
+    std::string error;
+    protocol::Bytes bytes;
+};
+
+constexpr auto kReadSlice = std::chrono::milliseconds(50);
+
+} // namespace
+
+HidDevice::HidDevice(HidBackend& backend, HidIoThread& io, HidInterfaceInfo info)
+    : backend_(backend), io_(io), info_(std::move(info)) {}
+
+HidDevice::~HidDevice() = default;
+
+QCoro::Task<void> HidDevice::open() {
+    if (handle_)
+        co_return;
+    struct Opened {
+        std::shared_ptr<HidHandle> handle;
+        std::string error;
+    };
+    HidBackend* backend = &backend_;
+    const std::string path = info_.path;
+    Opened opened = co_await io_.run([backend, path]() -> Opened {
+        std::shared_ptr<HidHandle> handle = backend->open(path);
+        if (!handle)
+            return {nullptr, "Failed to open " + path + ": " + backend->lastError()};
+        if (!handle->setNonblocking(true))
+            return {nullptr, "Failed to set non-blocking mode: " + handle->lastError()};
+        return {std::move(handle), {}};
+    });
+    if (!opened.handle)
+        throw HidError(opened.error);
+    handle_ = std::move(opened.handle);
+}
+
+QCoro::Task<void> HidDevice::close() {
+    if (!handle_)
+        throw HidError(kDeviceNotOpen);
+    std::shared_ptr<HidHandle> handle = std::move(handle_);
+    // The last reference goes away on the I/O thread, where hid_close runs.
+    co_await io_.run([handle = std::move(handle)]() mutable { handle.reset(); });
+}
+
+void HidDevice::closeNow() { handle_.reset(); }
+
+QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
+    if (!handle_)
+        throw HidError(kDeviceNotOpen);
+    std::shared_ptr<HidHandle> handle = handle_;
+    const IoResult result = co_await io_.run([handle, frame = std::move(frame)]() -> IoResult {
+        const protocol::Bytes report = protocol::toOutputReport(frame);
+        if (handle->write(report) == -1)
+            return {"Failed to write " + std::to_string(report.size()) +
+                        " bytes. Error: " + handle->lastError(),
+                    {}};
+        return {};
+    });
+    if (!result.error.empty())
+        throw HidError(result.error);
+}
+
+QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) {
+    if (!handle_)
+        throw HidError(kDeviceNotOpen);
+    std::shared_ptr<HidHandle> handle = handle_;
+    HidIoThread* io = &io_;
+    IoResult result = co_await io_.run([handle, io, timeout]() -> IoResult {
+        // Nothing is drained before a request: a report that arrived earlier
+        // is taken as the start of this reply, and the reader's checks decide.
+        IoResult out;
+        std::array<std::uint8_t, 1024> buffer{};
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (out.bytes.size() < protocol::kReplySize) {
+            if (io->stopping())
+                return out;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                out.error = "Timed out after " + std::to_string(timeout.count()) +
+                            " ms waiting for a reply";
+                return out;
+            }
+            const int n = handle->read(buffer, std::min(left, kReadSlice));
+            if (n < 0) {
+                out.error = "Failed to receive input report. Error: " + handle->lastError();
+                return out;
+            }
+            const std::size_t take =
+                std::min<std::size_t>(static_cast<std::size_t>(n),
+                                      protocol::kReplySize - out.bytes.size());
+            out.bytes.insert(out.bytes.end(), buffer.begin(), buffer.begin() + take);
+        }
+        return out;
+    });
+    if (!result.error.empty())
+        throw HidError(result.error);
+    co_return std::move(result.bytes);
+}
+
+QCoro::Task<protocol::Bytes> transfer(HidDevice& device, protocol::Request request) {
+    for (int i = 0; i < request.sendCount; ++i)
+        co_await device.write(request.frame);
+    if (!request.expectsReply())
+        co_return protocol::Bytes{};
+    co_return co_await device.read(request.replyTimeout);
+}
+
+} // namespace pttkeys

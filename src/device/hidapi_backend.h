@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device/hid_backend.h"
+
+namespace pttkeys {
+
+// The real HID layer (hidapi, hidraw on Linux).
+class HidapiBackend : public HidBackend {
+public:
+    HidapiBackend();
+    ~HidapiBackend() override;
+
+    std::vector<HidInterfaceInfo> enumerate(std::uint16_t vendorId,
+                                            std::uint16_t productId) override;
+    std::unique_ptr<HidHandle> open(const std::string& path) override;
+    std::string lastError() override;
+};
+
+} // namespace pttkeys
