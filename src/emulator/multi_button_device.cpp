@@ -1,5 +1,7 @@
 #include "emulator/multi_button_device.h"
 
+#include <algorithm>
+
 namespace pttkeys::emulator {
 
 namespace {
@@ -33,24 +35,45 @@ void MultiButtonDevice::setWorking(const MultiButtonSettings& settings) {
     working_ = settings;
 }
 
+void MultiButtonDevice::setFlash(const MultiButtonSettings& settings) {
+    std::lock_guard lock(mutex_);
+    flash_ = settings;
+}
+
+bool MultiButtonDevice::isPoweredOn() const {
+    std::lock_guard lock(mutex_);
+    return poweredOn_;
+}
+
+void MultiButtonDevice::powerOn() {
+    std::lock_guard lock(mutex_);
+    poweredOn_ = true;
+    working_ = flash_;
+}
+
 ButtonState* MultiButtonDevice::button(std::uint8_t index) {
     return index < working_.buttons.size() ? &working_.buttons[index] : nullptr;
 }
 
 std::vector<Bytes> MultiButtonDevice::handleFrame(const Bytes& frame) {
+    if (!poweredOn_)
+        return {};
+    std::vector<Bytes> replies;
     if (frame[2] == kRead)
-        return handleRead(frame);
-    if (frame[2] == kWrite)
-        return handleWrite(frame);
-    return {};
+        replies = handleRead(frame);
+    else if (frame[2] == kWrite)
+        replies = handleWrite(frame);
+    repeatsOfPreviousFrame_ = frame == previousFrame_ ? repeatsOfPreviousFrame_ + 1 : 0;
+    previousFrame_ = frame;
+    return replies;
 }
 
 std::vector<Bytes> MultiButtonDevice::handleRead(const Bytes& frame) {
     const std::uint8_t code = frame[3];
     switch (code) {
     case 0x01:
-        return {reply(kRead, code, 0,
-                      {config_.model, static_cast<std::uint8_t>(config_.buttonCount)})};
+        return {
+            reply(kRead, code, 0, {config_.model, static_cast<std::uint8_t>(config_.buttonCount)})};
     case 0x02:
         return {reply(kRead, code, 0, {static_cast<std::uint8_t>(config_.macroSlots)})};
     case 0x10:
@@ -58,7 +81,7 @@ std::vector<Bytes> MultiButtonDevice::handleRead(const Bytes& frame) {
             return {reply(kRead, code, 0, {b->keyMode})};
         return {reply(kRead, code, 1)};
     default:
-        return {};
+        return handleDeviceRead(frame);
     }
 }
 
@@ -77,6 +100,60 @@ std::vector<Bytes> MultiButtonDevice::handleWrite(const Bytes& frame) {
     case 0x12:
         if (b)
             b->loopCount = be32(frame, 5);
+        return {};
+    default:
+        return handleDeviceWrite(frame);
+    }
+}
+
+std::vector<Bytes> MultiButtonDevice::handleDeviceRead(const Bytes& frame) {
+    const std::uint8_t code = frame[3];
+    switch (code) {
+    case 0x03:
+        return {reply(kRead, code, 0, config_.btAddress)};
+    case 0x1C:
+        return {reply(kRead, code, 0,
+                      {static_cast<std::uint8_t>(working_.autoShutdownSeconds >> 8),
+                       static_cast<std::uint8_t>(working_.autoShutdownSeconds)})};
+    case 0x1F:
+        return {reply(kRead, code, 0, {working_.blePower})};
+    case 0x20:
+        return {reply(kRead, code, 0, Bytes(working_.bleName.begin(), working_.bleName.end()))};
+    default:
+        return {};
+    }
+}
+
+std::vector<Bytes> MultiButtonDevice::handleDeviceWrite(const Bytes& frame) {
+    const std::uint8_t code = frame[3];
+    switch (code) {
+    case 0x1C:
+        working_.autoShutdownSeconds = static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
+        return {};
+    case 0x1F:
+        working_.blePower = frame[4];
+        return {};
+    case 0x20: {
+        const auto nameEnd = std::find(frame.begin() + 4, frame.end(), 0);
+        working_.bleName.assign(frame.begin() + 4, nameEnd);
+        return {};
+    }
+    case 0xB0: // store the working copy in flash
+        flash_ = working_;
+        return {};
+    case 0xB1:
+        // The tool sends every command twice; the firmware confirms the pair
+        // once, so no stale confirmation waits in front of the next reply.
+        working_ = defaults_;
+        flash_ = defaults_;
+        if (frame == previousFrame_ && repeatsOfPreviousFrame_ % 2 == 0)
+            return {};
+        return {reply(kWrite, code, 0)};
+    case 0xE1: // restart: the working copy is reloaded from flash
+        working_ = flash_;
+        return {};
+    case 0xE2:
+        poweredOn_ = false;
         return {};
     default:
         return {};

@@ -2,6 +2,7 @@
 
 #include "emulator/device_firmware.h"
 
+#include <array>
 #include <string>
 
 namespace pttkeys::emulator {
@@ -17,12 +18,18 @@ struct ButtonState {
 // change and a flash copy that "store to flash" writes and a restart reloads.
 struct MultiButtonSettings {
     std::vector<ButtonState> buttons;
+    // Device-wide parameters.
+    std::uint8_t blePower = 5;
+    std::string bleName = "PTT Button";
+    std::uint16_t autoShutdownSeconds = 0;
 };
 
 struct MultiButtonConfig {
     std::uint8_t model = 0x20;
     int buttonCount = 6;
     int macroSlots = 8;
+    // Burnt in at the factory; no command changes it.
+    std::array<std::uint8_t, 6> btAddress{0xC8, 0x2E, 0x47, 0x10, 0x5A, 0x3B};
 };
 
 // The current (product type 6) device.
@@ -34,6 +41,12 @@ public:
     MultiButtonSettings working() const;
     MultiButtonSettings flash() const;
     void setWorking(const MultiButtonSettings& settings);
+    void setFlash(const MultiButtonSettings& settings);
+
+    // The shutdown command powers the device off: it then ignores every
+    // frame until it is switched on again, which reloads the flash copy.
+    bool isPoweredOn() const;
+    void powerOn();
 
 protected:
     std::vector<Bytes> handleFrame(const Bytes& frame) override;
@@ -41,12 +54,17 @@ protected:
 private:
     std::vector<Bytes> handleRead(const Bytes& frame);
     std::vector<Bytes> handleWrite(const Bytes& frame);
+    std::vector<Bytes> handleDeviceRead(const Bytes& frame);
+    std::vector<Bytes> handleDeviceWrite(const Bytes& frame);
     ButtonState* button(std::uint8_t index);
 
     MultiButtonConfig config_;
     MultiButtonSettings defaults_;
     MultiButtonSettings working_;
     MultiButtonSettings flash_;
+    bool poweredOn_ = true;
+    Bytes previousFrame_;
+    int repeatsOfPreviousFrame_ = 0;
 };
 
 } // namespace pttkeys::emulator

@@ -1,2 +1,0 @@
-// The key catalogue lives in this library.
-namespace pttkeys::keys {}
