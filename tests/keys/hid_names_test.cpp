@@ -1,0 +1,45 @@
+#include "keys/hid_names.h"
+#include "keys/media_keys.h"
+
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+
+TEST(HidNames, NamesOfSingleCodes) {
+    const std::pair<int, const char*> cases[] = {
+        {0x00, "silent"},   {0x01, "LCtrl"},    {0x02, "LShift"}, {0x80, "RWin"},
+        {0x04, "A"},        {0x08, "E"},        {0x10, "M"},      {0x20, "#.3"},
+        {0x40, "F7"},       {0x1D, "Z"},        {0x1E, "!.1"},    {0x27, ").0"},
+        {0x28, "Enter"},    {0x2A, "BS"},       {0x2D, "_.-"},    {0x31, "\\"},
+        {0x34, "\".'"},     {0x35, "~.`"},      {0x37, ">.."},    {0x39, "Caps"},
+        {0x3A, "F1"},       {0x45, "F12"},      {0x46, "PrtSc"},  {0x4F, "Right"},
+        {0x52, "Up"},       {0x53, "NumLk"},    {0x58, "NumEnt"}, {0x59, "Num1"},
+        {0x61, "Num9"},     {0x62, "Num0"},     {0x63, "Num."},   {0x65, "Menu"},
+        {0x83, "player"},   {0x94, "computer"}, {0xE2, "silent"}, {0xE9, "soundplus"},
+        {0xEA, "soundsub"}, {0xB5, "playnext"}, {0x03, "0x03"},   {0x32, "0x32"},
+        {0x64, "0x64"},     {0x66, "0x66"},     {0xFF, "0xFF"},   {0x12C, "0x12C"},
+    };
+    initHid();
+    initHid(); // harmless again
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(hidNameStr(code), QString::fromUtf8(name)) << "code " << code;
+}
+
+TEST(HidNames, JoinedNamesSkipZeroCodes) {
+    EXPECT_EQ(hidNamesStr({2, 0, 4}), "LShift+A");
+    EXPECT_EQ(hidNamesStr({1, 6}), "LCtrl+C");
+    EXPECT_EQ(hidNamesStr({0, 0, 0}), "");
+    EXPECT_EQ(hidNamesStr({}), "");
+}
+
+TEST(MediaKeys, TableAndLabels) {
+    ASSERT_EQ(mediaKeyItems().size(), 17u);
+    ASSERT_EQ(mediaKeyLabelKeys().size(), 17u);
+    EXPECT_EQ(mediaKeyItems().front().code, 0xE2);
+    EXPECT_EQ(mediaKeyItems().back().code, 0x2A);
+    // No translator is installed here, so the label is the key itself.
+    EXPECT_EQ(mediaKeyLabel(42), "key_fav");
+    EXPECT_EQ(mediaKeyLabel(0xE9), "key_vol_up");
+    EXPECT_EQ(mediaKeyLabel(38), "?");
+    EXPECT_EQ(mediaKeyLabel(0x26), "?"); // BrowserStop has no media entry
+}
