@@ -1,0 +1,82 @@
+#include "ui/blocks/panel_blocks.h"
+
+#include "controller/translate.h"
+#include "ui/blocks/language_follower.h"
+#include "ui/blocks/num_field.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+namespace pttkeys {
+
+QFrame* buildCard(int padding, QLayout* content) {
+    auto* card = new QFrame;
+    card->setProperty("role", "card");
+    content->setContentsMargins(padding, padding, padding, padding);
+    card->setLayout(content);
+
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(15, 23, 42, 22));
+    card->setGraphicsEffect(shadow);
+    return card;
+}
+
+QFrame* buildCard(int padding, QWidget* content) {
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(content);
+    return buildCard(padding, layout);
+}
+
+QWidget* buildSection(const QString& iconName, const char* titleKey) {
+    auto* section = new QWidget;
+    auto* iconBox = new QLabel(section);
+    iconBox->setProperty("role", "sectionIcon");
+    iconBox->setFixedSize(32, 32);
+    iconBox->setAlignment(Qt::AlignCenter);
+    iconBox->setPixmap(Icons::icon(iconName, MyStyles::accent()).pixmap(20, 20));
+    auto* title = new QLabel(section);
+    title->setProperty("role", "sectionTitle");
+
+    auto* layout = new QHBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(10);
+    layout->addWidget(iconBox);
+    layout->addWidget(title, 1);
+    followLanguage(title, [title, titleKey] { title->setText(translated(titleKey)); });
+    return section;
+}
+
+QPushButton* buildButton(const char* labelKey, const QString& iconName,
+                         std::function<void()> action) {
+    auto* button = new QPushButton;
+    button->setProperty("role", "primary");
+    button->setIcon(Icons::icon(iconName, Qt::white));
+    button->setCursor(Qt::PointingHandCursor);
+    followLanguage(button, [button, labelKey] {
+        button->setText(translated(labelKey));
+        button->setAccessibleName(translated(labelKey));
+    });
+    button->setEnabled(static_cast<bool>(action));
+    if (action)
+        QObject::connect(button, &QPushButton::clicked, button, std::move(action));
+    return button;
+}
+
+NumField* buildNumField(const char* labelKey, std::function<void(double)> onChanged,
+                        double initialValue) {
+    return new NumField(labelKey, std::move(onChanged), initialValue);
+}
+
+QString hexString(long long value) {
+    return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace pttkeys

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace pttkeys {
+
+class CustomSnackBar;
+
+// The message area is the widget over which toasts float (the main
+// window's content). Until one is set, toasts are silently dropped.
+void setMessageArea(QWidget* area);
+QWidget* messageArea();
+
+// Removes any toast still shown, then floats `text` on `color` near the
+// bottom of the message area for 1500 ms.
+void showAppSnackBar(const QString& text, const QColor& color);
+
+// The toast now on screen, or nullptr.
+CustomSnackBar* currentSnackBar();
+
+} // namespace pttkeys

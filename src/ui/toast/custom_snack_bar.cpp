@@ -1,0 +1,73 @@
+#include "ui/toast/custom_snack_bar.h"
+
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace pttkeys {
+
+void CustomSnackBar::showCustomToast(const QString& text, std::optional<QColor> color) {
+    showAppSnackBar(text, color.value_or(MyStyles::failure()));
+}
+
+void CustomSnackBar::showSuccess(const QString& text) {
+    showAppSnackBar(text, MyStyles::success());
+}
+
+void CustomSnackBar::showFailure(const QString& text) {
+    showAppSnackBar(text, MyStyles::failure());
+}
+
+CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget* area)
+    : QFrame(area), label_(new QLabel(text, this)), color_(color) {
+    setObjectName(QStringLiteral("snackBar"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; }").arg(color.name()));
+    label_->setObjectName(QStringLiteral("snackBarText"));
+    label_->setWordWrap(true);
+    setAccessibleName(text);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 12, 18, 12);
+    layout->addWidget(label_);
+
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 70));
+    setGraphicsEffect(shadow);
+
+    area->installEventFilter(this);
+    placeInArea();
+    raise();
+    show();
+    QTimer::singleShot(kDurationMs, this, [this] {
+        hide();
+        deleteLater();
+    });
+}
+
+QString CustomSnackBar::text() const {
+    return label_->text();
+}
+
+bool CustomSnackBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeInArea();
+    return QFrame::eventFilter(watched, event);
+}
+
+void CustomSnackBar::placeInArea() {
+    const QWidget* area = parentWidget();
+    const int width = qMax(0, area->width() - 2 * kMargin);
+    label_->setMaximumWidth(width);
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    setGeometry(kMargin, area->height() - kMargin - height, width, height);
+}
+
+} // namespace pttkeys

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+#include <optional>
+
+class QLabel;
+
+namespace pttkeys {
+
+// One floating toast: a rounded coloured bar with white text, kept 20 points
+// from the edges of its message area, gone after 1500 ms.
+class CustomSnackBar : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kMargin = 20;
+    static constexpr int kDurationMs = 1500;
+
+    // Red unless a colour is given: red for failures and hints, green for
+    // successes.
+    static void showCustomToast(const QString& text, std::optional<QColor> color = std::nullopt);
+    static void showSuccess(const QString& text);
+    static void showFailure(const QString& text);
+
+    CustomSnackBar(const QString& text, const QColor& color, QWidget* area);
+
+    QString text() const;
+    QColor color() const { return color_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeInArea();
+
+    QLabel* label_;
+    QColor color_;
+};
+
+} // namespace pttkeys

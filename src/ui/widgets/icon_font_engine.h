@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QIconEngine>
+#include <QString>
+
+namespace pttkeys {
+
+// Paints one glyph of the icon font at whatever size a widget asks for, so
+// icons stay sharp at every scale.
+class IconFontEngine : public QIconEngine {
+public:
+    IconFontEngine(QString family, char32_t glyph, QColor color);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+
+private:
+    QString family_;
+    char32_t glyph_;
+    QColor color_;
+};
+
+} // namespace pttkeys

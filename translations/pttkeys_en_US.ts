@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>pttkeys</name>
+    <message>
+        <source>ZT-40</source>
+        <translation>ZT-40</translation>
+    </message>
+    <message>
+        <source>PTT</source>
+        <translation>PTT</translation>
+    </message>
+    <message>
+        <source>PTT1</source>
+        <translation>PTT1</translation>
+    </message>
+    <message>
+        <source>PTT2</source>
+        <translation>PTT2</translation>
+    </message>
+    <message>
+        <source>PTT3</source>
+        <translation>PTT3</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Vol-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Press and Release</source>
+        <translation>Press and Release</translation>
+    </message>
+    <message>
+        <source>Mode 0: No Send</source>
+        <translation>Mode 0: No Send</translation>
+    </message>
+    <message>
+        <source>Mode 1: Press/Release Macro</source>
+        <translation>Mode 1: Press/Release Macro</translation>
+    </message>
+    <message>
+        <source>Mode 2: Release Loop (Counted)</source>
+        <translation>Mode 2: Release Loop (Counted)</translation>
+    </message>
+    <message>
+        <source>Mode 3: Toggle Press Loop</source>
+        <translation>Mode 3: Toggle Press Loop</translation>
+    </message>
+    <message>
+        <source>product (microphone)</source>
+        <translation>Handheld</translation>
+    </message>
+    <message>
+        <source>product (desktop)</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Key Settings</source>
+        <translation>Key Settings</translation>
+    </message>
+    <message>
+        <source>microphone</source>
+        <translation>Handheld</translation>
+    </message>
+    <message>
+        <source>desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Key (Protocol)</source>
+        <translation>Key Config</translation>
+    </message>
+    <message>
+        <source>Rescan connected devices</source>
+        <translation>Rescan connected devices</translation>
+    </message>
+    <message>
+        <source>Read settings from device</source>
+        <translation>Read settings from device</translation>
+    </message>
+    <message>
+        <source>Save current settings to device</source>
+        <translation>Save current settings to device</translation>
+    </message>
+    <message>
+        <source>Clear Selection Keys</source>
+        <translation>Clear Selection Keys</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Save Config to Flash</source>
+        <translation>Save to Flash</translation>
+    </message>
+    <message>
+        <source>Restore Factory Defaults</source>
+        <translation>Factory Reset</translation>
+    </message>
+    <message>
+        <source>Maximum length of 120 characters</source>
+        <translation>Maximum length of 120 characters</translation>
+    </message>
+    <message>
+        <source>Key Down：</source>
+        <translation>Key Down:</translation>
+    </message>
+    <message>
+        <source>Key Up:</source>
+        <translation>Key Up:</translation>
+    </message>
+    <message>
+        <source>Device status: Not connected</source>
+        <translation>Device status: Not connected</translation>
+    </message>
+    <message>
+        <source>Device status: Connected</source>
+        <translation>Device status: Connected</translation>
+    </message>
+    <message>
+        <source>Macro Settings</source>
+        <translation>Macro Settings</translation>
+    </message>
+    <message>
+        <source>Loop Interval (ms)</source>
+        <translation>Loop Interval (ms)</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Loop Count</translation>
+    </message>
+    <message>
+        <source>Press Macro</source>
+        <translation>Press Macro Sequence</translation>
+    </message>
+    <message>
+        <source>Release Macro</source>
+        <translation>Release Macro Sequence</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Add Macro Entry</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>Report ID</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Data Len</source>
+        <translation>Data Len</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Delay (ms)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>No entries</translation>
+    </message>
+    <message>
+        <source>Max macro length: </source>
+        <translation>Max macro length: </translation>
+    </message>
+    <message>
+        <source>WheelVal</source>
+        <translation>WheelVal</translation>
+    </message>
+    <message>
+        <source>Screen X</source>
+        <translation>Screen X</translation>
+    </message>
+    <message>
+        <source>Screen Y</source>
+        <translation>Screen Y</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>Mode 0: Macro editor disabled</source>
+        <translation>Mode 0: Macro editor disabled</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>B5</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>Key Mode Config</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Key Mode Config</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Pick Color</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Pick Color</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Write All</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>RGB Light Settings</source>
+        <translation>RGB Light Settings</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Press On (Fixed)</source>
+        <translation>Press On (Fixed)</translation>
+    </message>
+    <message>
+        <source>Press On (Random)</source>
+        <translation>Press On (Random)</translation>
+    </message>
+    <message>
+        <source>Always On (Random Press)</source>
+        <translation>Always On (Random Press)</translation>
+    </message>
+    <message>
+        <source>Always On (Fixed)</source>
+        <translation>Always On (Fixed)</translation>
+    </message>
+    <message>
+        <source>Gradient (Fixed)</source>
+        <translation>Gradient (Fixed)</translation>
+    </message>
+    <message>
+        <source>Gradient (Random Press)</source>
+        <translation>Gradient (Random Press)</translation>
+    </message>
+    <message>
+        <source>Breathing (Fixed)</source>
+        <translation>Breathing (Fixed)</translation>
+    </message>
+    <message>
+        <source>Breathing (Random Press)</source>
+        <translation>Breathing (Random Press)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Color Change Speed (ms)</source>
+        <translation>Change Speed (ms)</translation>
+    </message>
+    <message>
+        <source>System Status RGB</source>
+        <translation>System Status RGB</translation>
+    </message>
+    <message>
+        <source>Bluetooth Connected</source>
+        <translation>Bluetooth Connected</translation>
+    </message>
+    <message>
+        <source>USB Connected</source>
+        <translation>USB Connected</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Charging</translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation>Fully Charged</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>Factory Reset</translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>Settings saved successfully!</translation>
+    </message>
+    <message>
+        <source>Save settings failed!</source>
+        <translation>Save settings failed!</translation>
+    </message>
+    <message>
+        <source>Factory reset successful!</source>
+        <translation>Factory reset successful!</translation>
+    </message>
+    <message>
+        <source>Factory reset failed!</source>
+        <translation>Factory reset failed!</translation>
+    </message>
+    <message>
+        <source>Confirm factory reset? This will restore all default settings.</source>
+        <translation>Confirm factory reset? This will restore all default settings.</translation>
+    </message>
+    <message>
+        <source>Select Keys</source>
+        <translation>Select Keys</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>Alphabet</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Numpad</source>
+        <translation>Numpad</translation>
+    </message>
+    <message>
+        <source>Click ⌨ to pick keys</source>
+        <translation>Click ⌨ to pick keys</translation>
+    </message>
+    <message>
+        <source>Select Media Key</source>
+        <translation>Select Media Key</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Key Config</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Macro Editor</translation>
+    </message>
+    <message>
+        <source>RGB Settings</source>
+        <translation>RGB Settings</translation>
+    </message>
+    <message>
+        <source>System RGB</source>
+        <translation>System RGB</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>Quick Settings</translation>
+    </message>
+    <message>
+        <source>Quick Presets</source>
+        <translation>Quick Presets</translation>
+    </message>
+    <message>
+        <source>Apply predefined macro presets — overwrites key settings for the selected button.</source>
+        <translation>Apply predefined macro presets — overwrites key settings for the selected buttons.</translation>
+    </message>
+    <message>
+        <source>— Select a preset —</source>
+        <translation>— Select a preset —</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>BT Address</source>
+        <translation>BT Address</translation>
+    </message>
+    <message>
+        <source>BLE Power</source>
+        <translation>BLE Power</translation>
+    </message>
+    <message>
+        <source>BLE Name</source>
+        <translation>BLE Name</translation>
+    </message>
+    <message>
+        <source>* Requires restart to take effect</source>
+        <translation>* Requires restart to take effect</translation>
+    </message>
+    <message>
+        <source>Auto Shutdown</source>
+        <translation>Auto Shutdown</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Device Control</source>
+        <translation>Device Control</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Please add at least one animation!</source>
+        <translation>Please add at least one animation!</translation>
+    </message>
+    <message>
+        <source>Please add at least one animation effect!</source>
+        <translation>Please add at least one animation effect!</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>No compatible devices found</source>
+        <translation>No compatible devices found</translation>
+    </message>
+    <message>
+        <source>Key settings and long text cannot coexist!</source>
+        <translation>Key settings and long text cannot coexist!</translation>
+    </message>
+    <message>
+        <source>Download settings successful!</source>
+        <translation>Download settings successful!</translation>
+    </message>
+    <message>
+        <source>Download settings failed!</source>
+        <translation>Download settings failed!</translation>
+    </message>
+    <message>
+        <source>Please select at least one button before downloading configuration data!</source>
+        <translation>Please select at least one button before downloading configuration data!</translation>
+    </message>
+    <message>
+        <source>Opening device failed!</source>
+        <translation>Opening device failed!</translation>
+    </message>
+    <message>
+        <source>RGB settings read successfully!</source>
+        <translation>RGB settings read successfully!</translation>
+    </message>
+    <message>
+        <source>RGB settings read failed!</source>
+        <translation>RGB settings read failed!</translation>
+    </message>
+    <message>
+        <source>RGB settings written successfully!</source>
+        <translation>RGB settings written successfully!</translation>
+    </message>
+    <message>
+        <source>RGB settings write failed!</source>
+        <translation>RGB settings write failed!</translation>
+    </message>
+    <message>
+        <source>Macro settings read successfully!</source>
+        <translation>Macro settings read successfully!</translation>
+    </message>
+    <message>
+        <source>Macro settings read failed!</source>
+        <translation>Macro settings read failed!</translation>
+    </message>
+    <message>
+        <source>Macro settings written successfully!</source>
+        <translation>Macro settings written successfully!</translation>
+    </message>
+    <message>
+        <source>Macro settings write failed!</source>
+        <translation>Macro settings write failed!</translation>
+    </message>
+    <message>
+        <source>key_mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>key_vol_up</source>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>key_vol_down</source>
+        <translation>Vol-</translation>
+    </message>
+    <message>
+        <source>key_next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>key_prev</source>
+        <translation>Prev</translation>
+    </message>
+    <message>
+        <source>key_play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>key_stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>key_mypc</source>
+        <translation>MyPC</translation>
+    </message>
+    <message>
+        <source>key_calc</source>
+        <translation>Calc</translation>
+    </message>
+    <message>
+        <source>key_player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>key_email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>key_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>key_fwd</source>
+        <translation>Fwd</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>key_fav</source>
+        <translation>Fav</translation>
+    </message>
+    <message>
+        <source>Request cancelled!</source>
+        <translation>Request cancelled!</translation>
+    </message>
+    <message>
+        <source>Connection timeout!</source>
+        <translation>Connection timeout!</translation>
+    </message>
+    <message>
+        <source>Receive timeout!</source>
+        <translation>Receive timeout!</translation>
+    </message>
+    <message>
+        <source>Send timeout!</source>
+        <translation>Send timeout!</translation>
+    </message>
+    <message>
+        <source>Connection problem!</source>
+        <translation>Connection problem!</translation>
+    </message>
+    <message>
+        <source>Something went wrong!</source>
+        <translation>Something went wrong!</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>Bad request</translation>
+    </message>
+    <message>
+        <source>Api Url Incorrect</source>
+        <translation>Api Url Incorrect</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Internal Server Error</translation>
+    </message>
+    <message>
+        <source>change_theme</source>
+        <translation>Change theme</translation>
+    </message>
+    <message>
+        <source>change_language</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Oops!</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Okay</translation>
+    </message>
+    <message>
+        <source>refresh!</source>
+        <translation>refresh!</translation>
+    </message>
+    <message>
+        <source>Empty or No data!</source>
+        <translation>Empty or No data!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,739 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>pttkeys</name>
+    <message>
+        <source>ZT-40</source>
+        <translation>ZT-40</translation>
+    </message>
+    <message>
+        <source>PTT</source>
+        <translation>PTT</translation>
+    </message>
+    <message>
+        <source>PTT1</source>
+        <translation>PTT1</translation>
+    </message>
+    <message>
+        <source>PTT2</source>
+        <translation>PTT2</translation>
+    </message>
+    <message>
+        <source>PTT3</source>
+        <translation>PTT3</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>连发</translation>
+    </message>
+    <message>
+        <source>Press and Release</source>
+        <translation>按下松开</translation>
+    </message>
+    <message>
+        <source>Mode 0: No Send</source>
+        <translation>模式0: 不发送</translation>
+    </message>
+    <message>
+        <source>Mode 1: Press/Release Macro</source>
+        <translation>模式1: 按下/松开发送宏</translation>
+    </message>
+    <message>
+        <source>Mode 2: Release Loop (Counted)</source>
+        <translation>模式2: 松开后按指定次数循环发送</translation>
+    </message>
+    <message>
+        <source>Mode 3: Toggle Press Loop</source>
+        <translation>模式3: 按一下循环发送，再按一下停止</translation>
+    </message>
+    <message>
+        <source>product (microphone)</source>
+        <translation>手咪</translation>
+    </message>
+    <message>
+        <source>product (desktop)</source>
+        <translation>台咪</translation>
+    </message>
+    <message>
+        <source>Key Settings</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>microphone</source>
+        <translation>手咪</translation>
+    </message>
+    <message>
+        <source>desktop</source>
+        <translation>台咪</translation>
+    </message>
+    <message>
+        <source>Key (Protocol)</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Rescan connected devices</source>
+        <translation>重新扫描设备</translation>
+    </message>
+    <message>
+        <source>Read settings from device</source>
+        <translation>从设备读取</translation>
+    </message>
+    <message>
+        <source>Save current settings to device</source>
+        <translation>保存到设备</translation>
+    </message>
+    <message>
+        <source>Clear Selection Keys</source>
+        <translation>清除选中</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言切换</translation>
+    </message>
+    <message>
+        <source>Save Config to Flash</source>
+        <translation>保存到Flash</translation>
+    </message>
+    <message>
+        <source>Restore Factory Defaults</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Maximum length of 120 characters</source>
+        <translation>最多120个字符</translation>
+    </message>
+    <message>
+        <source>Key Down：</source>
+        <translation>按下：</translation>
+    </message>
+    <message>
+        <source>Key Up:</source>
+        <translation>松开：</translation>
+    </message>
+    <message>
+        <source>Device status: Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Device status: Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Macro Settings</source>
+        <translation>宏设置</translation>
+    </message>
+    <message>
+        <source>Loop Interval (ms)</source>
+        <translation>循环间隔(ms)</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>Press Macro</source>
+        <translation>按下宏</translation>
+    </message>
+    <message>
+        <source>Release Macro</source>
+        <translation>松开宏</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>添加条目</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>报告ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Data Len</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>延时(ms)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>暂无条目</translation>
+    </message>
+    <message>
+        <source>Max macro length: </source>
+        <translation>最大宏长度: </translation>
+    </message>
+    <message>
+        <source>WheelVal</source>
+        <translation>滚轮值</translation>
+    </message>
+    <message>
+        <source>Screen X</source>
+        <translation>屏幕X</translation>
+    </message>
+    <message>
+        <source>Screen Y</source>
+        <translation>屏幕Y</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>捕获</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>Mode 0: Macro editor disabled</source>
+        <translation>模式0: 宏编辑器已禁用</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Media Key</source>
+        <translation>媒体键</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>修饰键</translation>
+    </message>
+    <message>
+        <source>Key Codes</source>
+        <translation>键码</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Key Mode Config</source>
+        <translation>按键模式配置</translation>
+    </message>
+    <message>
+        <source>Apply Loop</source>
+        <translation>应用循环</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>灯效模式</translation>
+    </message>
+    <message>
+        <source>Pick Color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>全部写入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>RGB Light Settings</source>
+        <translation>RGB灯效设置</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Press On (Fixed)</source>
+        <translation>按下亮(固定色)</translation>
+    </message>
+    <message>
+        <source>Press On (Random)</source>
+        <translation>按下亮(随机色)</translation>
+    </message>
+    <message>
+        <source>Always On (Random Press)</source>
+        <translation>常亮(随机变色)</translation>
+    </message>
+    <message>
+        <source>Always On (Fixed)</source>
+        <translation>常亮(固定色)</translation>
+    </message>
+    <message>
+        <source>Gradient (Fixed)</source>
+        <translation>渐变(固定色)</translation>
+    </message>
+    <message>
+        <source>Gradient (Random Press)</source>
+        <translation>渐变(随机变色)</translation>
+    </message>
+    <message>
+        <source>Breathing (Fixed)</source>
+        <translation>呼吸(固定色)</translation>
+    </message>
+    <message>
+        <source>Breathing (Random Press)</source>
+        <translation>呼吸(随机变色)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Color Change Speed (ms)</source>
+        <translation>变色速度(ms)</translation>
+    </message>
+    <message>
+        <source>System Status RGB</source>
+        <translation>系统状态指示灯</translation>
+    </message>
+    <message>
+        <source>Bluetooth Connected</source>
+        <translation>蓝牙连接</translation>
+    </message>
+    <message>
+        <source>USB Connected</source>
+        <translation>USB连接</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充电中</translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation>充满电</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>恢复出厂</translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>保存成功!</translation>
+    </message>
+    <message>
+        <source>Save settings failed!</source>
+        <translation>保存失败!</translation>
+    </message>
+    <message>
+        <source>Factory reset successful!</source>
+        <translation>恢复出厂成功!</translation>
+    </message>
+    <message>
+        <source>Factory reset failed!</source>
+        <translation>恢复出厂失败!</translation>
+    </message>
+    <message>
+        <source>Confirm factory reset? This will restore all default settings.</source>
+        <translation>确认恢复出厂? 所有设置将丢失。</translation>
+    </message>
+    <message>
+        <source>Select Keys</source>
+        <translation>选择按键</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Numpad</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Click ⌨ to pick keys</source>
+        <translation>点击键盘选择按键</translation>
+    </message>
+    <message>
+        <source>Select Media Key</source>
+        <translation>选择媒体键</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>按键模式</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>宏编辑器</translation>
+    </message>
+    <message>
+        <source>RGB Settings</source>
+        <translation>RGB设置</translation>
+    </message>
+    <message>
+        <source>System RGB</source>
+        <translation>系统RGB</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>快捷设置</translation>
+    </message>
+    <message>
+        <source>Quick Presets</source>
+        <translation>快捷预设</translation>
+    </message>
+    <message>
+        <source>Apply predefined macro presets — overwrites key settings for the selected button.</source>
+        <translation>应用预定义的宏配置 — 会覆盖按键0和按键1的现有设置。</translation>
+    </message>
+    <message>
+        <source>— Select a preset —</source>
+        <translation>— 选择预设 —</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>BT Address</source>
+        <translation>蓝牙地址</translation>
+    </message>
+    <message>
+        <source>BLE Power</source>
+        <translation>蓝牙功率</translation>
+    </message>
+    <message>
+        <source>BLE Name</source>
+        <translation>蓝牙名称</translation>
+    </message>
+    <message>
+        <source>* Requires restart to take effect</source>
+        <translation>* 需重启才能生效</translation>
+    </message>
+    <message>
+        <source>Auto Shutdown</source>
+        <translation>自动休眠</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Device Control</source>
+        <translation>设备控制</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Please add at least one animation!</source>
+        <translation>请至少添加一个动画!</translation>
+    </message>
+    <message>
+        <source>Please add at least one animation effect!</source>
+        <translation>请至少添加一个动画效果!</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No compatible devices found</source>
+        <translation>未找到兼容的设备</translation>
+    </message>
+    <message>
+        <source>Key settings and long text cannot coexist!</source>
+        <translation>按键设置和长文本不能同时存在!</translation>
+    </message>
+    <message>
+        <source>Download settings successful!</source>
+        <translation>下载成功!</translation>
+    </message>
+    <message>
+        <source>Download settings failed!</source>
+        <translation>下载失败!</translation>
+    </message>
+    <message>
+        <source>Please select at least one button before downloading configuration data!</source>
+        <translation>请至少选择一个按键!</translation>
+    </message>
+    <message>
+        <source>Opening device failed!</source>
+        <translation>打开设备失败!</translation>
+    </message>
+    <message>
+        <source>RGB settings read successfully!</source>
+        <translation>RGB设置读取成功!</translation>
+    </message>
+    <message>
+        <source>RGB settings read failed!</source>
+        <translation>RGB设置读取失败!</translation>
+    </message>
+    <message>
+        <source>RGB settings written successfully!</source>
+        <translation>RGB设置写入成功!</translation>
+    </message>
+    <message>
+        <source>RGB settings write failed!</source>
+        <translation>RGB设置写入失败!</translation>
+    </message>
+    <message>
+        <source>Macro settings read successfully!</source>
+        <translation>宏读取成功!</translation>
+    </message>
+    <message>
+        <source>Macro settings read failed!</source>
+        <translation>宏读取失败!</translation>
+    </message>
+    <message>
+        <source>Macro settings written successfully!</source>
+        <translation>宏写入成功!</translation>
+    </message>
+    <message>
+        <source>Macro settings write failed!</source>
+        <translation>宏写入失败!</translation>
+    </message>
+    <message>
+        <source>key_mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>key_vol_up</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <source>key_vol_down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>key_next</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>key_prev</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>key_play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>key_stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>key_mypc</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>key_calc</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>key_player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>key_email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>key_browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>key_fwd</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>key_fav</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Request cancelled!</source>
+        <translation>请求已取消!</translation>
+    </message>
+    <message>
+        <source>Connection timeout!</source>
+        <translation>连接超时!</translation>
+    </message>
+    <message>
+        <source>Receive timeout!</source>
+        <translation>接收超时!</translation>
+    </message>
+    <message>
+        <source>Send timeout!</source>
+        <translation>发送超时!</translation>
+    </message>
+    <message>
+        <source>Connection problem!</source>
+        <translation>连接出现问题!</translation>
+    </message>
+    <message>
+        <source>Something went wrong!</source>
+        <translation>出错了!</translation>
+    </message>
+    <message>
+        <source>Bad request</source>
+        <translation>错误的请求</translation>
+    </message>
+    <message>
+        <source>Api Url Incorrect</source>
+        <translation>接口地址错误</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>服务器内部错误</translation>
+    </message>
+    <message>
+        <source>change_theme</source>
+        <translation>切换主题</translation>
+    </message>
+    <message>
+        <source>change_language</source>
+        <translation>切换语言</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>哎呀!</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>好的</translation>
+    </message>
+    <message>
+        <source>refresh!</source>
+        <translation>刷新!</translation>
+    </message>
+    <message>
+        <source>Empty or No data!</source>
+        <translation>暂无数据!</translation>
+    </message>
+</context>
+</TS>
