@@ -1,1 +1,41 @@
-int main() { return 0; }
+#include "app/command_line.h"
+#include "app/demo_backend.h"
+#include "controller/home_controller.h"
+#include "controller/localization_service.h"
+#include "controller/my_shared_pref.h"
+#include "device/hidapi_backend.h"
+#include "ui/home/home_view.h"
+#include "ui/theme/my_theme.h"
+
+#include <QApplication>
+
+using namespace pttkeys;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pttkeys"));
+    QApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("pttkeys"));
+
+    const CommandLine line = parseCommandLine(QApplication::arguments());
+    std::unique_ptr<HidBackend> backend;
+    if (line.demo)
+        backend = makeDemoBackend(*line.demo);
+    else
+        backend = std::make_unique<HidapiBackend>();
+
+    // The stored language decides the start-up language; it must be in
+    // force before the controller translates its initial texts.
+    MySharedPref::init();
+    LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
+    MyTheme::apply(app);
+
+    HomeController controller(*backend);
+    HomeView view(controller);
+    view.show();
+
+    controller.onInit();
+    const int code = QApplication::exec();
+    controller.onClose();
+    return code;
+}

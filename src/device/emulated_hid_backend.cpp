@@ -84,10 +84,16 @@ int EmulatedHidBackend::enumerateCount() const {
     return enumerateCount_;
 }
 
+std::vector<std::uint16_t> EmulatedHidBackend::enumeratedProductIds() const {
+    std::lock_guard lock(mutex_);
+    return enumeratedProductIds_;
+}
+
 std::vector<HidInterfaceInfo> EmulatedHidBackend::enumerate(std::uint16_t vendorId,
                                                             std::uint16_t productId) {
     std::lock_guard lock(mutex_);
     ++enumerateCount_;
+    enumeratedProductIds_.push_back(productId);
     std::vector<HidInterfaceInfo> found;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
@@ -95,8 +101,8 @@ std::vector<HidInterfaceInfo> EmulatedHidBackend::enumerate(std::uint16_t vendor
             slot.device.productId != productId)
             continue;
         for (std::size_t f = 0; f < slot.device.usagePages.size(); ++f)
-            found.push_back({kPathPrefix + std::to_string(i) + ":" + std::to_string(f),
-                             vendorId, productId, slot.device.usagePages[f]});
+            found.push_back({kPathPrefix + std::to_string(i) + ":" + std::to_string(f), vendorId,
+                             productId, slot.device.usagePages[f]});
     }
     return found;
 }
@@ -105,8 +111,7 @@ std::unique_ptr<HidHandle> EmulatedHidBackend::open(const std::string& path) {
     std::lock_guard lock(mutex_);
     std::size_t index = 0;
     std::size_t interface = 0;
-    if (!parsePath(path, index, interface) || index >= slots_.size() ||
-        !slots_[index].attached ||
+    if (!parsePath(path, index, interface) || index >= slots_.size() || !slots_[index].attached ||
         interface >= slots_[index].device.usagePages.size()) {
         lastError_ = "No such device";
         return nullptr;

@@ -27,6 +27,8 @@ public:
     void injectInputReport(std::size_t index, protocol::Bytes report);
 
     int enumerateCount() const;
+    // Product ids asked for, in order, since the backend was made.
+    std::vector<std::uint16_t> enumeratedProductIds() const;
 
     std::vector<HidInterfaceInfo> enumerate(std::uint16_t vendorId,
                                             std::uint16_t productId) override;
@@ -52,6 +54,7 @@ private:
     std::chrono::milliseconds latency_{0};
     std::string lastError_;
     int enumerateCount_ = 0;
+    std::vector<std::uint16_t> enumeratedProductIds_;
 };
 
 } // namespace pttkeys

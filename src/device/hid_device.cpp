@@ -4,7 +4,6 @@
 #include "device/hid_io_thread.h"
 
 #include <QCoroFuture>
-
 #include <algorithm>
 #include <array>
 
@@ -37,7 +36,7 @@ QCoro::Task<void> HidDevice::open() {
     };
     HidBackend* backend = &backend_;
     const std::string path = info_.path;
-    Opened opened = co_await io_.run([backend, path]() -> Opened {
+    auto job = io_.run([backend, path]() -> Opened {
         std::shared_ptr<HidHandle> handle = backend->open(path);
         if (!handle)
             return {nullptr, "Failed to open " + path + ": " + backend->lastError()};
@@ -45,6 +44,7 @@ QCoro::Task<void> HidDevice::open() {
             return {nullptr, "Failed to set non-blocking mode: " + handle->lastError()};
         return {std::move(handle), {}};
     });
+    Opened opened = co_await job;
     if (!opened.handle)
         throw HidError(opened.error);
     handle_ = std::move(opened.handle);
@@ -55,16 +55,19 @@ QCoro::Task<void> HidDevice::close() {
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = std::move(handle_);
     // The last reference goes away on the I/O thread, where hid_close runs.
-    co_await io_.run([handle = std::move(handle)]() mutable { handle.reset(); });
+    auto job = io_.run([handle = std::move(handle)]() mutable { handle.reset(); });
+    co_await job;
 }
 
-void HidDevice::closeNow() { handle_.reset(); }
+void HidDevice::closeNow() {
+    handle_.reset();
+}
 
 QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
     if (!handle_)
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
-    const IoResult result = co_await io_.run([handle, frame = std::move(frame)]() -> IoResult {
+    auto job = io_.run([handle, frame = std::move(frame)]() -> IoResult {
         const protocol::Bytes report = protocol::toOutputReport(frame);
         if (handle->write(report) == -1)
             return {"Failed to write " + std::to_string(report.size()) +
@@ -72,6 +75,7 @@ QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
                     {}};
         return {};
     });
+    const IoResult result = co_await job;
     if (!result.error.empty())
         throw HidError(result.error);
 }
@@ -81,7 +85,7 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     HidIoThread* io = &io_;
-    IoResult result = co_await io_.run([handle, io, timeout]() -> IoResult {
+    auto job = io_.run([handle, io, timeout]() -> IoResult {
         // Nothing is drained before a request: a report that arrived earlier
         // is taken as the start of this reply, and the reader's checks decide.
         IoResult out;
@@ -102,24 +106,27 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
                 out.error = "Failed to receive input report. Error: " + handle->lastError();
                 return out;
             }
-            const std::size_t take =
-                std::min<std::size_t>(static_cast<std::size_t>(n),
-                                      protocol::kReplySize - out.bytes.size());
+            const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n),
+                                                           protocol::kReplySize - out.bytes.size());
             out.bytes.insert(out.bytes.end(), buffer.begin(), buffer.begin() + take);
         }
         return out;
     });
+    IoResult result = co_await job;
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
 }
 
 QCoro::Task<protocol::Bytes> transfer(HidDevice& device, protocol::Request request) {
-    for (int i = 0; i < request.sendCount; ++i)
-        co_await device.write(request.frame);
+    for (int i = 0; i < request.sendCount; ++i) {
+        auto written = device.write(request.frame);
+        co_await written;
+    }
     if (!request.expectsReply())
         co_return protocol::Bytes{};
-    co_return co_await device.read(request.replyTimeout);
+    auto reply = device.read(request.replyTimeout);
+    co_return co_await reply;
 }
 
 } // namespace pttkeys

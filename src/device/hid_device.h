@@ -4,7 +4,6 @@
 #include "protocol/frame.h"
 
 #include <QCoroTask>
-
 #include <memory>
 
 namespace pttkeys {

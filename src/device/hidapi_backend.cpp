@@ -1,8 +1,7 @@
 #include "device/hidapi_backend.h"
 
-#include <hidapi.h>
-
 #include <cwchar>
+#include <hidapi.h>
 
 namespace pttkeys {
 
@@ -40,8 +39,12 @@ private:
 
 } // namespace
 
-HidapiBackend::HidapiBackend() { hid_init(); }
-HidapiBackend::~HidapiBackend() { hid_exit(); }
+HidapiBackend::HidapiBackend() {
+    hid_init();
+}
+HidapiBackend::~HidapiBackend() {
+    hid_exit();
+}
 
 std::vector<HidInterfaceInfo> HidapiBackend::enumerate(std::uint16_t vendorId,
                                                        std::uint16_t productId) {
@@ -60,6 +63,8 @@ std::unique_ptr<HidHandle> HidapiBackend::open(const std::string& path) {
     return std::make_unique<HidapiHandle>(device);
 }
 
-std::string HidapiBackend::lastError() { return narrow(hid_error(nullptr)); }
+std::string HidapiBackend::lastError() {
+    return narrow(hid_error(nullptr));
+}
 
 } // namespace pttkeys

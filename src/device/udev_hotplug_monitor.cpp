@@ -1,6 +1,5 @@
-#include "device/hotplug_monitor.h"
-
 #include "device/device_manager.h"
+#include "device/hotplug_monitor.h"
 
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -28,8 +27,7 @@ public:
         udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr);
         if (udev_monitor_enable_receiving(monitor_) < 0)
             return;
-        notifier_ = new QSocketNotifier(udev_monitor_get_fd(monitor_), QSocketNotifier::Read,
-                                        this);
+        notifier_ = new QSocketNotifier(udev_monitor_get_fd(monitor_), QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
     }
 

@@ -2,8 +2,7 @@
 
 namespace pttkeys::emulator {
 
-LegacyDevice::LegacyDevice(int buttonCount)
-    : downloads_(static_cast<std::size_t>(buttonCount)) {}
+LegacyDevice::LegacyDevice(int buttonCount) : downloads_(static_cast<std::size_t>(buttonCount)) {}
 
 std::vector<Bytes> LegacyDevice::downloads(int button) const {
     std::lock_guard lock(mutex_);

@@ -24,8 +24,8 @@ inline constexpr std::uint8_t kOutputReportId = 4;
 struct Command {
     std::uint8_t direction;
     std::uint8_t code;
-    std::size_t length;                   // frame length as built, 4..64
-    int sendCount;                        // the frame is written once or twice in a row
+    std::size_t length;                     // frame length as built, 4..64
+    int sendCount;                          // the frame is written once or twice in a row
     std::chrono::milliseconds replyTimeout; // zero: no reply is read
 };
 

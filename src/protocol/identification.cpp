@@ -7,7 +7,9 @@ namespace pttkeys::protocol {
 
 using namespace reply;
 
-Request readKeyCountRequest() { return makeRequest(commands::readKeyCount); }
+Request readKeyCountRequest() {
+    return makeRequest(commands::readKeyCount);
+}
 
 std::optional<KeyCountReply> parseKeyCountReply(ByteView reply) {
     if (!_ok(reply, kDirRead, commands::readKeyCount.code) || reply.size() <= 7)
@@ -15,7 +17,9 @@ std::optional<KeyCountReply> parseKeyCountReply(ByteView reply) {
     return KeyCountReply{_d(reply, 0), _d(reply, 1)};
 }
 
-Request readMacroLenRequest() { return makeRequest(commands::readMacroLen); }
+Request readMacroLenRequest() {
+    return makeRequest(commands::readMacroLen);
+}
 
 std::optional<std::uint8_t> parseMacroLenReply(ByteView reply) {
     if (!_ok(reply, kDirRead, commands::readMacroLen.code) || reply.size() <= 6)

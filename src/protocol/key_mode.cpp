@@ -9,10 +9,10 @@ using namespace reply;
 
 namespace {
 Request buttonAndU32(const Command& command, std::uint8_t button, std::uint32_t value) {
-    return makeRequest(command, {button, static_cast<std::uint8_t>(value >> 24),
-                                 static_cast<std::uint8_t>(value >> 16),
-                                 static_cast<std::uint8_t>(value >> 8),
-                                 static_cast<std::uint8_t>(value)});
+    return makeRequest(command,
+                       {button, static_cast<std::uint8_t>(value >> 24),
+                        static_cast<std::uint8_t>(value >> 16),
+                        static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
 }
 } // namespace
 

@@ -8,10 +8,18 @@ std::uint8_t byteOr(ByteView reply, std::size_t index, std::uint8_t fallback) {
 }
 } // namespace
 
-std::uint8_t _dir(ByteView reply) { return byteOr(reply, 3, 0); }
-std::uint8_t _cmd(ByteView reply) { return byteOr(reply, 4, 0); }
-std::uint8_t _st(ByteView reply) { return byteOr(reply, 5, 1); }
-std::uint8_t _d(ByteView reply, std::size_t index) { return byteOr(reply, 6 + index, 0); }
+std::uint8_t _dir(ByteView reply) {
+    return byteOr(reply, 3, 0);
+}
+std::uint8_t _cmd(ByteView reply) {
+    return byteOr(reply, 4, 0);
+}
+std::uint8_t _st(ByteView reply) {
+    return byteOr(reply, 5, 1);
+}
+std::uint8_t _d(ByteView reply, std::size_t index) {
+    return byteOr(reply, 6 + index, 0);
+}
 
 bool _ok(ByteView reply, std::uint8_t direction, std::uint8_t command) {
     return reply.size() >= 6 && _dir(reply) == direction && _cmd(reply) == command &&

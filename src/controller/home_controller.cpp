@@ -1,0 +1,82 @@
+#include "controller/home_controller.h"
+
+#include "controller/translate.h"
+#include "device/device_manager.h"
+
+#include <QTimer>
+
+namespace pttkeys {
+
+HomeController::HomeController(HidBackend& backend, QObject* parent)
+    : QObject(parent), productTitle(translated("product (microphone)")),
+      buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
+      buttonName3(translated("Vol+")), buttonName4(translated("Vol-")),
+      keyDownText(new TextFieldModel({}, this)), keyUpText(new TextFieldModel({}, this)),
+      macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
+      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend) {}
+
+HomeController::~HomeController() {
+    onClose();
+}
+
+void HomeController::onInit() {
+    // "After the first frame": a zero timer runs once the window has been
+    // shown and painted by the event loop.
+    QTimer::singleShot(0, this, &HomeController::onReady);
+
+    // A button carries either typed text or picked keys: the first character
+    // typed into either text discards the picked keys.
+    hasKeyDownText.watch([this](bool has) {
+        if (has)
+            cleanSelectKeys();
+    });
+    hasKeyUpText.watch([this](bool has) {
+        if (has)
+            cleanSelectKeys();
+    });
+}
+
+void HomeController::onReady() {
+    startDetached(loadConnectedDevices());
+    connect(&DeviceManager::instance(), &DeviceManager::eventAccepted, this,
+            &HomeController::onHotplugEvent, Qt::UniqueConnection);
+}
+
+void HomeController::onHotplugEvent(const DeviceEvent& event) {
+    if (event.kind == EventType::add) {
+        // Give the new device time to enumerate all of its interfaces.
+        ++delayedScans_;
+        QTimer::singleShot(2000, this, [this] {
+            --delayedScans_;
+            startDetached(loadConnectedDevices());
+        });
+    } else {
+        startDetached(loadConnectedDevices());
+    }
+}
+
+void HomeController::onClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    delete keyDownText;
+    delete keyUpText;
+    delete macroLoopIntervalText;
+    delete macroLoopCountText;
+    keyDownText = keyUpText = macroLoopIntervalText = macroLoopCountText = nullptr;
+    io_.shutdown();
+    if (hidDevice && hidDevice->isOpen())
+        hidDevice->closeNow();
+}
+
+void HomeController::handleDeviceError() {
+    isConnected.set(false);
+    noDevice.set(true);
+    update();
+}
+
+bool HomeController::isIdle() const {
+    return !hidBusy && hidQueue.empty() && !scanRunning_ && delayedScans_ == 0;
+}
+
+} // namespace pttkeys

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "controller/observable.h"
+#include "controller/system_rgb_config.h"
+#include "controller/text_field_model.h"
+#include "device/hid_backend.h"
+#include "device/hid_device.h"
+#include "device/hid_io_thread.h"
+#include "keys/key_selection.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace pttkeys {
+
+struct DeviceEvent;
+
+enum class ToastKind { success, failure };
+
+// A queued device operation's body: it gets the handle current when its turn
+// comes and says whether its exchange succeeded.
+using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
+
+// One pending device operation.
+struct _HidOp {
+    std::function<QCoro::Task<bool>(HidDevice*)> body;
+    bool needsDevice = true;
+    std::shared_ptr<QPromise<bool>> done;
+};
+
+// The one object that owns every piece of state and every device operation.
+// All of it lives on the UI thread; device traffic runs through one queue,
+// one operation at a time, while the blocking HID calls wait on the I/O
+// thread.
+class HomeController : public QObject {
+    Q_OBJECT
+public:
+    explicit HomeController(HidBackend& backend, QObject* parent = nullptr);
+    ~HomeController() override;
+
+    // ---- lifecycle --------------------------------------------------------
+    // Registers the watchers and schedules onReady for after the first frame.
+    void onInit();
+    // First scan, then hot-plug subscription.
+    void onReady();
+    // Releases the text-field models and closes the handle.
+    void onClose();
+
+    // ---- fields -----------------------------------------------------------
+    Observable<QString> productTitle;
+    Observable<QString> buttonName1;
+    Observable<QString> buttonName2;
+    Observable<QString> buttonName3;
+    Observable<QString> buttonName4;
+    Observable<int> workMode{0};
+    Observable<int> productType{5};
+    Observable<bool> showAllButtons{true};
+    Observable<bool> noDevice{true};
+    TextFieldModel* keyDownText = nullptr;
+    TextFieldModel* keyUpText = nullptr;
+    Observable<bool> hasKeyDownText{false};
+    Observable<bool> hasKeyUpText{false};
+    Observable<bool> hexMode{false};
+    Observable<bool> isConnected{false};
+    std::unique_ptr<HidDevice> hidDevice;
+    Observable<int> currentButton{0};
+    Observable<int> keyMode{1};
+    Observable<std::int64_t> macroLoopInterval{100};
+    Observable<std::int64_t> macroLoopCount{1};
+    TextFieldModel* macroLoopIntervalText = nullptr;
+    TextFieldModel* macroLoopCountText = nullptr;
+    Observable<int> keyCount{4};
+    Observable<int> macroLen{8};
+    Observable<int> rgbMode{0};
+    Observable<std::uint32_t> rgbColor{0xFFFFFFFF}; // ARGB, opaque white
+    Observable<int> autoShutdown{0};
+    Observable<int> rgbBrightness{5};
+    Observable<int> rgbDelay{500};
+    Observable<SystemRgbConfig> systemRgb{SystemRgbConfig{}};
+    Observable<int> selectedTab{0};
+    bool hidBusy = false;
+    std::deque<_HidOp> hidQueue;
+    Observable<QString> btAddress;
+    Observable<int> blePower{5};
+    Observable<QString> bleName;
+
+    // ---- device link ------------------------------------------------------
+    // Queues a device operation and completes when it has run; the result
+    // says whether it succeeded. Errors never reach the caller.
+    QCoro::Task<bool> runHidOp(HidBody body);
+    // The scan: find, open and identify the device. Requests that arrive
+    // while a scan runs are merged into one more scan after it.
+    QCoro::Task<void> loadConnectedDevices();
+    // Opens the handle if it is closed; toasts and returns false on failure.
+    QCoro::Task<bool> openHidDevice();
+    void handleDeviceError();
+
+    // ---- identification ---------------------------------------------------
+    QCoro::Task<bool> readKeyCount();
+    QCoro::Task<bool> readMacroLen();
+    void setProductType(int type);
+
+    // ---- key mode ---------------------------------------------------------
+    QCoro::Task<bool> readKeyMode();
+
+    // ---- legacy -----------------------------------------------------------
+    QCoro::Task<bool> getSetting();
+    void cleanSelectKeys();
+
+    // ---- key selection (home_controller_selection.cpp) --------------------
+    // The five key tables the legacy screen shows, each built from the
+    // Chinese-layout catalogue when first read, and the keys picked for a
+    // legacy assignment. KeySelection keeps the marks and the lists in step.
+    KeyboardEntityLists& mouseKeyboardEntityLists();
+    KeyboardEntityLists& computerKeyboardEntityLists();
+    KeyboardEntityLists& alphabetKeyboardEntityLists();
+    KeyboardEntityLists& navigationKeyboardEntityLists();
+    KeyboardEntityLists& numericKeyboardEntityLists();
+    const QList<KeyboardEntityPtr>& selectedKeys() const;
+    const QList<KeyboardEntityPtr>& selectedSpecialKeys() const;
+    // Fresh tables of one language, nothing selected; the lists keep theirs.
+    void replaceKeyTables(KeyTableVariant variant);
+    // A key was clicked on an on-screen keyboard (its mark already flipped).
+    void getKey(int type, const KeyboardEntityPtr& entity);
+    // Decoding a stored assignment; these do not signal an update.
+    void selectKey(KeyboardEntityLists& lists, const QString& hid);
+    void selectSpecialKey(const QString& hid);
+    void _procMod(int modifiers);
+    static bool isSpecialKey(const QString& name);
+    void clearSelection(KeyboardEntityLists& lists);
+    void clearEqualSelection(KeyboardEntityLists& lists, const KeyboardEntity& entity);
+    void clearNotEqualSelection(KeyboardEntityLists& lists, const KeyboardEntity& entity);
+    void _gather(const KeyboardEntityLists& lists);
+    void _clrBut(TypeLayout keep);
+
+    // ---- home screen and language (home_controller_screen.cpp,
+    //      home_controller_language.cpp) -------------------------------------
+    // A tab was tapped, even the selected one: select it, read its settings.
+    void changeTab(int index);
+    // A key chip was tapped: edit that button, read its settings.
+    void switchKey(int index);
+    // A product menu entry was chosen.
+    void chooseProduct(int type);
+    // Reads what the selected tab shows for the current button.
+    QCoro::Task<void> _readSettings();
+    // The header's "Language": toggles English and Chinese and tells the
+    // device; from Arabic it leads to English.
+    void switchLanguage();
+    // Queues the device language command: v is 1 for Chinese, 2 for English.
+    QCoro::Task<bool> settingLanguage(int v);
+    void _setEN();
+    void _setCN();
+
+    // ---- state for tests and the screen -----------------------------------
+    // No operation queued or running, no scan running or waiting.
+    bool isIdle() const;
+    int scanCount() const { return scanCount_; }
+    HidBackend& backend() { return backend_; }
+
+    // Asks every view to refresh from the fields.
+    void update() { emit updated(); }
+    void showToast(const QString& text, ToastKind kind) { emit toastRequested(text, kind); }
+
+signals:
+    void updated();
+    void toastRequested(const QString& text, pttkeys::ToastKind kind);
+    void scanFinished();
+    void scansIdle();
+
+private:
+    QCoro::Task<bool> enqueue(_HidOp op);
+    QCoro::Task<void> _processHidQueue();
+    QCoro::Task<void> scanOnce();
+    void onHotplugEvent(const DeviceEvent& event);
+
+    HidBackend& backend_;
+    HidIoThread io_;
+    bool scanRunning_ = false;
+    bool scanPending_ = false;
+    int scanCount_ = 0;
+    int delayedScans_ = 0;
+    bool closed_ = false;
+    KeySelection keySelection_;
+};
+
+// Lets a started operation run on without anyone awaiting it.
+template <typename T> void startDetached(QCoro::Task<T>&& task) {
+    [[maybe_unused]] QCoro::Task<T> detached = std::move(task);
+}
+
+} // namespace pttkeys

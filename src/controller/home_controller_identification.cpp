@@ -1,0 +1,98 @@
+#include "controller/home_controller.h"
+#include "controller/logging.h"
+#include "controller/translate.h"
+#include "device/hid_error.h"
+#include "protocol/identification.h"
+
+namespace pttkeys {
+
+QCoro::Task<bool> HomeController::readKeyCount() {
+    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        if (!co_await openHidDevice())
+            co_return false;
+        protocol::Bytes reply;
+        try {
+            logLine(QStringLiteral("0x01: BB read"));
+            auto exchange = transfer(device, protocol::readKeyCountRequest());
+            reply = co_await exchange;
+        } catch (const HidError& error) {
+            logLine(QStringLiteral("0x01: ") + QString::fromStdString(error.what()));
+            co_return false;
+        }
+        logLine(QStringLiteral("0x01: len=%1").arg(reply.size()));
+        const auto parsed = protocol::parseKeyCountReply(reply);
+        if (!parsed)
+            co_return false;
+        logLine(QStringLiteral("0x01: model=0x%1 keys=%2")
+                    .arg(QString::number(parsed->model, 16))
+                    .arg(parsed->keyCount));
+        if (parsed->model == protocol::kModelMultiButton) {
+            productType.set(6);
+            productTitle.set(translated("Key Settings"));
+            showAllButtons.set(false);
+            currentButton.set(0);
+            selectedTab.set(0);
+            startDetached(readKeyMode());
+        }
+        keyCount.set(parsed->keyCount);
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> HomeController::readMacroLen() {
+    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        if (!co_await openHidDevice())
+            co_return false;
+        protocol::Bytes reply;
+        try {
+            logLine(QStringLiteral("0x02: BB read"));
+            auto exchange = transfer(device, protocol::readMacroLenRequest());
+            reply = co_await exchange;
+        } catch (const HidError& error) {
+            logLine(QStringLiteral("0x02: ") + QString::fromStdString(error.what()));
+            co_return false;
+        }
+        logLine(QStringLiteral("0x02: len=%1").arg(reply.size()));
+        const auto slotCount = protocol::parseMacroLenReply(reply);
+        if (!slotCount)
+            co_return false;
+        macroLen.set(*slotCount);
+        logLine(QStringLiteral("macroLen:%1").arg(*slotCount));
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+void HomeController::setProductType(int type) {
+    switch (type) {
+    case 1:
+        productTitle.set(translated("product (desktop)"));
+        showAllButtons.set(true);
+        buttonName1.set(translated("PTT"));
+        buttonName2.set(translated("PTT1"));
+        buttonName3.set(translated("PTT2"));
+        buttonName4.set(translated("PTT3"));
+        break;
+    case 5:
+        productTitle.set(translated("product (microphone)"));
+        showAllButtons.set(true);
+        buttonName1.set(translated("PTT"));
+        buttonName2.set(translated("PTT1"));
+        buttonName3.set(translated("Vol+"));
+        buttonName4.set(translated("Vol-"));
+        break;
+    case 6:
+        productTitle.set(translated("Key Settings"));
+        showAllButtons.set(false);
+        currentButton.set(0);
+        selectedTab.set(0);
+        startDetached(readKeyCount());
+        startDetached(readMacroLen());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace pttkeys

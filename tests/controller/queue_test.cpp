@@ -1,0 +1,126 @@
+#include "support/emulated_controller.h"
+#include "support/log_capture.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+
+TEST(Queue, OperationWithoutAHandleLogsAndLetsLaterOnesRun) {
+    EmulatedController rig;
+    LogCapture log;
+    EXPECT_FALSE(rig.run(rig->readKeyCount()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+    EXPECT_FALSE(rig->isConnected());
+
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    EXPECT_TRUE(rig.run(rig->readMacroLen()));
+    EXPECT_TRUE(rig->isConnected());
+}
+
+TEST(Queue, TimeoutLeavesFieldsAndTheQueueGoesOn) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    emulator::Faults faults;
+    faults.silent = true;
+    firmware->setFaults(faults);
+    rig->keyCount.set(9);
+    LogCapture log;
+
+    // Both are queued at once; the second runs after the first timed out.
+    auto first = rig->readKeyCount();
+    auto second = rig->readMacroLen();
+    EXPECT_FALSE(rig.run(std::move(first)));
+    EXPECT_FALSE(rig.run(std::move(second)));
+    EXPECT_EQ(rig->keyCount(), 9);
+    EXPECT_EQ(rig->macroLen(), 8);
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x01: Timed out")));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x02: Timed out")));
+}
+
+TEST(Queue, BadRepliesChangeNothing) {
+    struct Case {
+        const char* name;
+        emulator::Faults faults;
+    } cases[] = {
+        {"bad status", {.badStatus = true}},
+        {"wrong command", {.wrongCommand = true}},
+        {"garbage", {.garbage = true}},
+    };
+    for (const Case& c : cases) {
+        EmulatedController rig;
+        auto firmware = rig.attachMultiButton();
+        rig.scan();
+        firmware->setFaults(c.faults);
+        rig->keyMode.set(2);
+        rig->keyCount.set(9);
+        EXPECT_FALSE(rig.run(rig->readKeyMode())) << c.name;
+        EXPECT_FALSE(rig.run(rig->readKeyCount())) << c.name;
+        EXPECT_EQ(rig->keyMode(), 2) << c.name;
+        EXPECT_EQ(rig->keyCount(), 9) << c.name;
+    }
+}
+
+TEST(Queue, FramesOfTwoOperationsNeverInterleave) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    rig.backend().setLatency(std::chrono::milliseconds(30));
+    firmware->clearReceived();
+    rig->currentButton.set(3);
+    auto a = rig->readKeyMode();
+    rig->currentButton.set(4);
+    auto b = rig->readKeyMode();
+    rig.run(std::move(a));
+    rig.run(std::move(b));
+    const auto frames = firmware->receivedFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0][4], 3) << "the button is taken when the read is asked for";
+    EXPECT_EQ(frames[1][4], 4);
+}
+
+TEST(Queue, UnplugMidOperationFailsCleanly) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    emulator::Faults faults;
+    faults.unplugAfterFrames = 1;
+    firmware->setFaults(faults);
+    LogCapture log;
+    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10r: Failed to receive input report")));
+    EXPECT_FALSE(rig.run(rig->readMacroLen()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x02: Failed to write 65 bytes")));
+}
+
+TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    emulator::Faults faults;
+    faults.silent = true;
+    firmware->setFaults(faults);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worstGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worstGap = std::max(worstGap, now - last);
+        last = now;
+    });
+    ticker.start(5);
+    // The key-mode read waits out its three-second timeout on the I/O thread.
+    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    ticker.stop();
+    EXPECT_GE(clock.elapsed(), 2900);
+    // A blocked loop would show one gap of about three seconds; the bound is
+    // loose so that a busy machine under the sanitizers does not trip it.
+    EXPECT_LT(worstGap, 250) << "the window would have frozen for " << worstGap << " ms";
+}

@@ -1,0 +1,118 @@
+#include "device/emulated_hid_backend.h"
+#include "device/hid_device.h"
+#include "device/hid_error.h"
+#include "device/hid_io_thread.h"
+#include "emulator/multi_button_device.h"
+#include "protocol/identification.h"
+#include "support/await_task.h"
+
+#include <QCoroTask>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using protocol::Bytes;
+
+namespace {
+
+struct Rig {
+    EmulatedHidBackend backend;
+    HidIoThread io;
+    std::shared_ptr<emulator::MultiButtonDevice> firmware =
+        std::make_shared<emulator::MultiButtonDevice>();
+    std::unique_ptr<HidDevice> device;
+
+    Rig() {
+        emulator::EmulatedDevice d;
+        d.usagePages = {0xFF00};
+        d.firmware = firmware;
+        backend.attach(d);
+        device = std::make_unique<HidDevice>(backend, io, backend.enumerate(0x7273, 0x8378)[0]);
+    }
+    ~Rig() { io.shutdown(); }
+
+    std::string errorOf(QCoro::Task<void>&& task) {
+        try {
+            test::awaitTask(std::move(task));
+        } catch (const HidError& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(HidDevice, ShortFrameGoesOutAsReportIdFourPlusItsBytes) {
+    Rig rig;
+    test::awaitTask(rig.device->open());
+    test::awaitTask(rig.device->write(Bytes{0x72, 0x73, 0xAA, 0x10, 0x01, 0x02}));
+    const auto received = rig.firmware->received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], (Bytes{0x04, 0x72, 0x73, 0xAA, 0x10, 0x01, 0x02}));
+    // The HID layer pads the report; the firmware sees 58 zero bytes after the frame.
+    const Bytes frame = rig.firmware->receivedFrames()[0];
+    EXPECT_EQ(frame.size(), 64u);
+    EXPECT_TRUE(std::all_of(frame.begin() + 6, frame.end(), [](auto b) { return b == 0; }));
+}
+
+TEST(HidDevice, ClosedHandleRefusesEveryCall) {
+    Rig rig;
+    EXPECT_EQ(rig.errorOf(rig.device->write(Bytes{0x72, 0x73})), kDeviceNotOpen);
+    EXPECT_EQ(rig.errorOf(rig.device->close()), kDeviceNotOpen);
+    try {
+        test::awaitTask(rig.device->read(std::chrono::milliseconds(10)));
+        ADD_FAILURE() << "read on a closed handle must throw";
+    } catch (const HidError& error) {
+        EXPECT_STREQ(error.what(), kDeviceNotOpen);
+    }
+}
+
+TEST(HidDevice, WriteAndReadFailuresCarryTheHidErrorText) {
+    Rig rig;
+    test::awaitTask(rig.device->open());
+    emulator::Faults faults;
+    faults.failWrites = true;
+    rig.firmware->setFaults(faults);
+    EXPECT_EQ(rig.errorOf(rig.device->write(Bytes(6, 0x72))),
+              "Failed to write 7 bytes. Error: Broken pipe");
+
+    rig.firmware->setFaults({});
+    rig.backend.detach(0);
+    try {
+        test::awaitTask(rig.device->read(std::chrono::milliseconds(100)));
+        ADD_FAILURE() << "read from a detached device must throw";
+    } catch (const HidError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Failed to receive input report. Error: No such device");
+    }
+}
+
+TEST(HidDevice, ReadCollectsSixtyFourBytesAcrossReportsAndKeepsAStaleOne) {
+    Rig rig;
+    test::awaitTask(rig.device->open());
+    // An unsolicited 40-byte report sits in the buffer before the request:
+    // nothing drains it, so it forms the start of the next reply.
+    rig.backend.injectInputReport(0, Bytes(40, 0xEE));
+    test::awaitTask(rig.device->write(protocol::readKeyCountRequest().frame));
+    const Bytes reply = test::awaitTask(rig.device->read(std::chrono::milliseconds(500)));
+    ASSERT_EQ(reply.size(), 64u);
+    EXPECT_EQ(reply[0], 0xEE);
+    EXPECT_EQ(reply[39], 0xEE);
+    EXPECT_EQ(reply[40], 0x04) << "the real reply follows, cut at 64 bytes";
+    EXPECT_FALSE(protocol::parseKeyCountReply(reply)) << "the reader's checks reject the mix";
+}
+
+TEST(HidDevice, SilentDeviceTimesOut) {
+    Rig rig;
+    test::awaitTask(rig.device->open());
+    emulator::Faults faults;
+    faults.silent = true;
+    rig.firmware->setFaults(faults);
+    test::awaitTask(rig.device->write(protocol::readKeyCountRequest().frame));
+    try {
+        test::awaitTask(rig.device->read(std::chrono::milliseconds(120)));
+        ADD_FAILURE() << "a silent device must time out";
+    } catch (const HidError& error) {
+        EXPECT_NE(std::string(error.what()).find("Timed out"), std::string::npos);
+    }
+}

@@ -1,0 +1,69 @@
+#include "support/emulated_controller.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace pttkeys::test {
+
+EmulatedController::EmulatedController()
+    : backend_(std::make_unique<EmulatedHidBackend>()),
+      controller_(std::make_unique<HomeController>(*backend_)) {}
+
+EmulatedController::~EmulatedController() {
+    // Suspended operations must finish before the controller goes away.
+    waitIdle();
+    controller_.reset();
+}
+
+std::shared_ptr<emulator::MultiButtonDevice>
+EmulatedController::attachMultiButton(emulator::MultiButtonConfig config,
+                                      std::vector<std::uint16_t> usagePages,
+                                      std::uint16_t productId) {
+    auto firmware = std::make_shared<emulator::MultiButtonDevice>(config);
+    emulator::EmulatedDevice device;
+    device.productId = productId;
+    device.usagePages = std::move(usagePages);
+    device.firmware = firmware;
+    backend_->attach(std::move(device));
+    return firmware;
+}
+
+std::shared_ptr<emulator::LegacyDevice> EmulatedController::attachLegacy() {
+    auto firmware = std::make_shared<emulator::LegacyDevice>();
+    emulator::EmulatedDevice device;
+    device.firmware = firmware;
+    backend_->attach(std::move(device));
+    return firmware;
+}
+
+void EmulatedController::scan() {
+    run(controller_->loadConnectedDevices());
+    waitIdle();
+}
+
+bool EmulatedController::waitIdle(std::chrono::milliseconds limit) {
+    QElapsedTimer timer;
+    timer.start();
+    // Two idle checks in a row: a finished operation may start a follow-up
+    // from its last event.
+    int idleRounds = 0;
+    while (timer.elapsed() < limit.count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        idleRounds = controller_->isIdle() ? idleRounds + 1 : 0;
+        if (idleRounds >= 3)
+            return true;
+        QTest::qWait(2);
+    }
+    return false;
+}
+
+std::vector<std::pair<std::uint8_t, std::uint8_t>>
+EmulatedController::commands(const emulator::DeviceFirmware& firmware) {
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> out;
+    for (const auto& frame : firmware.receivedFrames())
+        out.emplace_back(frame[2], frame[3]);
+    return out;
+}
+
+} // namespace pttkeys::test
