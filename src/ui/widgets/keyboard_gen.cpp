@@ -1,0 +1,73 @@
+#include "ui/widgets/keyboard_gen.h"
+
+#include "controller/home_controller.h"
+#include "ui/widgets/virtual_keyboard.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+namespace {
+
+int countMarked(const KeyboardEntityLists& table) {
+    int count = 0;
+    table.forEachKey([&count](const KeyboardEntityPtr& key) {
+        if (key->selected)
+            ++count;
+    });
+    return count;
+}
+
+} // namespace
+
+KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
+                         VirtualKeyboardType type, double height, std::optional<double> width,
+                         QWidget* parent)
+    : QWidget(parent), controller_(controller), keys_(std::move(keys)) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    keyboard_ = new VirtualKeyboard(type, keys_, height, width, this);
+    keyboard_->setOnKeyPress([this](const KeyboardEntityPtr& key) { onKeyPress(key); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(keyboard_);
+
+    // Other keyboards' clicks and decoded settings change marks in this table.
+    connect(&controller_, &HomeController::updated, this, &KeyboardGen::refresh);
+}
+
+void KeyboardGen::setKeys(const KeyboardEntityLists& keys) {
+    keys_ = keys;
+    keyboard_->setKeys(keys_);
+}
+
+void KeyboardGen::refresh() {
+    keyboard_->refresh();
+}
+
+void KeyboardGen::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+int KeyboardGen::markedCount() const {
+    int count = countMarked(keys_);
+    for (const KeyboardEntityLists& table : extraSelectionLists_)
+        count += countMarked(table);
+    return count;
+}
+
+void KeyboardGen::onKeyPress(const KeyboardEntityPtr& key) {
+    if (maxSelect_ && !key->selected && markedCount() >= *maxSelect_)
+        return;
+    key->selected = !key->selected;
+    controller_.getKey(key->type, key);
+    keyboard_->refresh();
+    if (onChanged_)
+        onChanged_();
+}
+
+} // namespace pttkeys

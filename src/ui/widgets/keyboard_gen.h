@@ -1,0 +1,57 @@
+#pragma once
+
+#include "keys/keyboard_entity_lists.h"
+#include "keys/virtual_keyboard_type.h"
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace pttkeys {
+
+class HomeController;
+class VirtualKeyboard;
+
+// The key generator: an on-screen keyboard whose presses pick keys. A press
+// flips the key's mark (unless an optional limit on marked keys, counted over
+// this table and any extra tables, is reached), tells the controller
+// (`getKey`), redraws and tells the owner. It sits on a plain white
+// background that swallows clicks between the keys.
+class KeyboardGen : public QWidget {
+    Q_OBJECT
+public:
+    KeyboardGen(HomeController& controller, KeyboardEntityLists keys, VirtualKeyboardType type,
+                double height, std::optional<double> width = std::nullopt,
+                QWidget* parent = nullptr);
+
+    void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+    void setMaxSelect(std::optional<int> maxSelect) { maxSelect_ = maxSelect; }
+    void setExtraSelectionLists(QList<KeyboardEntityLists> lists) {
+        extraSelectionLists_ = std::move(lists);
+    }
+
+    // New table (for example after a language switch) or the same one with
+    // new marks; the keyboard's text buffer is kept.
+    void setKeys(const KeyboardEntityLists& keys);
+    void refresh();
+
+    VirtualKeyboard* keyboard() const { return keyboard_; }
+    const KeyboardEntityLists& keys() const { return keys_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void onKeyPress(const KeyboardEntityPtr& key);
+    int markedCount() const;
+
+    HomeController& controller_;
+    KeyboardEntityLists keys_;
+    VirtualKeyboard* keyboard_ = nullptr;
+    std::function<void()> onChanged_;
+    std::optional<int> maxSelect_;
+    QList<KeyboardEntityLists> extraSelectionLists_;
+};
+
+} // namespace pttkeys

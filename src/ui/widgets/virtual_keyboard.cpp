@@ -1,0 +1,147 @@
+#include "ui/widgets/virtual_keyboard.h"
+
+#include "ui/widgets/virtual_key_button.h"
+#include "ui/widgets/virtual_keyboard_layout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace pttkeys {
+
+namespace {
+
+double screenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 800;
+}
+
+bool sameEntities(const KeyboardEntityLists& a, const KeyboardEntityLists& b) {
+    if (a.list.size() != b.list.size())
+        return false;
+    for (qsizetype row = 0; row < a.list.size(); ++row)
+        if (a.list[row].list != b.list[row].list)
+            return false;
+    return true;
+}
+
+// Rounds the edges, not the size, so that neighbouring keys neither overlap
+// nor drift apart.
+QRect snapToPixels(const QRectF& place) {
+    const int left = qRound(place.left());
+    const int top = qRound(place.top());
+    return QRect(left, top, qRound(place.right()) - left, qRound(place.bottom()) - top);
+}
+
+} // namespace
+
+VirtualKeyboard::VirtualKeyboard(VirtualKeyboardType type, KeyboardEntityLists keys, double height,
+                                 std::optional<double> width, QWidget* parent)
+    : QWidget(parent), type_(type), keys_(std::move(keys)), height_(height), width_(width) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(kLongPressMs);
+    repeat_.setInterval(kRepeatMs);
+    connect(&longPress_, &QTimer::timeout, this, [this] {
+        swallowClick_ = true;
+        repeat_.start();
+    });
+    connect(&repeat_, &QTimer::timeout, this, &VirtualKeyboard::onRepeatTick);
+    rebuildButtons();
+}
+
+void VirtualKeyboard::setKeys(const KeyboardEntityLists& keys) {
+    if (sameEntities(keys, keys_)) {
+        refresh();
+        return;
+    }
+    keys_ = keys;
+    rebuildButtons();
+}
+
+void VirtualKeyboard::setKeyboardSize(double height, std::optional<double> width) {
+    height_ = height;
+    width_ = width;
+    placeButtons();
+}
+
+void VirtualKeyboard::refresh() {
+    for (VirtualKeyButton* button : std::as_const(buttons_))
+        button->refresh();
+}
+
+QSize VirtualKeyboard::sizeHint() const {
+    return box_;
+}
+
+void VirtualKeyboard::rebuildButtons() {
+    longPress_.stop();
+    repeat_.stop();
+    held_ = nullptr;
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    keys_.forEachKey([this](const KeyboardEntityPtr& key) {
+        auto* button = new VirtualKeyButton(key, this);
+        connect(button, &QAbstractButton::pressed, this,
+                [this, button] { onButtonPressed(button); });
+        connect(button, &QAbstractButton::released, this, &VirtualKeyboard::onButtonReleased);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { onButtonClicked(button); });
+        button->show();
+        buttons_.append(button);
+    });
+    placeButtons();
+}
+
+void VirtualKeyboard::placeButtons() {
+    const double width = width_.value_or(screenWidth());
+    const VirtualKeyboardLayout layout =
+        VirtualKeyboardLayout::compute(type_, keys_, height_, width);
+    box_ = layout.box.toSize();
+    setFixedSize(box_);
+
+    qsizetype index = 0;
+    for (const QList<QRectF>& row : layout.keys)
+        for (const QRectF& place : row)
+            if (index < buttons_.size())
+                buttons_[index++]->setGeometry(snapToPixels(place));
+}
+
+void VirtualKeyboard::press(const KeyboardEntityPtr& key) {
+    if (!buffer_.type(*key))
+        return;
+    if (onKeyPress_)
+        onKeyPress_(key);
+}
+
+void VirtualKeyboard::onButtonPressed(VirtualKeyButton* button) {
+    swallowClick_ = false;
+    if (button->key()->name != QLatin1String("BackSpace"))
+        return;
+    held_ = button;
+    longPress_.start();
+}
+
+void VirtualKeyboard::onButtonReleased() {
+    longPress_.stop();
+    held_ = nullptr;
+}
+
+void VirtualKeyboard::onButtonClicked(VirtualKeyButton* button) {
+    // The release that ends a held BackSpace is not one more tap.
+    if (swallowClick_) {
+        swallowClick_ = false;
+        return;
+    }
+    press(button->key());
+}
+
+void VirtualKeyboard::onRepeatTick() {
+    // The first tick after the key was let go ends the repetition.
+    if (!held_ || !held_->isDown()) {
+        repeat_.stop();
+        return;
+    }
+    press(held_->key());
+}
+
+} // namespace pttkeys

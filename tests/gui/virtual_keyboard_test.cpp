@@ -1,0 +1,184 @@
+#include "support/emulated_controller.h"
+#include "ui/widgets/keyboard_gen.h"
+#include "ui/widgets/virtual_key_button.h"
+#include "ui/widgets/virtual_keyboard.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+
+namespace {
+
+VirtualKeyButton* button(QWidget& keyboard, const char* objectName) {
+    auto* found = keyboard.findChild<VirtualKeyButton*>(QString::fromLatin1(objectName));
+    EXPECT_TRUE(found) << objectName;
+    return found;
+}
+
+void clickKey(QWidget& keyboard, const char* objectName) {
+    if (VirtualKeyButton* key = button(keyboard, objectName))
+        QTest::mouseClick(key, Qt::LeftButton);
+}
+
+int marked(const KeyboardEntityLists& table) {
+    int count = 0;
+    table.forEachKey([&](const KeyboardEntityPtr& key) { count += key->selected ? 1 : 0; });
+    return count;
+}
+
+} // namespace
+
+TEST(KeyboardGen, BackSpaceIsReportedOnlyWithSomethingToDelete) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    KeyboardGen gen(c, c.alphabetKeyboardEntityLists(), VirtualKeyboardType::alphabet, 220, 540);
+    gen.show();
+    QSignalSpy getKeyUpdates(&c, &HomeController::updated);
+    int changes = 0;
+    gen.setOnChanged([&] { ++changes; });
+
+    VirtualKeyButton* backSpace = button(gen, "key_BackSpace_2a");
+    ASSERT_TRUE(backSpace);
+    QTest::mouseClick(backSpace, Qt::LeftButton);
+    EXPECT_FALSE(backSpace->key()->selected);
+    EXPECT_EQ(getKeyUpdates.size(), 0);
+    EXPECT_EQ(changes, 0);
+
+    clickKey(gen, "key_LetterA_04");
+    QTest::mouseClick(backSpace, Qt::LeftButton);
+    EXPECT_TRUE(backSpace->key()->selected);
+    EXPECT_TRUE(backSpace->isChecked());
+    EXPECT_EQ(getKeyUpdates.size(), 2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(c.selectedKeys().size(), 2);
+
+    QTest::mouseClick(backSpace, Qt::LeftButton);
+    EXPECT_TRUE(backSpace->key()->selected);
+    EXPECT_EQ(getKeyUpdates.size(), 2);
+}
+
+TEST(KeyboardGen, HeldBackSpaceRepeatsUntilReleased) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    KeyboardGen gen(c, c.alphabetKeyboardEntityLists(), VirtualKeyboardType::alphabet, 220, 540);
+    gen.show();
+    clickKey(gen, "key_LetterQ_14");
+    clickKey(gen, "key_LetterW_1a");
+    ASSERT_EQ(gen.keyboard()->textBuffer().text(), "QW");
+
+    int presses = 0;
+    gen.setOnChanged([&] { ++presses; });
+    VirtualKeyButton* backSpace = button(gen, "key_BackSpace_2a");
+    QTest::mousePress(backSpace, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gen.keyboard()->textBuffer().text().isEmpty(), 5000);
+    QTest::mouseRelease(backSpace, Qt::LeftButton);
+    // Two deletions were reported; the release is not one more tap, and
+    // presses with nothing left to delete were never reported.
+    EXPECT_EQ(presses, 2);
+    QTest::qWait(2 * VirtualKeyboard::kRepeatMs);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST(KeyboardGen, MaxSelectCountsMarksAcrossTheExtraTables) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    // Tables of their own, as a macro key picker keeps them.
+    const KeyboardEntityLists alphabet =
+        keyboardTable(TypeLayout::alphabet, KeyTableVariant::chinese);
+    const KeyboardEntityLists navigation =
+        keyboardTable(TypeLayout::navigation, KeyTableVariant::chinese);
+    const KeyboardEntityLists numeric =
+        keyboardTable(TypeLayout::numeric, KeyTableVariant::chinese);
+    KeyboardGen gen(c, alphabet, VirtualKeyboardType::alphabet, 220, 540);
+    gen.setMaxSelect(6);
+    gen.setExtraSelectionLists({navigation, numeric});
+    gen.show();
+
+    navigation.list[1].list[1]->selected = true; // Home
+    numeric.list[3].list[0]->selected = true;    // keypad 1
+    numeric.list[4].list[0]->selected = true;    // keypad 0
+    for (const char* name : {"key_LetterA_04", "key_LetterS_16", "key_LetterD_07"})
+        clickKey(gen, name);
+    ASSERT_EQ(marked(alphabet) + marked(navigation) + marked(numeric), 6);
+
+    clickKey(gen, "key_LetterF_09");
+    EXPECT_FALSE(button(gen, "key_LetterF_09")->key()->selected);
+    EXPECT_EQ(marked(alphabet), 3);
+
+    clickKey(gen, "key_LetterS_16");
+    EXPECT_FALSE(button(gen, "key_LetterS_16")->key()->selected);
+    clickKey(gen, "key_LetterF_09");
+    EXPECT_TRUE(button(gen, "key_LetterF_09")->key()->selected);
+}
+
+TEST(VirtualKeyboard, ArrangementsGiveTheirBoxAndKeySizes) {
+    struct Case {
+        TypeLayout layout;
+        VirtualKeyboardType type;
+        double height;
+        double width;
+        int boxHeight;
+        double keyHeight;
+    };
+    const Case cases[] = {
+        {TypeLayout::mouse, VirtualKeyboardType::mouse, 34, 204, 34, 34},
+        {TypeLayout::computer, VirtualKeyboardType::computer, 36, 760, 36, 36},
+        {TypeLayout::numeric, VirtualKeyboardType::numeric, 220, 140, 240, 220.0 / 6},
+        {TypeLayout::navigation, VirtualKeyboardType::navigation, 220, 140, 240, 220.0 / 6},
+        {TypeLayout::alphabet, VirtualKeyboardType::alphabet, 220, 540, 260, 220.0 / 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.layout));
+        const KeyboardEntityLists table = keyboardTable(c.layout, KeyTableVariant::english);
+        VirtualKeyboard keyboard(c.type, table, c.height, c.width);
+        EXPECT_EQ(keyboard.size(), QSize(int(c.width), c.boxHeight));
+        for (VirtualKeyButton* key : keyboard.keyButtons()) {
+            EXPECT_NEAR(key->height(), c.keyHeight, 1.0) << key->objectName().toStdString();
+            EXPECT_TRUE(keyboard.rect().contains(key->geometry()))
+                << key->objectName().toStdString();
+            EXPECT_FALSE(key->accessibleName().isEmpty());
+        }
+    }
+}
+
+TEST(VirtualKeyboard, RowsShareTheirWidthButSpaceTakesAThird) {
+    const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
+    VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
+    const int letterWidth = button(keyboard, "key_LetterQ_14")->width();
+    EXPECT_NEAR(button(keyboard, "key_Tab_2b")->width(), letterWidth, 1);
+    EXPECT_NEAR(button(keyboard, "key_Backslash_31")->width(), letterWidth, 1);
+    EXPECT_NEAR(button(keyboard, "key_Space_2c")->width(), 540.0 / 3, 1);
+    EXPECT_NEAR(button(keyboard, "key_Ctrl_01")->width(), button(keyboard, "key_Menu_65")->width(),
+                1);
+    // Keys of a row do not overlap.
+    EXPECT_LE(button(keyboard, "key_LetterQ_14")->geometry().right(),
+              button(keyboard, "key_LetterW_1a")->geometry().left());
+
+    const KeyboardEntityLists navigation =
+        keyboardTable(TypeLayout::navigation, KeyTableVariant::english);
+    VirtualKeyboard arrows(VirtualKeyboardType::navigation, navigation, 220, 140);
+    VirtualKeyButton* up = button(arrows, "key_UpArrow_52");
+    EXPECT_NEAR(up->width(), 140.0 / 3, 1);
+    EXPECT_NEAR(up->geometry().center().x(), 70, 1); // centred above the other arrows
+}
+
+TEST(VirtualKeyboard, KeyOfUnknownKindShowsPlaceholderAndCannotBePressed) {
+    QVariantMap odd{{"type", 3},    {"name", "Odd"}, {"title", "?"},       {"toolTop", "?"},
+                    {"keyCode", 0}, {"scanCode", 0}, {"keyType", "other"}, {"hid", "99"}};
+    const auto table = KeyboardEntityLists::fromJson(
+        QVariantMap{{"list", QVariantList{QVariantMap{{"list", QVariantList{odd}}}}}});
+    ASSERT_TRUE(table);
+    VirtualKeyboard keyboard(VirtualKeyboardType::computer, *table, 36, 200);
+    int reports = 0;
+    keyboard.setOnKeyPress([&](const KeyboardEntityPtr&) { ++reports; });
+    keyboard.show();
+    VirtualKeyButton* key = button(keyboard, "key_Odd_99");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->face().lowerLine, "dd");
+    EXPECT_FALSE(key->isEnabled());
+    QTest::mouseClick(key, Qt::LeftButton);
+    EXPECT_EQ(reports, 0);
+}
