@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts pttkeys on the emulated device.
+#   scripts/run-demo.sh [multi|legacy]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" "$root/build" -DPTTKEYS_TESTS=OFF
+kind=${1:-multi}
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting under a virtual X server (xvfb-run)." >&2
+  exec xvfb-run -a "$root/build/src/app/pttkeys" --demo="$kind"
+fi
+exec "$root/build/src/app/pttkeys" --demo="$kind"
