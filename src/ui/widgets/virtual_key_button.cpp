@@ -98,15 +98,15 @@ void VirtualKeyButton::paintLabel(QPainter& painter, const QRectF& area) const {
     painter.setFont(labelFont);
     painter.setPen(Qt::black);
     if (face_.upperLine.isEmpty()) {
-        painter.drawText(area, Qt::AlignCenter, face_.lowerLine);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, face_.lowerLine);
         return;
     }
     // Two lines at the label's line height, centred as one block.
     const double line = face_.fontSize * face_.lineHeight;
     const QRectF upper(area.left(), area.center().y() - line, area.width(), line);
     const QRectF lower(area.left(), area.center().y(), area.width(), line);
-    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignVCenter, face_.upperLine);
-    painter.drawText(lower, Qt::AlignHCenter | Qt::AlignVCenter, face_.lowerLine);
+    painter.drawText(upper, Qt::AlignCenter | Qt::TextDontClip, face_.upperLine);
+    painter.drawText(lower, Qt::AlignCenter | Qt::TextDontClip, face_.lowerLine);
 }
 
 void VirtualKeyButton::paintIcon(QPainter& painter, const QRectF& area) const {

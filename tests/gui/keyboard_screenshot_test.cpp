@@ -1,0 +1,76 @@
+#include "support/emulated_controller.h"
+#include "ui/widgets/keyboard_gen.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+
+namespace {
+
+// The five keyboards at the sizes of the legacy key screen, one above the
+// other as there: mouse, media, then main keyboard, navigation and keypad.
+std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
+    auto sheet = std::make_unique<QWidget>();
+    sheet->setAutoFillBackground(true);
+    QPalette palette = sheet->palette();
+    palette.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF6));
+    sheet->setPalette(palette);
+    auto* column = new QVBoxLayout(sheet.get());
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(16);
+    column->addWidget(
+        new KeyboardGen(c, c.mouseKeyboardEntityLists(), VirtualKeyboardType::mouse, 34, 204), 0,
+        Qt::AlignLeft);
+    column->addWidget(
+        new KeyboardGen(c, c.computerKeyboardEntityLists(), VirtualKeyboardType::computer, 36, 760),
+        0, Qt::AlignLeft);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(new KeyboardGen(c, c.alphabetKeyboardEntityLists(),
+                                   VirtualKeyboardType::alphabet, 220, 540),
+                   0, Qt::AlignTop);
+    row->addWidget(new KeyboardGen(c, c.navigationKeyboardEntityLists(),
+                                   VirtualKeyboardType::navigation, 220, 140),
+                   0, Qt::AlignTop);
+    row->addWidget(
+        new KeyboardGen(c, c.numericKeyboardEntityLists(), VirtualKeyboardType::numeric, 220, 140),
+        0, Qt::AlignTop);
+    row->addStretch();
+    column->addLayout(row);
+    return sheet;
+}
+
+void markSample(HomeController& c) {
+    c._procMod(0x02);
+    c.selectKey(c.alphabetKeyboardEntityLists(), "04");
+    c.update();
+}
+
+} // namespace
+
+// Writes pictures of the keyboards for the documentation when
+// PTTKEYS_SCREENSHOT_DIR names a folder; otherwise only checks that the sheet
+// renders.
+TEST(KeyboardScreenshot, RendersBothLanguages) {
+    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    for (const auto& [variant, file] : {std::pair{KeyTableVariant::english, "keyboards-en.png"},
+                                        std::pair{KeyTableVariant::chinese, "keyboards-zh.png"}}) {
+        EmulatedController rig;
+        HomeController& c = rig.controller();
+        c.replaceKeyTables(variant);
+        markSample(c);
+        auto sheet = keyboardSheet(c);
+        sheet->adjustSize();
+        const QPixmap picture = sheet->grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GE(picture.width(), 760);
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(file))));
+        }
+    }
+}
