@@ -1,0 +1,54 @@
+#include "controller/home_controller.h"
+#include "controller/localization_service.h"
+#include "controller/logging.h"
+#include "controller/my_shared_pref.h"
+#include "device/hid_error.h"
+#include "protocol/language.h"
+
+namespace pttkeys {
+
+void HomeController::switchLanguage() {
+    // Toggles between English and Chinese; from Arabic it leads to English.
+    const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
+    if (current.contains(QLatin1String("en"))) {
+        startDetached(settingLanguage(1));
+        LocalizationService::updateLanguage(QStringLiteral("zh"));
+        _setCN();
+    } else {
+        startDetached(settingLanguage(2));
+        LocalizationService::updateLanguage(QStringLiteral("en"));
+        _setEN();
+    }
+    // The product title and button names are texts of the old language.
+    setProductType(productType());
+    update();
+}
+
+QCoro::Task<bool> HomeController::settingLanguage(int v) {
+    const auto language =
+        v == 1 ? protocol::DeviceLanguage::Chinese : protocol::DeviceLanguage::English;
+    co_return co_await runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
+        if (!co_await openHidDevice())
+            co_return false;
+        try {
+            // Not answered by the device: nothing is read back.
+            co_await transfer(device, protocol::settingLanguageRequest(language));
+        } catch (const HidError& error) {
+            logLine(QStringLiteral("lang:") + QString::fromStdString(error.what()));
+            co_return false;
+        }
+        co_return true;
+    });
+}
+
+void HomeController::_setEN() {
+    // TODO(key catalogue): replace the five key tables with their English
+    // layouts once the controller holds them.
+}
+
+void HomeController::_setCN() {
+    // TODO(key catalogue): replace the five key tables with their Chinese
+    // layouts once the controller holds them.
+}
+
+} // namespace pttkeys

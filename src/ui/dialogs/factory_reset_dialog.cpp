@@ -1,0 +1,78 @@
+#include "ui/dialogs/factory_reset_dialog.h"
+
+#include "controller/translate.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace pttkeys {
+
+namespace {
+FactoryResetDialog::AnswerSource& answerSource() {
+    static FactoryResetDialog::AnswerSource source;
+    return source;
+}
+} // namespace
+
+FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("factoryResetDialog"));
+    setWindowTitle(translated("Factory Reset"));
+    setModal(true);
+    setMinimumWidth(380);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
+    auto* title = new QLabel(translated("Factory Reset"), this);
+    title->setProperty("role", "sectionTitle");
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(10);
+    heading->addWidget(icon);
+    heading->addWidget(title, 1);
+
+    auto* message = new QLabel(
+        translated("Confirm factory reset? This will restore all default settings."), this);
+    message->setWordWrap(true);
+
+    auto* cancel = new QPushButton(translated("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("factoryResetCancel"));
+    cancel->setProperty("role", "dialogCancel");
+    cancel->setAccessibleName(cancel->text());
+    auto* confirm = new QPushButton(translated("Confirm"), this);
+    confirm->setObjectName(QStringLiteral("factoryResetConfirm"));
+    confirm->setProperty("role", "danger");
+    confirm->setAccessibleName(confirm->text());
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 20, 22, 18);
+    layout->setSpacing(14);
+    layout->addLayout(heading);
+    layout->addWidget(message);
+    layout->addLayout(buttons);
+    // Cancel is the default: Enter must never wipe a device by accident.
+    cancel->setDefault(true);
+}
+
+bool FactoryResetDialog::ask(QWidget* parent) {
+    if (answerSource())
+        return answerSource()(parent);
+    FactoryResetDialog dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void FactoryResetDialog::setAnswerSource(AnswerSource source) {
+    answerSource() = std::move(source);
+}
+
+} // namespace pttkeys

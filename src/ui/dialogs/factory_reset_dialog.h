@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace pttkeys {
+
+// The modal question before a factory reset: "Cancel" closes it, the red
+// "Confirm" accepts it.
+class FactoryResetDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FactoryResetDialog(QWidget* parent = nullptr);
+
+    // Asks the person; true only when they confirmed. Tests replace the
+    // question through setAnswerSource.
+    static bool ask(QWidget* parent);
+    using AnswerSource = std::function<bool(QWidget* parent)>;
+    // An empty source restores the real dialog.
+    static void setAnswerSource(AnswerSource source);
+};
+
+} // namespace pttkeys

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace pttkeys {
+
+class HomeController;
+
+// A small pill with a dot and a text: green "Device status: Connected" or red
+// "Device status: Not connected". Follows the controller on its own.
+class ConnectionBadge : public QFrame {
+    Q_OBJECT
+public:
+    explicit ConnectionBadge(HomeController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    HomeController& controller_;
+    QLabel* dot_;
+    QLabel* text_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,179 @@
+#include "ui/home/header_bar.h"
+
+#include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/blocks/save_feedback.h"
+#include "ui/dialogs/factory_reset_dialog.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace pttkeys {
+
+namespace {
+
+struct ProductEntry {
+    const char* labelKey;
+    const char* objectName;
+    const char* iconName;
+    int productType;
+};
+
+constexpr ProductEntry kProducts[] = {
+    {"microphone", "productMicrophone", "microphone", 5},
+    {"desktop", "productDesktop", "desktop-mac", 1},
+    {"Key (Protocol)", "productKeyProtocol", "keyboard", 6},
+};
+
+constexpr int kActionIconSize = 22;
+
+} // namespace
+
+HeaderBar::HeaderBar(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), menuButton_(new QToolButton(this)),
+      productMenu_(new QMenu(this)), productGroup_(new QActionGroup(this)),
+      title_(new QLabel(this)) {
+    setObjectName(QStringLiteral("headerBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(56);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 12, 0);
+    layout->setSpacing(4);
+
+    menuButton_->setObjectName(QStringLiteral("productMenuButton"));
+    menuButton_->setProperty("role", "headerAction");
+    menuButton_->setIcon(Icons::icon(QStringLiteral("menu"), MyStyles::onPrimary()));
+    menuButton_->setIconSize(QSize(kActionIconSize + 2, kActionIconSize + 2));
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    menuButton_->setMenu(productMenu_);
+    menuButton_->setCursor(Qt::PointingHandCursor);
+    buildProductMenu();
+    layout->addWidget(menuButton_);
+
+    title_->setObjectName(QStringLiteral("headerTitle"));
+    layout->addSpacing(6);
+    layout->addWidget(title_, 1);
+
+    addAction("Rescan connected devices", "rescanButton", "refresh", Shown::always, false,
+              &HeaderBar::rescan);
+    addAction("Save Config to Flash", "saveFlashButton", "content-save", Shown::multiButton, true,
+              &HeaderBar::saveToFlash);
+    addAction("Restore Factory Defaults", "factoryResetButton", "backup-restore",
+              Shown::multiButton, true, &HeaderBar::factoryReset);
+    addAction("Read settings from device", "readSettingsButton", "download", Shown::legacy, true,
+              &HeaderBar::readFromDevice);
+    addAction("Save current settings to device", "saveDeviceButton", "upload", Shown::legacy, true,
+              &HeaderBar::saveToDevice);
+    addAction("Clear Selection Keys", "clearSelectionButton", "broom", Shown::legacy, false,
+              &HeaderBar::clearSelection);
+    addAction("Language", "languageButton", "translate", Shown::always, false,
+              &HeaderBar::switchLanguage);
+    for (const Action& action : actions_)
+        layout->addWidget(action.button);
+
+    connect(&controller_, &HomeController::updated, this, &HeaderBar::refresh);
+    retranslate();
+    refresh();
+}
+
+void HeaderBar::buildProductMenu() {
+    productMenu_->setObjectName(QStringLiteral("productMenu"));
+    productGroup_->setExclusive(true);
+    for (const ProductEntry& entry : kProducts) {
+        QAction* action = productMenu_->addAction(
+            Icons::icon(QString::fromLatin1(entry.iconName), MyStyles::text()), QString());
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setCheckable(true);
+        action->setData(entry.productType);
+        productGroup_->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, type = entry.productType] { controller_.chooseProduct(type); });
+    }
+}
+
+void HeaderBar::addAction(const char* labelKey, const char* objectName, const char* iconName,
+                          Shown shown, bool needsDevice, void (HeaderBar::*handler)()) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setProperty("role", "headerAction");
+    button->setIcon(Icons::icon(QString::fromLatin1(iconName), MyStyles::onPrimary()));
+    button->setIconSize(QSize(kActionIconSize, kActionIconSize));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QToolButton::clicked, this, handler);
+    actions_.push_back({labelKey, objectName, iconName, shown, needsDevice, button});
+}
+
+void HeaderBar::refresh() {
+    const int type = controller_.productType();
+    const bool multiButton = type == 6;
+    const bool noDevice = controller_.noDevice();
+    title_->setText(controller_.productTitle());
+    menuButton_->setAccessibleName(controller_.productTitle());
+    for (const Action& action : actions_) {
+        const bool shown =
+            action.shown == Shown::always || (action.shown == Shown::multiButton) == multiButton;
+        action.button->setVisible(shown);
+        // A disabled button neither reacts nor hides its dimmed icon.
+        action.button->setEnabled(!(action.needsDevice && noDevice));
+    }
+    for (QAction* entry : productGroup_->actions())
+        entry->setChecked(entry->data().toInt() == type);
+}
+
+void HeaderBar::retranslate() {
+    for (const Action& action : actions_) {
+        const QString label = translated(action.labelKey);
+        action.button->setToolTip(label);
+        action.button->setAccessibleName(label);
+    }
+    const QList<QAction*> entries = productGroup_->actions();
+    for (int index = 0; index < entries.size(); ++index)
+        entries[index]->setText(translated(kProducts[index].labelKey));
+    refresh();
+}
+
+void HeaderBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void HeaderBar::rescan() {
+    startDetached(controller_.loadConnectedDevices());
+}
+
+void HeaderBar::saveToFlash() {
+    // TODO(device settings): report the outcome of controller_.saveSettings()
+    // with reportSave() once the store-to-flash operation exists.
+}
+
+void HeaderBar::factoryReset() {
+    if (!FactoryResetDialog::ask(window()))
+        return;
+    // TODO(device settings): start controller_.factoryReset() once it exists.
+}
+
+void HeaderBar::readFromDevice() {
+    startDetached(controller_.getSetting());
+}
+
+void HeaderBar::saveToDevice() {
+    // TODO(legacy protocol): start controller_.sendData() once it exists.
+}
+
+void HeaderBar::clearSelection() {
+    // TODO(legacy protocol): controller_.cleanAllData() once it exists.
+}
+
+void HeaderBar::switchLanguage() {
+    controller_.switchLanguage();
+}
+
+} // namespace pttkeys

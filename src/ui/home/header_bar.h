@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace pttkeys {
+
+class HomeController;
+
+// The red bar on top of the window: the product menu, the title and the
+// action buttons. Which actions show depends on the product type; the
+// device actions are dimmed and inert while no device is present.
+class HeaderBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeaderBar(HomeController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class Shown { always, multiButton, legacy };
+    struct Action {
+        const char* labelKey;
+        const char* objectName;
+        const char* iconName;
+        Shown shown;
+        bool needsDevice;
+        QToolButton* button = nullptr;
+    };
+
+    void buildProductMenu();
+    void addAction(const char* labelKey, const char* objectName, const char* iconName, Shown shown,
+                   bool needsDevice, void (HeaderBar::*handler)());
+    void retranslate();
+
+    void rescan();
+    void saveToFlash();
+    void factoryReset();
+    void readFromDevice();
+    void saveToDevice();
+    void clearSelection();
+    void switchLanguage();
+
+    HomeController& controller_;
+    QToolButton* menuButton_;
+    QMenu* productMenu_;
+    QActionGroup* productGroup_;
+    QLabel* title_;
+    std::vector<Action> actions_;
+};
+
+} // namespace pttkeys

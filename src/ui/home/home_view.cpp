@@ -1,0 +1,88 @@
+#include "ui/home/home_view.h"
+
+#include "controller/home_controller.h"
+#include "controller/localization_service.h"
+#include "ui/home/header_bar.h"
+#include "ui/home/panel_registry.h"
+#include "ui/home/tabbed_body.h"
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+namespace {
+// The application title, the same in every language.
+constexpr char kApplicationTitle[] = "键码更改上位机配置";
+} // namespace
+
+HomeView::HomeView(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
+      body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr) {
+    setObjectName(QStringLiteral("homeView"));
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    resize(1100, 760);
+    setMinimumSize(760, 520);
+
+    auto* legacyScroll = new QScrollArea(body_);
+    legacyScroll->setObjectName(QStringLiteral("bodyScroll"));
+    legacyScroll->setFrameShape(QFrame::NoFrame);
+    legacyScroll->setWidgetResizable(true);
+    legacy_ = createLegacyBody(controller);
+    legacy_->setObjectName(QStringLiteral("legacyBody"));
+    legacyScroll->setWidget(legacy_);
+    body_->addWidget(legacyScroll);
+    tabbed_ = new TabbedBody(controller, body_);
+    body_->addWidget(tabbed_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addWidget(body_, 1);
+
+    setMessageArea(this);
+    connect(&controller_, &HomeController::toastRequested, this,
+            [](const QString& text, ToastKind kind) {
+                CustomSnackBar::showCustomToast(
+                    text, kind == ToastKind::success ? MyStyles::success() : MyStyles::failure());
+            });
+    connect(&controller_, &HomeController::updated, this, &HomeView::refresh);
+    followLanguageDirection();
+    refresh();
+}
+
+HomeView::~HomeView() {
+    if (messageArea() == this)
+        setMessageArea(nullptr);
+}
+
+void HomeView::refresh() {
+    body_->setCurrentIndex(controller_.productType() == 6 ? 1 : 0);
+}
+
+bool HomeView::showsTabbedLayout() const {
+    return body_->currentIndex() == 1;
+}
+
+void HomeView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        followLanguageDirection();
+    QWidget::changeEvent(event);
+}
+
+void HomeView::followLanguageDirection() {
+    const Qt::LayoutDirection direction =
+        LocalizationService::currentIsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (QApplication::layoutDirection() != direction)
+        QApplication::setLayoutDirection(direction);
+}
+
+} // namespace pttkeys

@@ -1,0 +1,75 @@
+#include "ui/home/tab_row.h"
+
+#include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace pttkeys {
+
+const std::array<const char*, TabRow::kTabCount>& TabRow::labelKeys() {
+    static const std::array<const char*, kTabCount> keys{
+        "Quick Settings", "Key Config", "Macro Editor", "RGB Settings", "System RGB", "Device"};
+    return keys;
+}
+
+const std::array<const char*, TabRow::kTabCount>& TabRow::objectNames() {
+    static const std::array<const char*, kTabCount> names{"tabQuickSettings", "tabKeyConfig",
+                                                          "tabMacroEditor",   "tabRgbSettings",
+                                                          "tabSystemRgb",     "tabDevice"};
+    return names;
+}
+
+TabRow::TabRow(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), group_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("tabRow"));
+    setAttribute(Qt::WA_StyledBackground);
+    static const std::array<const char*, kTabCount> icons{"flash",     "tune",    "script",
+                                                          "lightbulb", "palette", "settings"};
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(0);
+    for (int index = 0; index < kTabCount; ++index) {
+        auto* tab = new QPushButton(this);
+        tab->setObjectName(QString::fromLatin1(objectNames()[index]));
+        tab->setProperty("role", "tab");
+        tab->setCheckable(true);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setIcon(Icons::icon(QString::fromLatin1(icons[index]), QColor(0x6B, 0x72, 0x80)));
+        tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        group_->addButton(tab, index);
+        layout->addWidget(tab, 1);
+        tabs_[static_cast<std::size_t>(index)] = tab;
+    }
+    group_->setExclusive(true);
+    connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::changeTab);
+    connect(&controller_, &HomeController::updated, this, &TabRow::refresh);
+    retranslate();
+    refresh();
+}
+
+void TabRow::refresh() {
+    const int selected = controller_.selectedTab();
+    if (selected >= 0 && selected < kTabCount)
+        tabs_[static_cast<std::size_t>(selected)]->setChecked(true);
+}
+
+void TabRow::retranslate() {
+    for (int index = 0; index < kTabCount; ++index) {
+        const QString label = translated(labelKeys()[index]);
+        tabs_[static_cast<std::size_t>(index)]->setText(label);
+        tabs_[static_cast<std::size_t>(index)]->setAccessibleName(label);
+    }
+}
+
+void TabRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace pttkeys

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace pttkeys {
+
+class HomeController;
+
+// The six tabs of the multi-button layout, of equal width; the one at
+// `selectedTab` is highlighted. Tapping a tab, even the selected one, hands
+// its index to the controller, which reads that tab's settings again.
+class TabRow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTabCount = 6;
+    // Translation keys and object names of the tabs, by index.
+    static const std::array<const char*, kTabCount>& labelKeys();
+    static const std::array<const char*, kTabCount>& objectNames();
+
+    explicit TabRow(HomeController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+    QPushButton* tab(int index) const { return tabs_.at(static_cast<std::size_t>(index)); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    HomeController& controller_;
+    QButtonGroup* group_;
+    std::array<QPushButton*, kTabCount> tabs_{};
+};
+
+} // namespace pttkeys

@@ -1,0 +1,66 @@
+#include "ui/home/tabbed_body.h"
+
+#include "controller/home_controller.h"
+#include "ui/home/connection_badge.h"
+#include "ui/home/key_selector.h"
+#include "ui/home/panel_registry.h"
+#include "ui/home/tab_row.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+TabbedBody::TabbedBody(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), panels_(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("tabbedBody"));
+
+    auto* selectorRow = new QWidget(this);
+    selectorRow->setObjectName(QStringLiteral("keySelectorRow"));
+    auto* selectorLayout = new QHBoxLayout(selectorRow);
+    selectorLayout->setContentsMargins(16, 8, 16, 8);
+    selectorLayout->setSpacing(12);
+    selectorLayout->addWidget(new KeySelector(controller, selectorRow), 1);
+    selectorLayout->addWidget(new ConnectionBadge(controller, selectorRow), 0, Qt::AlignVCenter);
+
+    panels_->setObjectName(QStringLiteral("panelArea"));
+    for (int index = 0; index < TabRow::kTabCount; ++index) {
+        auto* scroll = new QScrollArea(panels_);
+        scroll->setObjectName(QStringLiteral("panelScroll_%1").arg(index));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("bodyContent"));
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(16, 16, 16, 16);
+        pageLayout->addWidget(createTabPanel(index, controller));
+        pageLayout->addStretch(1);
+        scroll->setWidget(page);
+        panels_->addWidget(scroll);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(selectorRow);
+    layout->addWidget(new TabRow(controller, this));
+    layout->addWidget(panels_, 1);
+
+    connect(&controller_, &HomeController::updated, this, &TabbedBody::refresh);
+    refresh();
+}
+
+void TabbedBody::refresh() {
+    const int selected = controller_.selectedTab();
+    if (selected >= 0 && selected < panels_->count())
+        panels_->setCurrentIndex(selected);
+}
+
+QWidget* TabbedBody::panel(int index) const {
+    auto* scroll = qobject_cast<QScrollArea*>(panels_->widget(index));
+    return scroll ? scroll->widget() : nullptr;
+}
+
+} // namespace pttkeys

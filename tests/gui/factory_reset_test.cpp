@@ -1,0 +1,34 @@
+#include "home_view_fixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace pttkeys::test {
+namespace {
+
+TEST_F(HomeViewTest, CancelInTheFactoryResetDialogSendsNothing) {
+    start();
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    ASSERT_TRUE(find("factoryResetButton")->isEnabled());
+    firmware->clearReceived();
+
+    // Answer the real modal dialog by pressing its Cancel button.
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FactoryResetDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogSeen = true;
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("factoryResetCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->accessibleName(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    click("factoryResetButton");
+    EXPECT_TRUE(dialogSeen);
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_TRUE(firmware->receivedFrames().empty());
+}
+
+} // namespace
+} // namespace pttkeys::test

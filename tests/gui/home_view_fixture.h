@@ -1,0 +1,85 @@
+#pragma once
+
+#include "controller/localization_service.h"
+#include "controller/my_shared_pref.h"
+#include "support/emulated_controller.h"
+#include "ui/dialogs/factory_reset_dialog.h"
+#include "ui/home/home_view.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace pttkeys::test {
+
+// A real HomeView over a controller wired to the emulator, with the language
+// preference in a temp file (never the person's own settings).
+class HomeViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prefsDir_.isValid());
+        MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
+    }
+
+    void TearDown() override {
+        view_.reset();
+        emulated_.reset();
+        FactoryResetDialog::setAnswerSource({});
+        MySharedPref::close();
+        LocalizationService::applyLocale(LocalizationService::defaultLanguage());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Starts the way the program does: stored language first, then the
+    // controller, then the screen.
+    void start(std::optional<QString> storedLanguage = std::nullopt) {
+        if (storedLanguage)
+            QSettings(prefsPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("current_local"), *storedLanguage);
+        MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
+        LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
+        emulated_ = std::make_unique<EmulatedController>();
+        view_ = std::make_unique<HomeView>(emulated_->controller());
+        view_->show();
+        settle();
+    }
+
+    // Lets posted events (language changes, refreshes) arrive.
+    static void settle() {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QString storedLanguage() const {
+        return QSettings(prefsPath(), QSettings::IniFormat)
+            .value(QStringLiteral("current_local"))
+            .toString();
+    }
+
+    template <typename T = QWidget> T* find(const char* objectName) const {
+        T* widget = view_->findChild<T*>(QString::fromLatin1(objectName));
+        EXPECT_NE(widget, nullptr) << objectName;
+        return widget;
+    }
+
+    void click(const char* objectName) {
+        QWidget* widget = find(objectName);
+        if (widget)
+            QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    HomeController& controller() { return emulated_->controller(); }
+
+    QString prefsPath() const { return prefsDir_.filePath(QStringLiteral("prefs.ini")); }
+
+    QTemporaryDir prefsDir_;
+    std::unique_ptr<EmulatedController> emulated_;
+    std::unique_ptr<HomeView> view_;
+};
+
+} // namespace pttkeys::test

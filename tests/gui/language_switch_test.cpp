@@ -1,0 +1,82 @@
+#include "home_view_fixture.h"
+#include "protocol/bytes.h"
+
+#include <QLabel>
+
+namespace pttkeys::test {
+namespace {
+
+class LanguageSwitchTest : public HomeViewTest {
+protected:
+    QString languageLabel() { return find("languageButton")->accessibleName(); }
+    // The last language command as written: report id 4, then the frame.
+    protocol::Bytes lastLanguageReport() const {
+        const auto reports = firmware_->received();
+        for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
+            if (report->size() > 4 && (*report)[4] == 0x09)
+                return *report;
+        }
+        return {};
+    }
+    void pressLanguage() {
+        click("languageButton");
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+    }
+
+    std::shared_ptr<emulator::MultiButtonDevice> firmware_;
+};
+
+TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevice) {
+    start();
+    firmware_ = emulated_->attachMultiButton();
+    emulated_->scan();
+    EXPECT_EQ(languageLabel(), QStringLiteral("Language"));
+    EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(storedLanguage(), QString());
+
+    struct Step {
+        std::uint8_t deviceLanguage;
+        const char* stored;
+        const char* label;
+        const char* title;
+    };
+    const Step steps[] = {{0x01, "zh", "语言切换", "按键"},
+                          {0x02, "en", "Language", "Key Settings"}};
+    for (const Step& step : steps) {
+        pressLanguage();
+        EXPECT_EQ(lastLanguageReport(),
+                  (protocol::Bytes{0x04, 0x72, 0x73, 0xAA, 0x09, step.deviceLanguage, 0x00, 0x00}));
+        EXPECT_EQ(storedLanguage(), QString::fromLatin1(step.stored));
+        EXPECT_EQ(languageLabel(), QString::fromUtf8(step.label));
+        EXPECT_EQ(find<QLabel>("headerTitle")->text(), QString::fromUtf8(step.title));
+        EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+TEST_F(LanguageSwitchTest, StoredArabicGivesARightToLeftWindowAndLeadsToEnglish) {
+    start(QStringLiteral("ar"));
+    EXPECT_EQ(view_->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(languageLabel(), QStringLiteral("语言切换")); // Arabic has no entry: Chinese
+    firmware_ = emulated_->attachMultiButton();
+    emulated_->scan();
+
+    pressLanguage();
+    EXPECT_EQ(storedLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(lastLanguageReport().at(5), 0x02);
+    EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(languageLabel(), QStringLiteral("Language"));
+}
+
+TEST_F(LanguageSwitchTest, WorksWithoutDevice) {
+    start();
+    ASSERT_TRUE(find("languageButton")->isEnabled());
+    click("languageButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_EQ(storedLanguage(), QStringLiteral("zh"));
+    EXPECT_EQ(languageLabel(), QStringLiteral("语言切换"));
+}
+
+} // namespace
+} // namespace pttkeys::test

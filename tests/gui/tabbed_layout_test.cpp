@@ -1,0 +1,80 @@
+#include "home_view_fixture.h"
+#include "ui/home/key_selector.h"
+#include "ui/home/tabbed_body.h"
+
+#include <QPushButton>
+
+namespace pttkeys::test {
+namespace {
+
+using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+class TabbedLayoutTest : public HomeViewTest {
+protected:
+    void startConnected() {
+        start();
+        firmware_ = emulated_->attachMultiButton();
+        emulated_->scan();
+        ASSERT_TRUE(view_->showsTabbedLayout());
+        firmware_->clearReceived();
+    }
+    Commands sentSinceMark() {
+        EXPECT_TRUE(emulated_->waitIdle());
+        Commands sent = EmulatedController::commands(*firmware_);
+        firmware_->clearReceived();
+        return sent;
+    }
+
+    std::shared_ptr<emulator::MultiButtonDevice> firmware_;
+};
+
+TEST_F(TabbedLayoutTest, TappingATabSelectsItAndReadsTheKeyModeEvenWhenSelected) {
+    startConnected();
+    for (const char* tab :
+         {"tabQuickSettings", "tabQuickSettings", "tabSystemRgb", "tabKeyConfig"}) {
+        click(tab);
+        EXPECT_TRUE(find<QPushButton>(tab)->isChecked()) << tab;
+        EXPECT_EQ(sentSinceMark(), (Commands{{0xBB, 0x10}})) << tab;
+    }
+    EXPECT_EQ(controller().selectedTab(), 1);
+    // Only the selected tab's panel is visible; the others stay alive.
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(view_->tabbedBody()->panel(index)->isVisible(), index == 1) << index;
+}
+
+TEST_F(TabbedLayoutTest, KeyChipsFollowTheButtonCountAndSwitchTheEditedButton) {
+    startConnected();
+    const int keyCount = controller().keyCount();
+    ASSERT_GT(keyCount, 2);
+    auto* selector = find<KeySelector>("keySelector");
+    EXPECT_EQ(selector->chipCount(), keyCount);
+    EXPECT_EQ(find<QPushButton>("keyChip_0")->text(), QStringLiteral("Key 0"));
+
+    QWidget* chipBefore = find("keyChip_1");
+    click("keyChip_2");
+    EXPECT_EQ(controller().currentButton(), 2);
+    EXPECT_TRUE(find<QPushButton>("keyChip_2")->isChecked());
+    EXPECT_FALSE(find<QPushButton>("keyChip_0")->isChecked());
+    const Commands sent = sentSinceMark();
+    ASSERT_EQ(sent, (Commands{{0xBB, 0x10}}));
+    // Refreshed in place: the same chip widgets, not new ones.
+    EXPECT_EQ(find("keyChip_1"), chipBefore);
+
+    controller().keyCount.set(0);
+    controller().update();
+    EXPECT_EQ(selector->chipCount(), 0);
+    EXPECT_TRUE(
+        view_->tabbedBody()->findChild<QWidget*>(QStringLiteral("connectionBadge"))->isVisible());
+}
+
+TEST_F(TabbedLayoutTest, BadgeFollowsTheConnection) {
+    startConnected();
+    auto* badge = find("connectionBadge");
+    EXPECT_EQ(badge->accessibleName(), QStringLiteral("Device status: Connected"));
+    controller().isConnected.set(false);
+    controller().update();
+    EXPECT_EQ(badge->accessibleName(), QStringLiteral("Device status: Not connected"));
+}
+
+} // namespace
+} // namespace pttkeys::test

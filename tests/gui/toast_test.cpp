@@ -1,0 +1,86 @@
+#include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/save_feedback.h"
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
+
+#include <QCoroTask>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace pttkeys {
+namespace {
+
+class ToastTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        area_ = std::make_unique<QWidget>();
+        area_->resize(600, 400);
+        area_->show();
+        setMessageArea(area_.get());
+    }
+    void TearDown() override {
+        setMessageArea(nullptr);
+        area_.reset();
+    }
+    std::unique_ptr<QWidget> area_;
+};
+
+TEST_F(ToastTest, ASecondToastReplacesTheFirstAtOnce) {
+    CustomSnackBar::showCustomToast(QStringLiteral("first"));
+    CustomSnackBar* first = currentSnackBar();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->color(), MyStyles::failure()); // red unless told otherwise
+
+    CustomSnackBar::showCustomToast(QStringLiteral("second"), MyStyles::success());
+    CustomSnackBar* second = currentSnackBar();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->text(), QStringLiteral("second"));
+    EXPECT_EQ(second->color(), MyStyles::success());
+    const auto bars = area_->findChildren<CustomSnackBar*>();
+    EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                            [](const CustomSnackBar* bar) { return !bar->isHidden(); }),
+              1);
+
+    // Floats 20 points from the edges of its area.
+    EXPECT_EQ(second->geometry().left(), 20);
+    EXPECT_EQ(second->geometry().right(), area_->width() - 20 - 1);
+    EXPECT_EQ(second->geometry().bottom(), area_->height() - 20 - 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(currentSnackBar() == nullptr, 5000);
+}
+
+TEST_F(ToastTest, WithoutMessageAreaNothingIsShown) {
+    setMessageArea(nullptr);
+    CustomSnackBar::showCustomToast(QStringLiteral("nowhere"));
+    EXPECT_EQ(currentSnackBar(), nullptr);
+}
+
+QCoro::Task<bool> finishedWith(bool outcome) {
+    co_return outcome;
+}
+
+TEST_F(ToastTest, ASaveIsReportedAsSuccessOnlyWhenItSucceeded) {
+    for (bool outcome : {true, false}) {
+        EXPECT_EQ(QCoro::waitFor(reportSave(finishedWith(outcome))), outcome);
+        CustomSnackBar* bar = currentSnackBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->text(), outcome ? QStringLiteral("Settings saved successfully!")
+                                       : QStringLiteral("Save settings failed!"));
+        EXPECT_EQ(bar->color(), outcome ? MyStyles::success() : MyStyles::failure());
+    }
+}
+
+TEST(PanelBlocks, HexStringPadsToTwoUpperCaseDigits) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "00"}, {5, "05"}, {10, "0A"}, {255, "FF"}, {256, "100"}, {0xABCDEF, "ABCDEF"}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(hexString(value), QString::fromLatin1(expected)) << value;
+}
+
+} // namespace
+} // namespace pttkeys
