@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPromise>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -108,6 +109,49 @@ public:
 
     // ---- key mode ---------------------------------------------------------
     QCoro::Task<bool> readKeyMode();
+
+    // ---- key work mode, loop settings, device parameters and control ------
+    // Writes take the button and values when they are asked for. Every
+    // operation's result says whether its frames went out (and, for reads,
+    // whether a good reply came back).
+    static QStringList keyModeNames();
+    QCoro::Task<bool> writeKeyMode();
+    QCoro::Task<bool> writeMacroLoopInterval();
+    QCoro::Task<bool> writeMacroLoopCount();
+    void setKeyMode(int mode);
+    // Clamp to 0..4294967295 and 1..4294967295 and rewrite the field text.
+    void setMacroLoopInterval(std::int64_t value);
+    void setMacroLoopCount(std::int64_t value);
+    // Typed text; text that is not a number counts as 100 and 1.
+    void setMacroLoopIntervalFromText(const QString& text);
+    void setMacroLoopCountFromText(const QString& text);
+    // The Key Config save: mode, the loop values the mode uses, then flash.
+    QCoro::Task<bool> saveKeyModeConfig();
+
+    QCoro::Task<bool> readBtAddress();
+    QCoro::Task<bool> readBlePower();
+    QCoro::Task<bool> readBleName();
+    QCoro::Task<bool> readAutoShutdown();
+    QCoro::Task<bool> writeBlePower();
+    QCoro::Task<bool> writeBleName(QString name);
+    QCoro::Task<bool> writeAutoShutdown();
+    // Typed text; text that is not a number counts as 0.
+    void setAutoShutdownFromText(const QString& text);
+    QCoro::Task<bool> restartDevice();
+    QCoro::Task<bool> shutdownDevice();
+    // Store to flash, after a 300 ms pause inside its operation.
+    QCoro::Task<bool> saveSettings();
+    // The Device tab's saves: the restart runs only when the write went out.
+    QCoro::Task<bool> saveBlePowerAndRestart();
+    QCoro::Task<bool> saveBleNameAndRestart();
+    // Confirmed by a reply with the write direction; toasts either outcome.
+    // On success the key settings and what the visible tab shows are read
+    // again, queued behind the reset.
+    QCoro::Task<bool> factoryReset();
+    // The Device tab's reads, each queued at once without waiting: address,
+    // power, name, auto-shutdown.
+    void readDeviceTabSettings();
+    // ---- end of key work mode and device settings -------------------------
 
     // ---- legacy -----------------------------------------------------------
     QCoro::Task<bool> getSetting();

@@ -1,0 +1,198 @@
+#include "support/emulated_controller.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+namespace {
+
+struct Connected {
+    EmulatedController rig;
+    std::shared_ptr<emulator::MultiButtonDevice> firmware;
+    std::vector<std::pair<QString, ToastKind>> toasts;
+
+    explicit Connected(emulator::MultiButtonConfig config = {})
+        : firmware(rig.attachMultiButton(config)) {
+        rig.scan();
+        firmware->clearReceived();
+        QObject::connect(
+            &rig.controller(), &HomeController::toastRequested,
+            [this](const QString& text, ToastKind kind) { toasts.emplace_back(text, kind); });
+    }
+};
+
+} // namespace
+
+TEST(DeviceSettings, DeviceTabReadsFillTheFields) {
+    emulator::MultiButtonConfig config;
+    config.btAddress = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC};
+    Connected device(config);
+    auto settings = device.firmware->working();
+    settings.blePower = 12; // out of range on the device side
+    settings.bleName = "Desk PTT";
+    settings.autoShutdownSeconds = 300;
+    device.firmware->setWorking(settings);
+    LogCapture log;
+
+    device.rig->readDeviceTabSettings();
+    ASSERT_TRUE(device.rig.waitIdle());
+    EXPECT_EQ(EmulatedController::commands(*device.firmware),
+              (Commands{{0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
+    EXPECT_EQ(device.rig->btAddress(), QStringLiteral("12:34:56:78:9A:BC"));
+    EXPECT_EQ(device.rig->blePower(), 10);
+    EXPECT_EQ(device.rig->bleName(), QStringLiteral("Desk PTT"));
+    EXPECT_EQ(device.rig->autoShutdown(), 300);
+    for (const char* line :
+         {"BT addr: 12:34:56:78:9A:BC", "BLE power: 10", "BLE name: Desk PTT", "0x1Cr: val=300"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line;
+}
+
+TEST(DeviceSettings, FailedReadsKeepTheFieldsAndLogWithTheirTag) {
+    Connected device;
+    device.rig->btAddress.set(QStringLiteral("AA:AA:AA:AA:AA:AA"));
+    device.rig->bleName.set(QStringLiteral("kept"));
+    device.firmware->setFaults({.failWrites = true});
+    LogCapture log;
+    int updates = 0;
+    QObject::connect(&device.rig.controller(), &HomeController::updated, [&] { ++updates; });
+
+    EXPECT_FALSE(device.rig.run(device.rig->readBtAddress()));
+    EXPECT_FALSE(device.rig.run(device.rig->readBlePower()));
+    EXPECT_FALSE(device.rig.run(device.rig->readBleName()));
+    EXPECT_FALSE(device.rig.run(device.rig->readAutoShutdown()));
+    EXPECT_EQ(device.rig->btAddress(), QStringLiteral("AA:AA:AA:AA:AA:AA"));
+    EXPECT_EQ(device.rig->bleName(), QStringLiteral("kept"));
+    for (const char* tag : {"0x03: ", "0x1Fr: ", "0x20r: ", "0x1Cr: "})
+        EXPECT_TRUE(log.anyStartsWith(QString::fromLatin1(tag))) << tag;
+    // The name and auto-shutdown reads redraw the screen whatever happened.
+    EXPECT_GE(updates, 2);
+}
+
+TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
+    Connected device;
+    LogCapture log;
+    device.rig->blePower.set(7);
+    EXPECT_TRUE(device.rig.run(device.rig->writeBlePower()));
+    EXPECT_TRUE(device.rig.run(device.rig->writeBleName(QStringLiteral("Caf\u00e9 PTT"))));
+
+    const struct {
+        const char* typed;
+        std::uint8_t high;
+        std::uint8_t low;
+    } shutdowns[] = {{"300", 0x01, 0x2C}, {"70000", 0xFF, 0xFF}, {"-5", 0, 0}, {"abc", 0, 0}};
+    for (const auto& s : shutdowns) {
+        SCOPED_TRACE(s.typed);
+        device.firmware->clearReceived();
+        device.rig->setAutoShutdownFromText(QString::fromLatin1(s.typed));
+        EXPECT_TRUE(device.rig.run(device.rig->writeAutoShutdown()));
+        const auto frames = device.firmware->received();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, s.high, s.low}));
+        EXPECT_EQ(frames[1], frames[0]);
+    }
+    EXPECT_EQ(device.rig->autoShutdown(), 0) << "letters count as 0";
+
+    EXPECT_EQ(device.firmware->working().blePower, 7);
+    EXPECT_EQ(device.firmware->working().bleName, "Caf PTT");
+    EXPECT_EQ(device.rig->bleName(), QStringLiteral("Caf\u00e9 PTT")) << "keeps what was typed";
+    EXPECT_TRUE(log.contains(QStringLiteral("BLE power: written 7")));
+    EXPECT_TRUE(log.contains(QStringLiteral("BLE name: written Caf\u00e9 PTT")));
+}
+
+TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
+    Connected device;
+    device.rig->blePower.set(3);
+    EXPECT_TRUE(device.rig.run(device.rig->saveBlePowerAndRestart()));
+    EXPECT_EQ(EmulatedController::commands(*device.firmware),
+              (Commands{{0xAA, 0x1F}, {0xAA, 0x1F}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
+    // The restart reloads flash, where the power never went.
+    EXPECT_EQ(device.firmware->working().blePower, 5);
+
+    device.firmware->clearReceived();
+    device.firmware->setFaults({.failWrites = true});
+    LogCapture log;
+    EXPECT_FALSE(device.rig.run(device.rig->saveBleNameAndRestart()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x20w: ")));
+    EXPECT_FALSE(log.anyStartsWith(QStringLiteral("0xE1")));
+}
+
+TEST(DeviceSettings, ShutdownAndRestartAreSentTwice) {
+    Connected device;
+    LogCapture log;
+    EXPECT_TRUE(device.rig.run(device.rig->restartDevice()));
+    EXPECT_TRUE(device.rig.run(device.rig->shutdownDevice()));
+    EXPECT_EQ(EmulatedController::commands(*device.firmware),
+              (Commands{{0xAA, 0xE1}, {0xAA, 0xE1}, {0xAA, 0xE2}, {0xAA, 0xE2}}));
+    EXPECT_EQ(device.firmware->received()[0].size(), 5u) << "restart is a 4-byte frame";
+    EXPECT_TRUE(log.contains(QStringLiteral("0xE2: shutdown sent")));
+    EXPECT_FALSE(device.firmware->isPoweredOn());
+}
+
+TEST(DeviceSettings, RestartWithoutADeviceIsQueuedAndShowsNoToast) {
+    EmulatedController rig;
+    LogCapture log;
+    int toasts = 0;
+    QObject::connect(&rig.controller(), &HomeController::toastRequested, [&] { ++toasts; });
+    EXPECT_FALSE(rig.run(rig->restartDevice()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+    EXPECT_EQ(toasts, 0);
+}
+
+TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
+    Connected device;
+    auto settings = device.firmware->working();
+    settings.bleName = "Old";
+    device.firmware->setWorking(settings);
+    device.rig->selectedTab.set(5);
+    device.rig->bleName.set(QStringLiteral("Old"));
+
+    EXPECT_TRUE(device.rig.run(device.rig->factoryReset()));
+    ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
+    ASSERT_EQ(device.toasts.size(), 1u);
+    EXPECT_EQ(device.toasts[0].first, QStringLiteral("Factory reset successful!"));
+    EXPECT_EQ(device.toasts[0].second, ToastKind::success);
+
+    const Commands sent = EmulatedController::commands(*device.firmware);
+    ASSERT_GE(sent.size(), 7u);
+    EXPECT_EQ(sent[0], (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB1}));
+    EXPECT_EQ(sent[1], sent[0]);
+    // The key settings read comes next; then the visible Device tab is read
+    // again so the screen shows the restored values.
+    const Commands tail(sent.end() - 5, sent.end());
+    EXPECT_EQ(tail,
+              (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
+    EXPECT_EQ(device.rig->bleName(), QString::fromStdString(device.firmware->working().bleName));
+}
+
+TEST(FactoryReset, AnyOtherReplyCountsAsFailed) {
+    struct Case {
+        const char* name;
+        emulator::Faults faults;
+        emulator::Bytes injected;
+    } cases[] = {
+        // The read direction is what every other reply carries, but not this one.
+        {"read direction",
+         {.silent = true},
+         [] {
+             emulator::Bytes r(64, 0);
+             r[0] = 4, r[3] = 0xBB, r[4] = 0xB1;
+             return r;
+         }()},
+        {"bad status", {.badStatus = true}, {}},
+        {"write refused", {.failWrites = true}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connected device;
+        device.firmware->setFaults(c.faults);
+        if (!c.injected.empty())
+            device.rig.backend().injectInputReport(0, c.injected);
+        EXPECT_FALSE(device.rig.run(device.rig->factoryReset()));
+        ASSERT_EQ(device.toasts.size(), 1u);
+        EXPECT_EQ(device.toasts[0].first, QStringLiteral("Factory reset failed!"));
+        EXPECT_EQ(device.toasts[0].second, ToastKind::failure);
+    }
+}

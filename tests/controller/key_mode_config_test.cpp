@@ -1,0 +1,147 @@
+#include "controller/decimal_text.h"
+#include "support/emulated_controller.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+namespace {
+
+constexpr std::pair<std::uint8_t, std::uint8_t> kModeWrite{0xAA, 0x10};
+constexpr std::pair<std::uint8_t, std::uint8_t> kIntervalWrite{0xAA, 0x11};
+constexpr std::pair<std::uint8_t, std::uint8_t> kCountWrite{0xAA, 0x12};
+constexpr std::pair<std::uint8_t, std::uint8_t> kStore{0xAA, 0xB0};
+
+struct Connected {
+    EmulatedController rig;
+    std::shared_ptr<emulator::MultiButtonDevice> firmware = rig.attachMultiButton();
+    Connected() {
+        rig.scan();
+        firmware->clearReceived();
+    }
+};
+
+} // namespace
+
+TEST(KeyModeSave, SendsOnlyWhatTheModeUsesThenStoresTwice) {
+    struct Case {
+        int mode;
+        Commands sent;
+    } cases[] = {
+        {0, {kModeWrite, kModeWrite, kStore, kStore}},
+        {1, {kModeWrite, kModeWrite, kStore, kStore}},
+        {2, {kModeWrite, kModeWrite, kIntervalWrite, kCountWrite, kStore, kStore}},
+        {3, {kModeWrite, kModeWrite, kIntervalWrite, kStore, kStore}},
+        // A mode the device reported outside 0..3 goes back as it came; being
+        // above 1 it also takes the interval.
+        {7, {kModeWrite, kModeWrite, kIntervalWrite, kStore, kStore}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Connected device;
+        device.rig->currentButton.set(4);
+        device.rig->setKeyMode(c.mode);
+        device.rig->setMacroLoopInterval(4294967295LL);
+        device.rig->setMacroLoopCount(3);
+        LogCapture log;
+        EXPECT_TRUE(device.rig.run(device.rig->saveKeyModeConfig()));
+        EXPECT_EQ(EmulatedController::commands(*device.firmware), c.sent);
+
+        const auto frames = device.firmware->receivedFrames();
+        EXPECT_EQ(frames[0][4], 4);
+        EXPECT_EQ(frames[0][5], c.mode);
+        EXPECT_EQ(device.firmware->flash().buttons[4].keyMode, c.mode) << "stored in flash";
+        if (c.mode > 1) {
+            EXPECT_EQ(device.firmware->flash().buttons[4].loopInterval, 4294967295u);
+        }
+        if (c.mode == 2) {
+            EXPECT_EQ(device.firmware->flash().buttons[4].loopCount, 3u);
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("0xB0: saving...")));
+        EXPECT_TRUE(log.contains(QStringLiteral("0xB0: done")));
+    }
+}
+
+TEST(KeyModeSave, ReportsFailureWhenTheDeviceRefusesWrites) {
+    Connected device;
+    device.rig->setKeyMode(2);
+    device.firmware->setFaults({.failWrites = true});
+    LogCapture log;
+    EXPECT_FALSE(device.rig.run(device.rig->saveKeyModeConfig()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10w: Failed to write 7 bytes")));
+    // The sequence stops at the first failed step.
+    EXPECT_FALSE(log.anyStartsWith(QStringLiteral("0x11w")));
+    EXPECT_FALSE(log.contains(QStringLiteral("0xB0: saving...")));
+
+    EXPECT_FALSE(device.rig.run(device.rig->saveSettings()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0xB0: Failed to write 65 bytes")));
+    EXPECT_FALSE(log.contains(QStringLiteral("0xB0: done")));
+}
+
+TEST(KeyModeSave, NothingIsSentWithoutADevice) {
+    EmulatedController rig;
+    EXPECT_FALSE(rig.run(rig->saveKeyModeConfig()));
+    EXPECT_FALSE(rig.run(rig->saveSettings()));
+}
+
+TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
+    Connected device;
+    auto settings = device.firmware->working();
+    settings.buttons[0].keyMode = 7;
+    device.firmware->setWorking(settings);
+    EXPECT_TRUE(device.rig.run(device.rig->readKeyMode()));
+    EXPECT_EQ(device.rig->keyMode(), 7);
+
+    const emulator::Faults rejected[] = {{.badStatus = true}, {.wrongCommand = true}};
+    for (const emulator::Faults& faults : rejected) {
+        device.firmware->setFaults(faults);
+        settings.buttons[0].keyMode = 3;
+        device.firmware->setWorking(settings);
+        EXPECT_FALSE(device.rig.run(device.rig->readKeyMode()));
+        EXPECT_EQ(device.rig->keyMode(), 7);
+    }
+}
+
+TEST(LoopSettings, ClampAndRewriteTheFieldText) {
+    EmulatedController rig;
+    struct Case {
+        const char* typed;
+        const char* interval;
+        const char* count;
+    } cases[] = {
+        {"", "100", "1"},
+        {"abc", "100", "1"},
+        {"250", "250", "250"},
+        {"-5", "0", "1"},
+        {"0", "0", "1"},
+        {"4294967296", "4294967295", "4294967295"},
+        {"99999999999999999999999", "4294967295", "4294967295"},
+        {" 42 ", "42", "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rig->setMacroLoopIntervalFromText(QString::fromLatin1(c.typed));
+        rig->setMacroLoopCountFromText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(rig->macroLoopIntervalText->text(), QString::fromLatin1(c.interval));
+        EXPECT_EQ(rig->macroLoopCountText->text(), QString::fromLatin1(c.count));
+        EXPECT_EQ(QString::number(rig->macroLoopInterval()), QString::fromLatin1(c.interval));
+    }
+}
+
+TEST(LoopSettings, DecimalTextReading) {
+    EXPECT_EQ(parseDecimal(QStringLiteral("+12")), 12);
+    EXPECT_EQ(parseDecimal(QStringLiteral("-0")), 0);
+    EXPECT_FALSE(parseDecimal(QStringLiteral("-")));
+    EXPECT_FALSE(parseDecimal(QStringLiteral("1.5")));
+    EXPECT_FALSE(parseDecimal(QStringLiteral("1 2")));
+    EXPECT_FALSE(parseDecimal(QStringLiteral("\u0661\u0662"))) << "only ASCII digits";
+}
+
+TEST(KeyModeNames, AreTheFourLabelKeysInModeOrder) {
+    EXPECT_EQ(HomeController::keyModeNames(),
+              (QStringList{"Mode 0: No Send", "Mode 1: Press/Release Macro",
+                           "Mode 2: Release Loop (Counted)", "Mode 3: Toggle Press Loop"}));
+}
