@@ -41,14 +41,15 @@ QCoro::Task<bool> HomeController::settingLanguage(int v) {
     });
 }
 
+// The key tables' tooltips (and the mouse buttons' labels) follow the
+// interface language; the tables are replaced, not edited, so nothing stays
+// selected from before the switch.
 void HomeController::_setEN() {
-    // TODO(key catalogue): replace the five key tables with their English
-    // layouts once the controller holds them.
+    replaceKeyTables(KeyTableVariant::english);
 }
 
 void HomeController::_setCN() {
-    // TODO(key catalogue): replace the five key tables with their Chinese
-    // layouts once the controller holds them.
+    replaceKeyTables(KeyTableVariant::chinese);
 }
 
 } // namespace pttkeys

@@ -1,10 +1,21 @@
 #include "home_view_fixture.h"
+#include "keys/key_tables.h"
 #include "protocol/bytes.h"
 
 #include <QLabel>
 
 namespace pttkeys::test {
 namespace {
+
+// Titles and tooltips of a key table, row by row.
+QStringList keyTexts(const KeyboardEntityLists& table) {
+    QStringList texts;
+    for (const KeyboardEntityList& row : table.list) {
+        for (const KeyboardEntityPtr& key : row.list)
+            texts << key->title + QLatin1Char('|') + key->toolTop;
+    }
+    return texts;
+}
 
 class LanguageSwitchTest : public HomeViewTest {
 protected:
@@ -51,6 +62,10 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
         EXPECT_EQ(languageLabel(), QString::fromUtf8(step.label));
         EXPECT_EQ(find<QLabel>("headerTitle")->text(), QString::fromUtf8(step.title));
         EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
+        const KeyTableVariant variant =
+            step.deviceLanguage == 0x01 ? KeyTableVariant::chinese : KeyTableVariant::english;
+        EXPECT_EQ(keyTexts(controller().mouseKeyboardEntityLists()),
+                  keyTexts(keyboardTable(TypeLayout::mouse, variant)));
     }
 }
 
