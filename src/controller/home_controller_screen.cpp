@@ -11,10 +11,8 @@ void HomeController::changeTab(int index) {
     selectedTab.set(index);
     update();
     startDetached(_readSettings());
-    if (index == 5) {
-        // TODO(device settings): start readBtAddress, readBlePower,
-        // readBleName and readAutoShutdown here, in this order.
-    }
+    if (index == 5)
+        readDeviceTabSettings();
 }
 
 void HomeController::switchKey(int index) {

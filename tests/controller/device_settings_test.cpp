@@ -37,10 +37,11 @@ TEST(DeviceSettings, DeviceTabReadsFillTheFields) {
     device.firmware->setWorking(settings);
     LogCapture log;
 
-    device.rig->readDeviceTabSettings();
+    // Choosing the tab reads the key mode first, then the four parameters.
+    device.rig->changeTab(5);
     ASSERT_TRUE(device.rig.waitIdle());
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
-              (Commands{{0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
+              (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
     EXPECT_EQ(device.rig->btAddress(), QStringLiteral("12:34:56:78:9A:BC"));
     EXPECT_EQ(device.rig->blePower(), 10);
     EXPECT_EQ(device.rig->bleName(), QStringLiteral("Desk PTT"));
