@@ -182,3 +182,42 @@ TEST(VirtualKeyboard, KeyOfUnknownKindShowsPlaceholderAndCannotBePressed) {
     QTest::mouseClick(key, Qt::LeftButton);
     EXPECT_EQ(reports, 0);
 }
+
+TEST(KeyboardGen, FollowsTheControllersTableWhenItIsReplaced) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    KeyboardGen gen(c, c.numericKeyboardEntityLists(), VirtualKeyboardType::numeric, 220, 140);
+    gen.setTableSource([&c] { return c.numericKeyboardEntityLists(); });
+    gen.show();
+    VirtualKeyButton* seven = button(gen, "key_LittleSeven_5f");
+    ASSERT_TRUE(seven);
+    EXPECT_EQ(seven->toolTip(), "小键盘7");
+
+    c.replaceKeyTables(KeyTableVariant::english);
+    c.update();
+    EXPECT_EQ(button(gen, "key_LittleSeven_5f"), seven) << "the buttons stay";
+    EXPECT_EQ(seven->toolTip(), "Keypad 7");
+    EXPECT_EQ(seven->accessibleName(), "Keypad 7");
+    QTest::mouseClick(seven, Qt::LeftButton);
+    EXPECT_TRUE(c.numericKeyboardEntityLists().list[1].list[0]->selected);
+}
+
+TEST(VirtualKeyboard, TwinModifiersGetDistinctAccessibleNames) {
+    const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
+    VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
+    EXPECT_EQ(button(keyboard, "key_Shift_02")->accessibleName(), "Shift (left)");
+    EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), "Shift (right)");
+    EXPECT_EQ(button(keyboard, "key_Ctrl_01")->accessibleName(), "Left Ctrl");
+    keyboard.refresh();
+    EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), "Shift (right)");
+}
+
+TEST(VirtualKeyboard, RightToLeftRunsRowsFromTheRightEdge) {
+    const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
+    VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
+    const QRect escLeftToRight = button(keyboard, "key_Esc_29")->geometry();
+    keyboard.setLayoutDirection(Qt::RightToLeft);
+    const QRect escRightToLeft = button(keyboard, "key_Esc_29")->geometry();
+    EXPECT_NEAR(escRightToLeft.right(), 540 - escLeftToRight.left(), 2);
+    EXPECT_EQ(escRightToLeft.top(), escLeftToRight.top());
+}

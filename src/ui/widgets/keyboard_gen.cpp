@@ -45,8 +45,16 @@ void KeyboardGen::setKeys(const KeyboardEntityLists& keys) {
     keyboard_->setKeys(keys_);
 }
 
+void KeyboardGen::setTableSource(std::function<KeyboardEntityLists()> source) {
+    tableSource_ = std::move(source);
+    refresh();
+}
+
 void KeyboardGen::refresh() {
-    keyboard_->refresh();
+    if (tableSource_)
+        setKeys(tableSource_());
+    else
+        keyboard_->refresh();
 }
 
 void KeyboardGen::mousePressEvent(QMouseEvent* event) {

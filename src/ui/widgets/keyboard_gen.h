@@ -34,6 +34,10 @@ public:
     // New table (for example after a language switch) or the same one with
     // new marks; the keyboard's text buffer is kept.
     void setKeys(const KeyboardEntityLists& keys);
+    // Where the table comes from when the controller signals an update, so a
+    // keyboard of one of the controller's tables follows its replacement
+    // (`[&c] { return c.alphabetKeyboardEntityLists(); }`).
+    void setTableSource(std::function<KeyboardEntityLists()> source);
     void refresh();
 
     VirtualKeyboard* keyboard() const { return keyboard_; }
@@ -49,6 +53,7 @@ private:
     HomeController& controller_;
     KeyboardEntityLists keys_;
     VirtualKeyboard* keyboard_ = nullptr;
+    std::function<KeyboardEntityLists()> tableSource_;
     std::function<void()> onChanged_;
     std::optional<int> maxSelect_;
     QList<KeyboardEntityLists> extraSelectionLists_;

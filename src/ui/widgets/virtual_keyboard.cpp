@@ -1,9 +1,12 @@
 #include "ui/widgets/virtual_keyboard.h"
 
+#include "keys/key_selection.h"
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard_layout.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace pttkeys {
@@ -15,12 +18,18 @@ double screenWidth() {
     return screen ? screen->availableGeometry().width() : 800;
 }
 
-bool sameEntities(const KeyboardEntityLists& a, const KeyboardEntityLists& b) {
+bool sameShape(const KeyboardEntityLists& a, const KeyboardEntityLists& b) {
     if (a.list.size() != b.list.size())
         return false;
-    for (qsizetype row = 0; row < a.list.size(); ++row)
-        if (a.list[row].list != b.list[row].list)
+    for (qsizetype row = 0; row < a.list.size(); ++row) {
+        const auto& left = a.list[row].list;
+        const auto& right = b.list[row].list;
+        if (left.size() != right.size())
             return false;
+        for (qsizetype key = 0; key < left.size(); ++key)
+            if (left[key]->name != right[key]->name || left[key]->keyType != right[key]->keyType)
+                return false;
+    }
     return true;
 }
 
@@ -50,8 +59,14 @@ VirtualKeyboard::VirtualKeyboard(VirtualKeyboardType type, KeyboardEntityLists k
 }
 
 void VirtualKeyboard::setKeys(const KeyboardEntityLists& keys) {
-    if (sameEntities(keys, keys_)) {
-        refresh();
+    if (sameShape(keys, keys_)) {
+        // Same rows, maybe other entities (a replaced table): keep the
+        // buttons, and with them focus and geometry.
+        keys_ = keys;
+        qsizetype index = 0;
+        keys_.forEachKey([&](const KeyboardEntityPtr& key) { buttons_[index++]->setKey(key); });
+        placeButtons();
+        nameTwinKeys();
         return;
     }
     keys_ = keys;
@@ -67,6 +82,30 @@ void VirtualKeyboard::setKeyboardSize(double height, std::optional<double> width
 void VirtualKeyboard::refresh() {
     for (VirtualKeyButton* button : std::as_const(buttons_))
         button->refresh();
+    nameTwinKeys();
+}
+
+void VirtualKeyboard::nameTwinKeys() {
+    // Left and right Shift share their tooltip; assistive technology still
+    // has to tell them apart. The modifier byte keeps the left-hand keys in
+    // its low four bits.
+    QHash<QString, int> uses;
+    for (const VirtualKeyButton* button : std::as_const(buttons_))
+        ++uses[button->accessibleName()];
+    for (VirtualKeyButton* button : std::as_const(buttons_)) {
+        if (uses.value(button->accessibleName()) < 2 ||
+            !KeySelection::isSpecialKey(button->key()->name))
+            continue;
+        const bool left = button->key()->hid.toInt(nullptr, 16) < 0x10;
+        button->setAccessibleName(button->accessibleName() +
+                                  (left ? QStringLiteral(" (left)") : QStringLiteral(" (right)")));
+    }
+}
+
+void VirtualKeyboard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeButtons();
+    QWidget::changeEvent(event);
 }
 
 QSize VirtualKeyboard::sizeHint() const {
@@ -90,6 +129,7 @@ void VirtualKeyboard::rebuildButtons() {
         buttons_.append(button);
     });
     placeButtons();
+    nameTwinKeys();
 }
 
 void VirtualKeyboard::placeButtons() {
@@ -99,11 +139,18 @@ void VirtualKeyboard::placeButtons() {
     box_ = layout.box.toSize();
     setFixedSize(box_);
 
+    // Right to left, rows run from the right edge like every other row of
+    // the window.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     qsizetype index = 0;
-    for (const QList<QRectF>& row : layout.keys)
-        for (const QRectF& place : row)
+    for (const QList<QRectF>& row : layout.keys) {
+        for (QRectF place : row) {
+            if (mirrored)
+                place.moveLeft(width - place.right());
             if (index < buttons_.size())
                 buttons_[index++]->setGeometry(snapToPixels(place));
+        }
+    }
 }
 
 void VirtualKeyboard::press(const KeyboardEntityPtr& key) {

@@ -45,7 +45,11 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void nameTwinKeys();
     void rebuildButtons();
     void placeButtons();
     void press(const KeyboardEntityPtr& key);
