@@ -30,5 +30,18 @@ TEST_F(HomeViewTest, CancelInTheFactoryResetDialogSendsNothing) {
     EXPECT_TRUE(firmware->receivedFrames().empty());
 }
 
+TEST_F(HomeViewTest, ConfirmedFactoryResetReachesTheDevice) {
+    start();
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    firmware->clearReceived();
+    FactoryResetDialog::setAnswerSource([](QWidget*) { return true; });
+    click("factoryResetButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    const auto sent = EmulatedController::commands(*firmware);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB1}));
+}
+
 } // namespace
 } // namespace pttkeys::test

@@ -1,6 +1,9 @@
 #include "home_view_fixture.h"
 #include "ui/home/key_selector.h"
 #include "ui/home/tabbed_body.h"
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
 
 #include <QPushButton>
 
@@ -40,6 +43,33 @@ TEST_F(TabbedLayoutTest, TappingATabSelectsItAndReadsTheKeyModeEvenWhenSelected)
     // Only the selected tab's panel is visible; the others stay alive.
     for (int index = 0; index < 6; ++index)
         EXPECT_EQ(view_->tabbedBody()->panel(index)->isVisible(), index == 1) << index;
+}
+
+TEST_F(TabbedLayoutTest, TappingDeviceReadsKeyModeThenTheDeviceParametersInOrder) {
+    startConnected();
+    click("tabDevice");
+    EXPECT_EQ(sentSinceMark(),
+              (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
+}
+
+TEST_F(TabbedLayoutTest, SaveToFlashIsGreenOnlyWhenTheStoreWentOut) {
+    startConnected();
+    click("saveFlashButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    const Commands sent = sentSinceMark();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB0}));
+    ASSERT_NE(currentSnackBar(), nullptr);
+    EXPECT_EQ(currentSnackBar()->text(), QStringLiteral("Settings saved successfully!"));
+
+    emulator::Faults faults;
+    faults.failWrites = true;
+    firmware_->setFaults(faults);
+    click("saveFlashButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    ASSERT_NE(currentSnackBar(), nullptr);
+    EXPECT_EQ(currentSnackBar()->text(), QStringLiteral("Save settings failed!"));
+    EXPECT_EQ(currentSnackBar()->color(), MyStyles::failure());
 }
 
 TEST_F(TabbedLayoutTest, KeyChipsFollowTheButtonCountAndSwitchTheEditedButton) {

@@ -150,14 +150,15 @@ void HeaderBar::rescan() {
 }
 
 void HeaderBar::saveToFlash() {
-    // TODO(device settings): report the outcome of controller_.saveSettings()
-    // with reportSave() once the store-to-flash operation exists.
+    // Green only when the store really went out; a failure reads as one.
+    startDetached(reportSave(controller_.saveSettings()));
 }
 
 void HeaderBar::factoryReset() {
     if (!FactoryResetDialog::ask(window()))
         return;
-    // TODO(device settings): start controller_.factoryReset() once it exists.
+    // The operation toasts its own outcome.
+    startDetached(controller_.factoryReset());
 }
 
 void HeaderBar::readFromDevice() {
