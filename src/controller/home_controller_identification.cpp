@@ -8,7 +8,8 @@ namespace pttkeys {
 
 QCoro::Task<bool> HomeController::readKeyCount() {
     auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        if (!co_await openHidDevice())
+        auto opening = openHidDevice();
+        if (!co_await opening)
             co_return false;
         protocol::Bytes reply;
         try {
@@ -42,7 +43,8 @@ QCoro::Task<bool> HomeController::readKeyCount() {
 
 QCoro::Task<bool> HomeController::readMacroLen() {
     auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        if (!co_await openHidDevice())
+        auto opening = openHidDevice();
+        if (!co_await opening)
             co_return false;
         protocol::Bytes reply;
         try {

@@ -12,7 +12,8 @@ QCoro::Task<bool> HomeController::readKeyMode() {
     // its turn in the queue comes.
     const auto button = static_cast<std::uint8_t>(currentButton());
     auto op = runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
-        if (!co_await openHidDevice())
+        auto opening = openHidDevice();
+        if (!co_await opening)
             co_return false;
         protocol::Bytes reply;
         try {
