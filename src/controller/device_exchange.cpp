@@ -8,7 +8,8 @@ namespace pttkeys {
 
 QCoro::Task<bool> sendUnanswered(HomeController& controller, HidDevice& device,
                                  protocol::Request request, QString tag) {
-    if (!co_await controller.openHidDevice())
+    auto opening = controller.openHidDevice();
+    if (!co_await opening)
         co_return false;
     try {
         auto exchange = transfer(device, std::move(request));
@@ -23,7 +24,8 @@ QCoro::Task<bool> sendUnanswered(HomeController& controller, HidDevice& device,
 QCoro::Task<std::optional<protocol::Bytes>> exchangeReply(HomeController& controller,
                                                           HidDevice& device,
                                                           protocol::Request request, QString tag) {
-    if (!co_await controller.openHidDevice())
+    auto opening = controller.openHidDevice();
+    if (!co_await opening)
         co_return std::nullopt;
     try {
         auto exchange = transfer(device, std::move(request));

@@ -148,7 +148,8 @@ QCoro::Task<bool> HomeController::shutdownDevice() {
 
 QCoro::Task<bool> HomeController::saveSettings() {
     auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        if (!co_await openHidDevice())
+        auto opening = openHidDevice();
+        if (!co_await opening)
             co_return false;
         // The firmware needs a moment to settle the writes that came just
         // before; the pause sits inside the operation so nothing overtakes it.
@@ -165,16 +166,19 @@ QCoro::Task<bool> HomeController::saveSettings() {
 }
 
 QCoro::Task<bool> HomeController::saveBlePowerAndRestart() {
-    if (!co_await writeBlePower())
+    auto write = writeBlePower();
+    if (!co_await write)
         co_return false;
-    co_return co_await restartDevice();
+    auto restart = restartDevice();
+    co_return co_await restart;
 }
 
 QCoro::Task<bool> HomeController::saveBleNameAndRestart() {
     auto write = writeBleName(bleName());
     if (!co_await write)
         co_return false;
-    co_return co_await restartDevice();
+    auto restart = restartDevice();
+    co_return co_await restart;
 }
 
 QCoro::Task<bool> HomeController::factoryReset() {

@@ -86,13 +86,21 @@ QCoro::Task<bool> HomeController::saveKeyModeConfig() {
     // Each step waits for the previous one; the first that fails ends the
     // sequence, so a half-written configuration is never stored in flash.
     const int mode = keyMode();
-    if (!co_await writeKeyMode())
+    auto modeWrite = writeKeyMode();
+    if (!co_await modeWrite)
         co_return false;
-    if (mode > 1 && !co_await writeMacroLoopInterval())
-        co_return false;
-    if (mode == 2 && !co_await writeMacroLoopCount())
-        co_return false;
-    co_return co_await saveSettings();
+    if (mode > 1) {
+        auto intervalWrite = writeMacroLoopInterval();
+        if (!co_await intervalWrite)
+            co_return false;
+    }
+    if (mode == 2) {
+        auto countWrite = writeMacroLoopCount();
+        if (!co_await countWrite)
+            co_return false;
+    }
+    auto flashSave = saveSettings();
+    co_return co_await flashSave;
 }
 
 } // namespace pttkeys

@@ -27,18 +27,21 @@ void HomeController::switchLanguage() {
 QCoro::Task<bool> HomeController::settingLanguage(int v) {
     const auto language =
         v == 1 ? protocol::DeviceLanguage::Chinese : protocol::DeviceLanguage::English;
-    co_return co_await runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
-        if (!co_await openHidDevice())
+    auto op = runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = openHidDevice();
+        if (!co_await opening)
             co_return false;
         try {
             // Not answered by the device: nothing is read back.
-            co_await transfer(device, protocol::settingLanguageRequest(language));
+            auto exchange = transfer(device, protocol::settingLanguageRequest(language));
+            co_await exchange;
         } catch (const HidError& error) {
             logLine(QStringLiteral("lang:") + QString::fromStdString(error.what()));
             co_return false;
         }
         co_return true;
     });
+    co_return co_await op;
 }
 
 // The key tables' tooltips (and the mouse buttons' labels) follow the
