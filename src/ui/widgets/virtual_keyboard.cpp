@@ -47,6 +47,11 @@ VirtualKeyboard::VirtualKeyboard(VirtualKeyboardType type, KeyboardEntityLists k
                                  std::optional<double> width, QWidget* parent)
     : QWidget(parent), type_(type), keys_(std::move(keys)), height_(height), width_(width) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // The owner may choose another name; this one is stable per arrangement.
+    static constexpr const char* kTypeNames[] = {"mouse", "computer", "alphabet", "navigation",
+                                                 "numeric"};
+    setObjectName(QStringLiteral("virtualKeyboard_%1")
+                      .arg(QLatin1String(kTypeNames[static_cast<int>(type_)])));
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
     repeat_.setInterval(kRepeatMs);
