@@ -2,6 +2,7 @@
 
 #include "controller/home_controller.h"
 #include "controller/translate.h"
+#include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QButtonGroup>
@@ -39,7 +40,8 @@ TabRow::TabRow(HomeController& controller, QWidget* parent)
         tab->setProperty("role", "tab");
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setIcon(Icons::icon(QString::fromLatin1(icons[index]), QColor(0x6B, 0x72, 0x80)));
+        tab->setIcon(Icons::icon(QString::fromLatin1(icons[index]), MyStyles::mutedText(),
+                                 MyStyles::primary()));
         tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         group_->addButton(tab, index);
         layout->addWidget(tab, 1);

@@ -81,6 +81,10 @@ QString Icons::fontFamily() {
 }
 
 QIcon Icons::icon(const QString& name, const QColor& color) {
+    return icon(name, color, color);
+}
+
+QIcon Icons::icon(const QString& name, const QColor& color, const QColor& checkedColor) {
     const IconFont& font = iconFont();
     const char32_t glyph = font.glyphs.value(name, 0);
     if (font.family.isEmpty() || glyph == 0) {
@@ -88,7 +92,7 @@ QIcon Icons::icon(const QString& name, const QColor& color) {
             qCWarning(lcIcons) << "unknown icon" << name;
         return {};
     }
-    return QIcon(new IconFontEngine(font.family, glyph, color));
+    return QIcon(new IconFontEngine(font.family, glyph, color, checkedColor));
 }
 
 } // namespace pttkeys

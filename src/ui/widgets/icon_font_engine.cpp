@@ -7,12 +7,13 @@
 
 namespace pttkeys {
 
-IconFontEngine::IconFontEngine(QString family, char32_t glyph, QColor color)
-    : family_(std::move(family)), glyph_(glyph), color_(std::move(color)) {}
+IconFontEngine::IconFontEngine(QString family, char32_t glyph, QColor color, QColor checkedColor)
+    : family_(std::move(family)), glyph_(glyph), color_(std::move(color)),
+      checkedColor_(std::move(checkedColor)) {}
 
 void IconFontEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-                           QIcon::State /*state*/) {
-    QColor color = color_;
+                           QIcon::State state) {
+    QColor color = state == QIcon::On ? checkedColor_ : color_;
     if (mode == QIcon::Disabled)
         color.setAlphaF(color.alphaF() * 0.38);
     QFont font(family_);
@@ -35,7 +36,7 @@ QPixmap IconFontEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 }
 
 QIconEngine* IconFontEngine::clone() const {
-    return new IconFontEngine(family_, glyph_, color_);
+    return new IconFontEngine(family_, glyph_, color_, checkedColor_);
 }
 
 } // namespace pttkeys

@@ -10,7 +10,8 @@ namespace pttkeys {
 // icons stay sharp at every scale.
 class IconFontEngine : public QIconEngine {
 public:
-    IconFontEngine(QString family, char32_t glyph, QColor color);
+    // `checkedColor` paints the icon of a checked button (state On).
+    IconFontEngine(QString family, char32_t glyph, QColor color, QColor checkedColor);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -20,6 +21,7 @@ private:
     QString family_;
     char32_t glyph_;
     QColor color_;
+    QColor checkedColor_;
 };
 
 } // namespace pttkeys
