@@ -221,3 +221,17 @@ TEST(VirtualKeyboard, RightToLeftRunsRowsFromTheRightEdge) {
     EXPECT_NEAR(escRightToLeft.right(), 540 - escLeftToRight.left(), 2);
     EXPECT_EQ(escRightToLeft.top(), escLeftToRight.top());
 }
+
+TEST(VirtualKeyboard, AKeyPressMayReplaceTheWholeTable) {
+    VirtualKeyboard keyboard(VirtualKeyboardType::mouse,
+                             keyboardTable(TypeLayout::mouse, KeyTableVariant::english), 34, 204);
+    keyboard.setOnKeyPress([&](const KeyboardEntityPtr&) {
+        keyboard.setKeys(keyboardTable(TypeLayout::computer, KeyTableVariant::english));
+    });
+    keyboard.show();
+    clickKey(keyboard, "key_MouseLeft_01");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(keyboard.keyButtons().size(), 18);
+    EXPECT_EQ(keyboard.findChildren<VirtualKeyButton*>().size(), 18);
+    EXPECT_TRUE(button(keyboard, "key_Play_cd_00"));
+}

@@ -121,7 +121,13 @@ void VirtualKeyboard::rebuildButtons() {
     longPress_.stop();
     repeat_.stop();
     held_ = nullptr;
-    qDeleteAll(buttons_);
+    // A rebuild can start from a key's own click; let that key finish first.
+    for (VirtualKeyButton* old : std::as_const(buttons_)) {
+        old->hide();
+        old->setObjectName(QString());
+        old->disconnect(this);
+        old->deleteLater();
+    }
     buttons_.clear();
     keys_.forEachKey([this](const KeyboardEntityPtr& key) {
         auto* button = new VirtualKeyButton(key, this);
