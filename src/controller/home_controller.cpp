@@ -2,6 +2,7 @@
 
 #include "controller/translate.h"
 #include "device/device_manager.h"
+#include "device/hid_io_thread.h"
 
 #include <QTimer>
 
@@ -13,7 +14,8 @@ HomeController::HomeController(HidBackend& backend, QObject* parent)
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")),
       keyDownText(new TextFieldModel({}, this)), keyUpText(new TextFieldModel({}, this)),
       macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
-      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend) {}
+      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend),
+      io_(std::make_unique<HidIoThread>()) {}
 
 HomeController::~HomeController() {
     onClose();
@@ -64,7 +66,7 @@ void HomeController::onClose() {
     delete macroLoopIntervalText;
     delete macroLoopCountText;
     keyDownText = keyUpText = macroLoopIntervalText = macroLoopCountText = nullptr;
-    io_.shutdown();
+    io_->shutdown();
     if (hidDevice && hidDevice->isOpen())
         hidDevice->closeNow();
 }

@@ -5,7 +5,7 @@
 #include "controller/text_field_model.h"
 #include "device/hid_backend.h"
 #include "device/hid_device.h"
-#include "device/hid_io_thread.h"
+#include "protocol/macro_entry.h"
 #include "keys/key_selection.h"
 
 #include <QCoroTask>
@@ -21,11 +21,18 @@
 namespace pttkeys {
 
 struct DeviceEvent;
+class HidIoThread;
 
 enum class ToastKind { success, failure };
 
 // A queued device operation's body: it gets the handle current when its turn
 // comes and says whether its exchange succeeded.
+//
+// Coroutine rules in this code base (g++ 12 miscompiles the alternatives):
+// never put a lambda, std::function, container or string temporary inside a
+// co_await expression -- bind the task first (`auto op = runHidOp(...);
+// co_return co_await op;`); a body never awaits another queued operation (the
+// queue runs one body at a time), it starts follow-ups with startDetached().
 using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
 
 // One pending device operation.
@@ -76,6 +83,8 @@ public:
     Observable<std::int64_t> macroLoopCount{1};
     TextFieldModel* macroLoopIntervalText = nullptr;
     TextFieldModel* macroLoopCountText = nullptr;
+    Observable<std::vector<protocol::MacroEntry>> pressMacroEntries;
+    Observable<std::vector<protocol::MacroEntry>> releaseMacroEntries;
     Observable<int> keyCount{4};
     Observable<int> macroLen{8};
     Observable<int> rgbMode{0};
@@ -224,7 +233,9 @@ private:
     void onHotplugEvent(const DeviceEvent& event);
 
     HidBackend& backend_;
-    HidIoThread io_;
+    // The one thread for blocking HID calls; kept out of this header because
+    // QtConcurrent is heavy to compile.
+    std::unique_ptr<HidIoThread> io_;
     bool scanRunning_ = false;
     bool scanPending_ = false;
     int scanCount_ = 0;

@@ -2,6 +2,7 @@
 #include "controller/logging.h"
 #include "controller/translate.h"
 #include "device/hid_error.h"
+#include "device/hid_io_thread.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -80,11 +81,11 @@ QCoro::Task<void> HomeController::scanOnce() {
     std::vector<HidInterfaceInfo> found;
     auto listing = exclusive([this, &found]() -> QCoro::Task<bool> {
         HidBackend* backend = &backend_;
-        auto primary = io_.run([backend] { return backend->enumerate(kVendorId, kProductId); });
+        auto primary = io_->run([backend] { return backend->enumerate(kVendorId, kProductId); });
         found = co_await primary;
         if (found.empty()) {
             auto fallback =
-                io_.run([backend] { return backend->enumerate(kVendorId, kFallbackProductId); });
+                io_->run([backend] { return backend->enumerate(kVendorId, kFallbackProductId); });
             found = co_await fallback;
         }
         co_return true;
@@ -119,7 +120,7 @@ QCoro::Task<void> HomeController::scanOnce() {
                 failure = QString::fromStdString(error.what());
                 co_return false;
             }
-            hidDevice = std::make_unique<HidDevice>(backend_, io_, chosen);
+            hidDevice = std::make_unique<HidDevice>(backend_, *io_, chosen);
             logLine(QStringLiteral("device: usagePage=0x") + QString::number(chosen.usagePage, 16));
             co_return true;
         });
