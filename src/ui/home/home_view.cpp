@@ -2,6 +2,7 @@
 
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
+#include "keys/hid_names.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/panel_registry.h"
 #include "ui/home/tabbed_body.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +27,8 @@ constexpr char kApplicationTitle[] = "键码更改上位机配置";
 HomeView::HomeView(HomeController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
       body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr) {
+    // The HID name map serves every panel that names key codes.
+    initHid();
     setObjectName(QStringLiteral("homeView"));
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -65,7 +69,15 @@ HomeView::~HomeView() {
 }
 
 void HomeView::refresh() {
-    body_->setCurrentIndex(controller_.productType() == 6 ? 1 : 0);
+    const int productType = controller_.productType();
+    body_->setCurrentIndex(productType == 6 ? 1 : 0);
+    if (productType != shownProductType_) {
+        // Another product starts the screen afresh: every scrolled area back
+        // to its top.
+        shownProductType_ = productType;
+        for (QScrollArea* area : findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(0);
+    }
 }
 
 bool HomeView::showsTabbedLayout() const {

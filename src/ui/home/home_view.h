@@ -37,6 +37,7 @@ private:
     QStackedWidget* body_;
     QWidget* legacy_;
     TabbedBody* tabbed_;
+    int shownProductType_ = -1;
 };
 
 } // namespace pttkeys
