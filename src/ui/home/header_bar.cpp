@@ -59,7 +59,10 @@ HeaderBar::HeaderBar(HomeController& controller, QWidget* parent)
 
     title_->setObjectName(QStringLiteral("headerTitle"));
     layout->addSpacing(6);
-    layout->addWidget(title_, 1);
+    // The title hugs the menu button on either side of a mirrored bar, so
+    // the free room goes after it, not into the label.
+    layout->addWidget(title_);
+    layout->addStretch(1);
 
     addAction("Rescan connected devices", "rescanButton", "refresh", Shown::always, false,
               &HeaderBar::rescan);
@@ -166,11 +169,12 @@ void HeaderBar::readFromDevice() {
 }
 
 void HeaderBar::saveToDevice() {
-    // TODO(legacy protocol): start controller_.sendData() once it exists.
+    // The download toasts its own outcome.
+    startDetached(controller_.sendData());
 }
 
 void HeaderBar::clearSelection() {
-    // TODO(legacy protocol): controller_.cleanAllData() once it exists.
+    controller_.cleanAllData();
 }
 
 void HeaderBar::switchLanguage() {

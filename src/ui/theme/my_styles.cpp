@@ -74,7 +74,8 @@ QPushButton[role="chip"]:checked { background: %1; color: white; border-color: %
 
 QWidget#tabRow { background: %6; border-bottom: 1px solid %7; }
 QPushButton[role="tab"] { background: transparent; color: %9; border: none;
-    border-bottom: 3px solid transparent; padding: 10px 6px; font-size: 10pt; }
+    border-bottom: 3px solid transparent; padding: 10px 6px; font-size: 10pt;
+    text-align: center; }
 QPushButton[role="tab"]:hover { color: %8; background: #FAFAFB; }
 QPushButton[role="tab"]:checked { color: %1; border-bottom: 3px solid %1; font-weight: bold; }
 
