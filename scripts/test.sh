@@ -19,5 +19,8 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --timeout 300 --parallel 2
 }
 
-run_suite "$root/build" -DPTTKEYS_SANITIZE=OFF
-run_suite "$root/build-sanitize" -DPTTKEYS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# No optimisation and no debug info in the plain pass, line tables only in the
+# sanitizer pass: both compile much faster, and the reports keep file:line.
+run_suite "$root/build-test" -DPTTKEYS_SANITIZE=OFF -DCMAKE_BUILD_TYPE=None
+run_suite "$root/build-sanitize" -DPTTKEYS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1
