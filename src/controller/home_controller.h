@@ -162,8 +162,26 @@ public:
     void readDeviceTabSettings();
     // ---- end of key work mode and device settings -------------------------
 
-    // ---- legacy -----------------------------------------------------------
+    // ---- legacy assignment (home_controller_legacy.cpp) -------------------
+    // Older devices hold one assignment per button: picked keys or two texts,
+    // and a work mode. The texts are cut at this many characters.
+    static constexpr int kLegacyTextLimit = 200;
+    // Reads the current button's assignment into the edit; true when a reply
+    // was decoded. A failed read reopens the handle.
     QCoro::Task<bool> getSetting();
+    // Downloads the edit to the current button; true when the frame was
+    // written. Toasts the outcome; writes nothing when the edit is empty or
+    // cannot be encoded.
+    QCoro::Task<bool> sendData();
+    // Drops the picked keys and both texts.
+    void cleanAllData();
+    // The legacy screen's edits.
+    void selectLegacyButton(int index);
+    void setWorkMode(int mode);
+    void setHexMode(bool on);
+    void editKeyDownText(const QString& text);
+    void editKeyUpText(const QString& text);
+    // ---- end of legacy assignment -----------------------------------------
     void cleanSelectKeys();
 
     // ---- key selection (home_controller_selection.cpp) --------------------

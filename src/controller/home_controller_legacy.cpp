@@ -1,11 +1,143 @@
 #include "controller/home_controller.h"
+#include "controller/legacy_assignment_codec.h"
+#include "controller/logging.h"
+#include "controller/translate.h"
+#include "device/hid_error.h"
+#include "protocol/legacy_get.h"
+
+#include <QCoroTimer>
 
 namespace pttkeys {
 
-// The legacy get: reads the current button's assignment from an older
-// device. Until the legacy protocol lands it reports that nothing was read.
 QCoro::Task<bool> HomeController::getSetting() {
-    co_return false;
+    // The button is the one current when the read is asked for.
+    const auto button = static_cast<std::uint8_t>(currentButton() + 1);
+    auto op = runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        const protocol::Request request =
+            protocol::legacyGetRequest(button, static_cast<std::uint8_t>(workMode()));
+        QString failure;
+        try {
+            auto writing = device.write(request.frame);
+            co_await writing;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            logLine(QStringLiteral("gs: send failed: ") + failure);
+            co_return false;
+        }
+        logLine(QStringLiteral("gs: sent btn=%1").arg(button));
+
+        protocol::Bytes reply;
+        try {
+            auto reading = device.read(request.replyTimeout);
+            reply = co_await reading;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            logLine(QStringLiteral("gs: recv failed: ") + failure);
+            // Older devices can stop answering until the interface is opened
+            // afresh; the request itself is not repeated.
+            try {
+                auto closing = device.close();
+                co_await closing;
+            } catch (const HidError&) {
+            }
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            co_await openHidDevice();
+            co_return false;
+        }
+        logLine(QStringLiteral("gs: recv len=%1 raw=%2")
+                    .arg(reply.size())
+                    .arg(QString::fromStdString(protocol::hexDump(reply))));
+
+        bool decoded = false;
+        try {
+            decoded = applyLegacyReply(*this, reply);
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
+        }
+        co_return decoded;
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> HomeController::sendData() {
+    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        if (currentButton() == -1) {
+            currentButton.set(0);
+            update();
+        }
+        auto opening = openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        const std::optional<protocol::Request> request = buildLegacyDownload(*this);
+        if (!request)
+            co_return false;
+        QString failure;
+        try {
+            auto sending = transfer(device, *request);
+            co_await sending;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            showToast(translated("Download settings failed!"), ToastKind::failure);
+            // Let the queue treat it as a failed operation: logged, and the
+            // device shown as not connected.
+            throw HidError(failure.toStdString());
+        }
+        showToast(translated("Download settings successful!"), ToastKind::success);
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+void HomeController::cleanAllData() {
+    cleanSelectKeys();
+    if (keyDownText)
+        keyDownText->clear();
+    if (keyUpText)
+        keyUpText->clear();
+    update();
+}
+
+void HomeController::selectLegacyButton(int index) {
+    currentButton.set(index);
+    // Even the current button's tab reads its setting again.
+    startDetached(getSetting());
+    update();
+}
+
+void HomeController::setWorkMode(int mode) {
+    workMode.set(mode);
+    update();
+}
+
+void HomeController::setHexMode(bool on) {
+    hexMode.set(on);
+    update();
+}
+
+void HomeController::editKeyDownText(const QString& text) {
+    const QString cut = text.left(kLegacyTextLimit);
+    if (keyDownText)
+        keyDownText->setText(cut);
+    // The first character typed drops any picked keys (watcher in onInit).
+    hasKeyDownText.set(!cut.isEmpty());
+    update();
+}
+
+void HomeController::editKeyUpText(const QString& text) {
+    const QString cut = text.left(kLegacyTextLimit);
+    if (keyUpText)
+        keyUpText->setText(cut);
+    hasKeyUpText.set(!cut.isEmpty());
+    update();
 }
 
 } // namespace pttkeys

@@ -25,7 +25,7 @@ void HomeController::switchKey(int index) {
 void HomeController::chooseProduct(int type) {
     productType.set(type);
     setProductType(type);
-    // TODO(legacy protocol): cleanAllData() once it exists.
+    cleanAllData();
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/home/connection_badge.h"
 #include "ui/home/placeholder_panel.h"
 #include "ui/home/tab_row.h"
+#include "ui/legacy/legacy_key_screen.h"
 
 #include <QHBoxLayout>
 #include <QString>
@@ -23,19 +24,7 @@ QWidget* createTabPanel(int index, HomeController& controller) {
 }
 
 QWidget* createLegacyBody(HomeController& controller) {
-    // The legacy key screen registers here once it exists; until then its
-    // place shows the connection badge above a placeholder.
-    auto* body = new QWidget;
-    auto* badgeRow = new QHBoxLayout;
-    badgeRow->addStretch(1);
-    badgeRow->addWidget(new ConnectionBadge(controller, body));
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 12, 16, 16);
-    layout->setSpacing(12);
-    layout->addLayout(badgeRow);
-    layout->addWidget(new PlaceholderPanel(QStringLiteral("keyboard"), "Key Settings", body));
-    layout->addStretch(1);
-    return body;
+    return new LegacyKeyScreen(controller);
 }
 
 } // namespace pttkeys

@@ -1,0 +1,68 @@
+#include "ui/legacy/legacy_button_tabs.h"
+
+#include "controller/home_controller.h"
+#include "ui/home/connection_badge.h"
+
+#include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace pttkeys {
+
+LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), group_(new QButtonGroup(this)),
+      badge_(new ConnectionBadge(controller, this)) {
+    setObjectName(QStringLiteral("legacyButtonTabs"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    // Not exclusive: the group only routes clicks; the marked tab follows
+    // the controller's current button, which may be none (-1).
+    group_->setExclusive(false);
+    for (int index = 0; index < kTabCount; ++index) {
+        auto* tab = new QPushButton(this);
+        tab->setObjectName(QStringLiteral("legacyTab_%1").arg(index));
+        tab->setProperty("role", "legacyTab");
+        tab->setCheckable(true);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setMinimumWidth(88);
+        group_->addButton(tab, index);
+        layout->addWidget(tab);
+        tabs_[static_cast<std::size_t>(index)] = tab;
+    }
+    layout->addStretch(1);
+    layout->addWidget(badge_);
+    connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::selectLegacyButton);
+    connect(&controller_, &HomeController::updated, this, &LegacyButtonTabs::refresh);
+    refresh();
+}
+
+void LegacyButtonTabs::refresh() {
+    const std::array<QString, kTabCount> names = {
+        controller_.buttonName1(), controller_.buttonName2(), controller_.buttonName3(),
+        controller_.buttonName4()};
+    const int shown = controller_.showAllButtons() ? kTabCount : 1;
+    const int current = controller_.currentButton();
+    for (int index = 0; index < kTabCount; ++index) {
+        QPushButton* tab = tabs_[static_cast<std::size_t>(index)];
+        const QString& name = names[static_cast<std::size_t>(index)];
+        tab->setText(name);
+        tab->setAccessibleName(name);
+        tab->setVisible(index < shown);
+        const bool isCurrent = index == current;
+        tab->setChecked(isCurrent);
+        // The current tab stands raised above the others.
+        if (isCurrent && !tab->graphicsEffect()) {
+            auto* shadow = new QGraphicsDropShadowEffect(tab);
+            shadow->setBlurRadius(12);
+            shadow->setOffset(0, 3);
+            shadow->setColor(QColor(30, 136, 229, 90));
+            tab->setGraphicsEffect(shadow);
+        } else if (!isCurrent && tab->graphicsEffect()) {
+            tab->setGraphicsEffect(nullptr);
+        }
+    }
+}
+
+} // namespace pttkeys

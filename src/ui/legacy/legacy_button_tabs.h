@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace pttkeys {
+
+class ConnectionBadge;
+class HomeController;
+
+// The row on top of the legacy screen: one tab per device button (four, or
+// only the first when the device has one), then the connection badge at
+// the far end. Tapping a tab, the current one too, edits that button and
+// reads its stored assignment.
+class LegacyButtonTabs : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTabCount = 4;
+
+    explicit LegacyButtonTabs(HomeController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+    QPushButton* tab(int index) const { return tabs_[static_cast<std::size_t>(index)]; }
+
+private:
+    HomeController& controller_;
+    QButtonGroup* group_;
+    std::array<QPushButton*, kTabCount> tabs_{};
+    ConnectionBadge* badge_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,63 @@
+#include "ui/legacy/work_mode_card.h"
+
+#include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/blocks/language_follower.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+namespace {
+// Labels in the order of their values.
+constexpr std::array<const char*, 3> kModeKeys = {"Turbo", "Click", "Press and Release"};
+} // namespace
+
+WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
+    : QFrame(parent), controller_(controller), title_(new QLabel(this)),
+      group_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("workModeCard"));
+    title_->setObjectName(QStringLiteral("workModeTitle"));
+    title_->setProperty("role", "sectionTitle");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(title_);
+    for (std::size_t mode = 0; mode < options_.size(); ++mode) {
+        auto* option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("workMode_%1").arg(mode));
+        option->setProperty("role", "workModeOption");
+        option->setCursor(Qt::PointingHandCursor);
+        group_->addButton(option, static_cast<int>(mode));
+        layout->addWidget(option);
+        options_[mode] = option;
+    }
+    connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::setWorkMode);
+    connect(&controller_, &HomeController::updated, this, &WorkModeCard::refresh);
+    followLanguage(this, [this] { retranslate(); });
+    refresh();
+}
+
+void WorkModeCard::refresh() {
+    const int mode = controller_.workMode();
+    // A mode the device reported outside 0..2 marks no option.
+    group_->setExclusive(false);
+    for (std::size_t index = 0; index < options_.size(); ++index)
+        options_[index]->setChecked(static_cast<int>(index) == mode);
+    group_->setExclusive(true);
+}
+
+void WorkModeCard::retranslate() {
+    title_->setText(translated("Work Mode"));
+    for (std::size_t mode = 0; mode < options_.size(); ++mode) {
+        const QString label = translated(kModeKeys[mode]);
+        options_[mode]->setText(label);
+        options_[mode]->setAccessibleName(label);
+    }
+}
+
+} // namespace pttkeys

@@ -1,0 +1,350 @@
+#include "support/emulated_controller.h"
+#include "support/log_capture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+using emulator::Bytes;
+
+namespace {
+
+KeyboardEntityPtr find(KeyboardEntityLists& table, const QString& name, const QString& hid = {}) {
+    KeyboardEntityPtr found;
+    table.forEachKey([&](const KeyboardEntityPtr& key) {
+        if (!found && key->name == name && (hid.isEmpty() || key->hid == hid))
+            found = key;
+    });
+    EXPECT_TRUE(found) << name.toStdString();
+    return found;
+}
+
+// What an on-screen keyboard does on a click.
+void click(HomeController& controller, const KeyboardEntityPtr& key) {
+    key->selected = !key->selected;
+    controller.getKey(key->type, key);
+}
+
+QStringList markedNames(HomeController& c) {
+    QStringList names;
+    for (KeyboardEntityLists* table :
+         {&c.mouseKeyboardEntityLists(), &c.computerKeyboardEntityLists(),
+          &c.alphabetKeyboardEntityLists(), &c.navigationKeyboardEntityLists(),
+          &c.numericKeyboardEntityLists()})
+        table->forEachKey([&](const KeyboardEntityPtr& key) {
+            if (key->selected)
+                names << key->name + QLatin1Char('/') + key->hid;
+        });
+    names.sort();
+    return names;
+}
+
+Bytes frame64(std::initializer_list<std::uint8_t> head) {
+    Bytes frame(head);
+    frame.resize(64, 0);
+    return frame;
+}
+
+// Downloads (0xAA 0x02) a firmware received, as 64-byte frames.
+std::vector<Bytes> downloadFrames(const emulator::DeviceFirmware& firmware) {
+    std::vector<Bytes> out;
+    for (const Bytes& frame : firmware.receivedFrames())
+        if (frame[2] == 0xAA && frame[3] == 0x02)
+            out.push_back(frame);
+    return out;
+}
+
+// A rig with a scanned legacy device whose traffic so far is forgotten.
+struct LegacyRig {
+    EmulatedController rig;
+    std::shared_ptr<emulator::LegacyDevice> device = rig.attachLegacy();
+    QSignalSpy toasts{&rig.controller(), &HomeController::toastRequested};
+
+    LegacyRig() {
+        rig.scan();
+        device->clearReceived();
+        toasts.clear();
+    }
+    HomeController& c() { return rig.controller(); }
+    QString lastToast() const {
+        return toasts.isEmpty() ? QString() : toasts.back().at(0).toString();
+    }
+    bool lastToastIsFailure() const {
+        return !toasts.isEmpty() && toasts.back().at(1).value<ToastKind>() == ToastKind::failure;
+    }
+};
+
+} // namespace
+
+TEST(LegacyAssignment, DownloadOfPickedKeysIsWrittenTwice) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    c.currentButton.set(0);
+    c.workMode.set(1);
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.alphabetKeyboardEntityLists(), "Ctrl", "01"));
+    click(c, find(c.alphabetKeyboardEntityLists(), "Shift", "02"));
+
+    EXPECT_TRUE(r.rig.run(c.sendData()));
+    const Bytes expected =
+        frame64({0x72, 0x73, 0xAA, 0x02, 0x01, 0x08, 0x01, 0x03, 0x03, 0x00, 0x04});
+    EXPECT_EQ(downloadFrames(*r.device), (std::vector<Bytes>{expected, expected}));
+    EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings successful!"));
+    EXPECT_FALSE(r.lastToastIsFailure());
+}
+
+TEST(LegacyAssignment, KeysWinOverTextsAndTextsGoWhenNoKeyIsPicked) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    c.editKeyUpText(QStringLiteral("up"));
+    click(c, find(c.mouseKeyboardEntityLists(), "MouseRight"));
+    EXPECT_TRUE(r.rig.run(c.sendData()));
+    EXPECT_EQ(downloadFrames(*r.device).back()[7], 1) << "the mouse button, not the text";
+
+    click(c, find(c.mouseKeyboardEntityLists(), "MouseRight"));
+    EXPECT_TRUE(r.rig.run(c.sendData()));
+    EXPECT_EQ(downloadFrames(*r.device).back(),
+              frame64({0x72, 0x73, 0xAA, 0x02, 0x01, 0x04, 0x01, 0x04, 0x00, 'u', 'p', 0x00}))
+        << "work mode 1 as read by the scan";
+}
+
+TEST(LegacyAssignment, NothingToSendOrNothingSendableWritesNothing) {
+    const struct {
+        const char* name;
+        QString keyDown;
+        bool hex;
+        const char* toastStart;
+    } cases[] = {
+        {"no key and no text", {}, false, "Please select at least one button"},
+        {"a character beyond one byte", QStringLiteral("caf\u00e9 \u20ac"), false,
+         "Texts can only"},
+        {"texts longer than the frame", QString(60, QLatin1Char('x')), false,
+         "Download settings failed!"},
+        {"hex bytes longer than the frame", QString(200, QLatin1Char('f')), true,
+         "Download settings failed!"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        LegacyRig r;
+        HomeController& c = r.c();
+        if (!t.keyDown.isEmpty())
+            c.editKeyDownText(t.keyDown);
+        c.setHexMode(t.hex);
+        EXPECT_FALSE(r.rig.run(c.sendData()));
+        EXPECT_TRUE(r.device->receivedFrames().empty());
+        EXPECT_TRUE(r.lastToast().startsWith(QLatin1String(t.toastStart)))
+            << r.lastToast().toStdString();
+        EXPECT_TRUE(r.lastToastIsFailure());
+        EXPECT_TRUE(c.isConnected());
+    }
+}
+
+TEST(LegacyAssignment, AKeyWhoseCodeIsNotHexFailsTheDownload) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    KeyboardEntityPtr a = find(c.alphabetKeyboardEntityLists(), "LetterA");
+    const QString original = a->hid;
+    a->hid = QStringLiteral("zz");
+    click(c, a);
+    EXPECT_FALSE(r.rig.run(c.sendData()));
+    a->hid = original;
+    EXPECT_TRUE(r.device->receivedFrames().empty());
+    EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings failed!"));
+}
+
+TEST(LegacyAssignment, AWriteFailureIsReportedAndMarksTheDeviceNotConnected) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    emulator::Faults faults;
+    faults.failWrites = true;
+    r.device->setFaults(faults);
+    LogCapture log;
+    EXPECT_FALSE(r.rig.run(c.sendData()));
+    EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings failed!"));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+    EXPECT_FALSE(c.isConnected());
+}
+
+TEST(LegacyAssignment, ReadDecodesKeysAndTexts) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    emulator::LegacyAssignment keys;
+    keys.workMode = 2;
+    keys.dataType = 3;
+    keys.data = {0x05, 0x00, 0x04};
+    r.device->setAssignment(2, keys);
+    emulator::LegacyAssignment texts;
+    texts.dataType = 4;
+    texts.workMode = 0;
+    texts.data = {'a', 'b', 0, 'c', 'd', 0};
+    r.device->setAssignment(3, texts);
+
+    LogCapture log;
+    c.currentButton.set(1);
+    EXPECT_TRUE(r.rig.run(c.getSetting()));
+    EXPECT_EQ(markedNames(c), (QStringList{"Alt/04", "Ctrl/01", "LetterA/04"}));
+    EXPECT_EQ(c.workMode(), 2);
+    EXPECT_EQ(c.currentButton(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("gs: sent btn=2")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("gs: recv len=64 raw=04 72 73 bb 01 02 08 02 03 05 00 04 00")));
+
+    c.currentButton.set(2);
+    EXPECT_TRUE(r.rig.run(c.getSetting()));
+    EXPECT_TRUE(markedNames(c).isEmpty());
+    EXPECT_EQ(c.keyDownText->text(), QStringLiteral("ab"));
+    EXPECT_EQ(c.keyUpText->text(), QStringLiteral("cd"));
+    EXPECT_FALSE(c.hasKeyDownText()) << "texts from the device do not count as typed";
+    EXPECT_EQ(c.workMode(), 0);
+}
+
+TEST(LegacyAssignment, ReplyForButtonZeroIsMendedByTheNextDownload) {
+    // A device that answers every get as if for button number 0.
+    struct ZeroButtonDevice : emulator::LegacyDevice {
+        std::vector<Bytes> handleFrame(const Bytes& frame) override {
+            std::vector<Bytes> replies = LegacyDevice::handleFrame(frame);
+            for (Bytes& reply : replies)
+                reply[5] = 0;
+            return replies;
+        }
+    };
+    EmulatedController rig;
+    auto device = std::make_shared<ZeroButtonDevice>();
+    emulator::EmulatedDevice attached;
+    attached.firmware = device;
+    rig.backend().attach(std::move(attached));
+    rig.scan();
+    HomeController& c = rig.controller();
+    EXPECT_EQ(c.currentButton(), -1);
+
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    EXPECT_TRUE(rig.run(c.sendData()));
+    EXPECT_EQ(c.currentButton(), 0);
+    ASSERT_FALSE(downloadFrames(*device).empty());
+    EXPECT_EQ(downloadFrames(*device).front()[4], 1) << "sent as button number 1";
+}
+
+TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
+    const struct {
+        const char* name;
+        emulator::Faults faults;
+        emulator::LegacyAssignment stored;
+        const char* logged;
+    } cases[] = {
+        {"wrong command",
+         [] {
+             emulator::Faults f;
+             f.wrongCommand = true;
+             return f;
+         }(),
+         {},
+         "gs: unexpected dir=187 cmd=2"},
+        {"text beyond ASCII", {}, {1, 4, 4, {'a', 0xE9, 0}}, "gs: parse: "},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        LegacyRig r;
+        HomeController& c = r.c();
+        r.device->setAssignment(1, t.stored);
+        r.device->setFaults(t.faults);
+        c.currentButton.set(0);
+        c.workMode.set(2);
+        click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
+        LogCapture log;
+        EXPECT_FALSE(r.rig.run(c.getSetting()));
+        EXPECT_TRUE(log.anyStartsWith(QString::fromLatin1(t.logged)));
+        EXPECT_TRUE(r.toasts.isEmpty());
+    }
+    // Unexpected reply: nothing taken over at all.
+    LegacyRig r;
+    HomeController& c = r.c();
+    emulator::Faults wrong;
+    wrong.wrongCommand = true;
+    r.device->setFaults(wrong);
+    c.workMode.set(2);
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
+    r.rig.run(c.getSetting());
+    EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});
+    EXPECT_EQ(c.workMode(), 2);
+}
+
+TEST(LegacyAssignment, ASilentDeviceIsOpenedAfreshAndTheReadNotRepeated) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
+    emulator::Faults silent;
+    silent.silent = true;
+    r.device->setFaults(silent);
+    LogCapture log;
+    EXPECT_FALSE(r.rig.run(c.getSetting()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("gs: recv failed: ")));
+    ASSERT_TRUE(c.hidDevice);
+    EXPECT_TRUE(c.hidDevice->isOpen());
+    EXPECT_EQ(r.device->receivedFrames().size(), 1u);
+    EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});
+    EXPECT_TRUE(c.isConnected());
+
+    // Once the device answers again, the next read goes through.
+    r.device->setFaults({});
+    EXPECT_TRUE(r.rig.run(c.getSetting()));
+}
+
+TEST(LegacyAssignment, PickedKeysComeBackAfterSwitchingButtons) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    c.selectLegacyButton(1);
+    r.rig.waitIdle();
+    c.setWorkMode(0);
+    click(c, find(c.alphabetKeyboardEntityLists(), "Win", "08"));
+    click(c, find(c.navigationKeyboardEntityLists(), "Home"));
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterZ"));
+    const QStringList picked = markedNames(c);
+    EXPECT_TRUE(r.rig.run(c.sendData()));
+
+    c.selectLegacyButton(0);
+    r.rig.waitIdle();
+    EXPECT_TRUE(markedNames(c).isEmpty());
+    EXPECT_EQ(c.workMode(), 1);
+    c.selectLegacyButton(1);
+    r.rig.waitIdle();
+    EXPECT_EQ(markedNames(c), picked);
+    EXPECT_EQ(c.workMode(), 0);
+    EXPECT_EQ(c.currentButton(), 1);
+}
+
+TEST(LegacyAssignment, CleanAllDataDropsKeysAndTexts) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    c.editKeyUpText(QStringLiteral("bye"));
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    c.keyDownText->setText(QStringLiteral("hi"));
+    QSignalSpy updates(&c, &HomeController::updated);
+    c.cleanAllData();
+    EXPECT_TRUE(markedNames(c).isEmpty());
+    EXPECT_TRUE(c.selectedKeys().isEmpty());
+    EXPECT_EQ(c.keyDownText->text(), QString());
+    EXPECT_EQ(c.keyUpText->text(), QString());
+    EXPECT_GE(updates.size(), 1);
+}
+
+TEST(LegacyAssignment, TypedTextsAreCutAtTheLimitAndTheFirstCharacterDropsKeys) {
+    EmulatedController rig;
+    HomeController& c = rig.controller();
+    c.onInit();
+    rig.waitIdle();
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    c.editKeyDownText(QString(250, QLatin1Char('k')));
+    EXPECT_EQ(c.keyDownText->text().size(), HomeController::kLegacyTextLimit);
+    EXPECT_TRUE(c.hasKeyDownText());
+    EXPECT_TRUE(markedNames(c).isEmpty());
+
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    c.editKeyUpText(QStringLiteral("u"));
+    EXPECT_TRUE(markedNames(c).isEmpty());
+    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    c.editKeyUpText(QString());
+    EXPECT_FALSE(c.hasKeyUpText());
+    EXPECT_EQ(markedNames(c), QStringList{"LetterA/04"}) << "emptying a text keeps the keys";
+}

@@ -1,0 +1,235 @@
+#include "support/emulated_controller.h"
+#include "ui/legacy/legacy_button_tabs.h"
+#include "ui/legacy/legacy_key_screen.h"
+#include "ui/legacy/legacy_text_field.h"
+#include "ui/legacy/toggle_switch.h"
+#include "ui/legacy/work_mode_card.h"
+#include "ui/widgets/keyboard_gen.h"
+#include "ui/widgets/virtual_key_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+
+namespace {
+
+class LegacyKeyScreenTest : public ::testing::Test {
+protected:
+    // The program's start: controller, screen, watchers, first scan (with a
+    // legacy device when asked), all settled.
+    void startWithDevice(bool attachDevice = true) {
+        emulated_ = std::make_unique<EmulatedController>();
+        if (attachDevice)
+            device_ = emulated_->attachLegacy();
+        screen_ = std::make_unique<LegacyKeyScreen>(controller());
+        screen_->show();
+        controller().onInit();
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+    }
+
+    void TearDown() override {
+        screen_.reset();
+        emulated_.reset();
+    }
+
+    static void settle() {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    HomeController& controller() { return emulated_->controller(); }
+
+    VirtualKeyButton* key(const char* objectName) const {
+        auto* found = screen_->findChild<VirtualKeyButton*>(QString::fromLatin1(objectName));
+        EXPECT_TRUE(found) << objectName;
+        return found;
+    }
+    void clickKey(const char* objectName) {
+        if (VirtualKeyButton* k = key(objectName))
+            QTest::mouseClick(k, Qt::LeftButton);
+        settle();
+    }
+    QPushButton* tab(int index) const { return screen_->buttonTabs()->tab(index); }
+
+    // The marked keys of all five keyboards, as their object names.
+    QStringList checkedKeys() const {
+        QStringList names;
+        for (KeyboardGen* keyboard : screen_->keyboards())
+            for (VirtualKeyButton* k : keyboard->findChildren<VirtualKeyButton*>())
+                if (k->isChecked())
+                    names << k->objectName();
+        names.sort();
+        return names;
+    }
+
+    // Marks a key on every keyboard the way a decoded reply does.
+    void markOnEveryKeyboard() {
+        HomeController& c = controller();
+        c.selectKey(c.mouseKeyboardEntityLists(), QStringLiteral("01"));
+        c.selectKey(c.computerKeyboardEntityLists(), QStringLiteral("94,01"));
+        c.selectKey(c.alphabetKeyboardEntityLists(), QStringLiteral("04"));
+        c.selectKey(c.navigationKeyboardEntityLists(), QStringLiteral("4a"));
+        c.selectKey(c.numericKeyboardEntityLists(), QStringLiteral("59"));
+        c.update();
+        settle();
+    }
+
+    std::vector<emulator::Bytes> getsReceived() const {
+        std::vector<emulator::Bytes> gets;
+        for (const auto& frame : device_->receivedFrames())
+            if (frame[2] == 0xAA && frame[3] == 0x01)
+                gets.push_back(frame);
+        return gets;
+    }
+
+    std::unique_ptr<EmulatedController> emulated_;
+    std::unique_ptr<LegacyKeyScreen> screen_;
+    std::shared_ptr<emulator::LegacyDevice> device_;
+};
+
+} // namespace
+
+TEST_F(LegacyKeyScreenTest, FirstTypedCharacterUnmarksEveryKeyboardAndDeletingKeepsKeys) {
+    startWithDevice(false);
+    markOnEveryKeyboard();
+    ASSERT_EQ(checkedKeys().size(), 5);
+    for (KeyboardGen* keyboard : screen_->keyboards())
+        EXPECT_FALSE(keyboard->findChildren<VirtualKeyButton*>().isEmpty());
+
+    QLineEdit* keyDown = screen_->keyDownField()->edit();
+    QTest::keyClicks(keyDown, QStringLiteral("x"));
+    settle();
+    EXPECT_TRUE(checkedKeys().isEmpty());
+    EXPECT_TRUE(controller().hasKeyDownText());
+
+    markOnEveryKeyboard();
+    QTest::keyClick(keyDown, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(keyDown->text(), QString());
+    EXPECT_FALSE(controller().hasKeyDownText());
+    EXPECT_EQ(checkedKeys().size(), 5) << "emptying the text leaves the keys";
+}
+
+TEST_F(LegacyKeyScreenTest, AKeyClickEmptiesKeyDownButNotKeyUp) {
+    startWithDevice(false);
+    QTest::keyClicks(screen_->keyDownField()->edit(), QStringLiteral("down"));
+    QTest::keyClicks(screen_->keyUpField()->edit(), QStringLiteral("up"));
+    clickKey("key_LetterA_04");
+    EXPECT_EQ(screen_->keyDownField()->edit()->text(), QString());
+    EXPECT_EQ(screen_->keyUpField()->edit()->text(), QStringLiteral("up"));
+    EXPECT_EQ(checkedKeys(), QStringList{"key_LetterA_04"});
+}
+
+TEST_F(LegacyKeyScreenTest, CounterMarksPastOneHundredAndTheFieldStopsAtTwoHundred) {
+    startWithDevice(false);
+    QLineEdit* keyUp = screen_->keyUpField()->edit();
+    auto* counter = screen_->findChild<QLabel*>(QStringLiteral("keyUpTextCounter"));
+    ASSERT_TRUE(counter);
+    QTest::keyClicks(keyUp, QString(101, QLatin1Char('a')));
+    EXPECT_EQ(keyUp->text().size(), 101) << "the counter does not stop typing";
+    EXPECT_EQ(counter->text(), QStringLiteral("101/100"));
+    EXPECT_TRUE(counter->property("over").toBool());
+    QTest::keyClicks(keyUp, QString(150, QLatin1Char('b')));
+    EXPECT_EQ(keyUp->text().size(), 200);
+    EXPECT_EQ(controller().keyUpText->text().size(), 200);
+}
+
+TEST_F(LegacyKeyScreenTest, HexSwitchAndWorkModeOnlyChangeTheEdit) {
+    startWithDevice(false);
+    QTest::keyClicks(screen_->keyDownField()->edit(), QStringLiteral("01 02"));
+    QTest::mouseClick(screen_->hexSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(controller().hexMode());
+    EXPECT_EQ(controller().keyDownText->text(), QStringLiteral("01 02"));
+    QTest::mouseClick(screen_->hexSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(controller().hexMode());
+    EXPECT_EQ(screen_->keyDownField()->edit()->text(), QStringLiteral("01 02"));
+
+    QTest::mouseClick(screen_->workModeCard()->option(2), Qt::LeftButton);
+    EXPECT_EQ(controller().workMode(), 2);
+    EXPECT_TRUE(screen_->workModeCard()->option(2)->isChecked());
+    EXPECT_FALSE(screen_->workModeCard()->option(1)->isChecked());
+    controller().setWorkMode(0);
+    EXPECT_TRUE(screen_->workModeCard()->option(0)->isChecked());
+    EXPECT_FALSE(screen_->workModeCard()->option(2)->isChecked());
+}
+
+TEST_F(LegacyKeyScreenTest, TabsReadTheirButtonEvenWhenAlreadyCurrent) {
+    startWithDevice();
+    device_->clearReceived();
+    QTest::mouseClick(tab(0), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    ASSERT_EQ(getsReceived().size(), 1u);
+    EXPECT_EQ(getsReceived()[0][4], 1);
+
+    QTest::mouseClick(tab(2), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    ASSERT_EQ(getsReceived().size(), 2u);
+    EXPECT_EQ(getsReceived()[1][4], 3);
+    EXPECT_EQ(controller().currentButton(), 2);
+    EXPECT_TRUE(tab(2)->isChecked());
+    EXPECT_FALSE(tab(0)->isChecked());
+}
+
+TEST_F(LegacyKeyScreenTest, OneTabOnlyWhenTheDeviceHasOneButton) {
+    startWithDevice(false);
+    for (int index = 0; index < LegacyButtonTabs::kTabCount; ++index)
+        EXPECT_TRUE(tab(index)->isVisible()) << index;
+    EXPECT_EQ(tab(3)->text(), controller().buttonName4());
+
+    controller().showAllButtons.set(false);
+    controller().update();
+    settle();
+    EXPECT_TRUE(tab(0)->isVisible());
+    for (int index = 1; index < LegacyButtonTabs::kTabCount; ++index)
+        EXPECT_FALSE(tab(index)->isVisible()) << index;
+    QTest::mouseClick(tab(0), Qt::LeftButton);
+    EXPECT_EQ(controller().currentButton(), 0);
+}
+
+TEST_F(LegacyKeyScreenTest, PickedKeysSurviveADownloadAndATripToAnotherButton) {
+    startWithDevice();
+    clickKey("key_Ctrl_01");
+    clickKey("key_LetterQ_14");
+    clickKey("key_Home_4a");
+    QTest::mouseClick(screen_->workModeCard()->option(2), Qt::LeftButton);
+    const QStringList picked = checkedKeys();
+    ASSERT_EQ(picked.size(), 3);
+
+    EXPECT_TRUE(emulated_->run(controller().sendData()));
+    QTest::mouseClick(tab(1), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_TRUE(checkedKeys().isEmpty());
+    EXPECT_TRUE(screen_->workModeCard()->option(1)->isChecked());
+
+    QTest::mouseClick(tab(0), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_EQ(checkedKeys(), picked);
+    EXPECT_TRUE(screen_->workModeCard()->option(2)->isChecked());
+    EXPECT_TRUE(tab(0)->isChecked());
+}
+
+TEST_F(LegacyKeyScreenTest, EveryControlHasANameForAssistiveTechnology) {
+    startWithDevice(false);
+    QList<QWidget*> controls;
+    for (auto* w : screen_->findChildren<QAbstractButton*>())
+        controls << w;
+    for (auto* w : screen_->findChildren<QLineEdit*>())
+        controls << w;
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(screen_.get()) || qobject_cast<VirtualKeyButton*>(control))
+            continue;
+        EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    }
+}
