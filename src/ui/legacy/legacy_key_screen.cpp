@@ -98,7 +98,7 @@ LegacyKeyScreen::LegacyKeyScreen(HomeController& controller, QWidget* parent)
     column->setSpacing(16);
     column->addWidget(tabs_);
     column->addLayout(middle);
-    column->addWidget(buildKeyboardCard(), 0, Qt::AlignLeft);
+    column->addWidget(buildKeyboardCard());
     column->addStretch(1);
 
     connect(&controller_, &HomeController::updated, this, &LegacyKeyScreen::refresh);
@@ -116,8 +116,11 @@ QWidget* LegacyKeyScreen::buildTextCard() {
                             [this](const QString& text) { controller_.editKeyDownText(text); });
     keyUp_ = new LegacyTextField("Key Up:", QStringLiteral("keyUpText"),
                                  [this](const QString& text) { controller_.editKeyUpText(text); });
+    // The card is as tall as the column beside it; the fields stand in its
+    // middle.
     auto* fields = new QVBoxLayout;
     fields->setSpacing(10);
+    fields->addStretch(1);
     fields->addWidget(keyDown_);
     fields->addWidget(keyUp_);
     fields->addStretch(1);
@@ -133,7 +136,7 @@ QWidget* LegacyKeyScreen::buildTextCard() {
     connect(hexSwitch_, &ToggleSwitch::toggled, &controller_, &HomeController::setHexMode);
     auto* hex = new QVBoxLayout;
     hex->setSpacing(6);
-    hex->addSpacing(22);
+    hex->addStretch(1);
     hex->addWidget(hexLabel, 0, Qt::AlignHCenter);
     hex->addWidget(hexSwitch_, 0, Qt::AlignHCenter);
     hex->addStretch(1);
