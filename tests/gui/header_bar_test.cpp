@@ -1,4 +1,5 @@
 #include "home_view_fixture.h"
+#include "ui/toast/app_snack_bar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,9 +43,22 @@ TEST_F(HomeViewTest, WithoutDeviceTheDeviceActionsAreDimmedAndInert) {
     click("saveFlashButton");
     click("factoryResetButton");
     EXPECT_FALSE(asked);
+    controller().productType.set(5);
+    controller().update();
+    click("readSettingsButton");
+    click("saveDeviceButton");
     EXPECT_TRUE(controller().isIdle());
+    EXPECT_EQ(currentSnackBar(), nullptr);
 
-    // The always-enabled actions act: a rescan starts.
+    // The always-enabled actions act: the selection is cleared ...
+    controller().selectKey(controller().alphabetKeyboardEntityLists(), QStringLiteral("04"));
+    ASSERT_FALSE(controller().selectedKeys().isEmpty());
+    controller().productType.set(5);
+    controller().update();
+    click("clearSelectionButton");
+    EXPECT_TRUE(controller().selectedKeys().isEmpty());
+
+    // ... and a rescan starts.
     const int scansBefore = controller().scanCount();
     click("rescanButton");
     ASSERT_TRUE(emulated_->waitIdle());
