@@ -8,7 +8,8 @@ class QWidget;
 namespace pttkeys {
 
 // Runs `retranslate` now and again whenever the interface language
-// changes, for as long as `widget` lives. Lets a widget built from a
+// changes, for as long as `widget` lives. Because it runs at once, call it
+// only when everything the function touches has been built. Lets a widget built from a
 // translation key keep showing the right text after a switch, without
 // rebuilding the screen.
 void followLanguage(QWidget* widget, std::function<void()> retranslate);
