@@ -132,7 +132,7 @@ Request legacyKeyDataRequest(std::uint8_t buttonNumber, std::uint8_t workMode,
     const std::size_t codesAt =
         type == LegacyDataType::keyboard ? kLegacyKeyCodesOffset : kLegacyDataOffset;
     if (codesAt + codes.size() > kFullFrame)
-        throw LegacyEncodingError(LegacyEncodingError::Reason::textTooLong,
+        throw LegacyEncodingError(LegacyEncodingError::Reason::doesNotFit,
                                   "too many key codes for one frame");
     place(payload, codesAt, codes);
     return makeRequest(commands::legacyDownload, payload);
@@ -149,7 +149,7 @@ Request legacyTextDataRequest(std::uint8_t buttonNumber, std::uint8_t workMode,
     const Bytes up = _enc(keyUp, hexMode);
     block.insert(block.end(), up.begin(), up.end());
     if (block.size() > kLegacyTextCapacity)
-        throw LegacyEncodingError(LegacyEncodingError::Reason::textTooLong,
+        throw LegacyEncodingError(LegacyEncodingError::Reason::doesNotFit,
                                   "the texts need " + std::to_string(block.size()) +
                                       " bytes, the frame holds " +
                                       std::to_string(kLegacyTextCapacity));

@@ -32,7 +32,7 @@ class LegacyEncodingError : public std::runtime_error {
 public:
     enum class Reason {
         keyCodeNotHex,    // a key's code text is not a list of hex bytes
-        textTooLong,      // the encoded texts do not fit the frame
+        doesNotFit,       // the encoded data is longer than the frame holds
         characterNotByte, // a character above U+00FF in a character-mode text
     };
     LegacyEncodingError(Reason reason, const std::string& what)
@@ -73,7 +73,7 @@ Request legacyKeyDataRequest(std::uint8_t buttonNumber, std::uint8_t workMode,
                              const std::vector<std::string>& modifierHids);
 
 // The text-data download of the key-down and key-up texts, encoded one
-// after the other from byte 8. Throws textTooLong when they need more than
+// after the other from byte 8. Throws doesNotFit when they need more than
 // the 56 bytes up to the end of the frame.
 Request legacyTextDataRequest(std::uint8_t buttonNumber, std::uint8_t workMode,
                               std::u16string_view keyDown, std::u16string_view keyUp, bool hexMode);

@@ -83,9 +83,9 @@ TEST(LegacyCodec, DownloadsThatCannotBeBuiltAreRefused) {
     const std::u16string tooLong(28, u'x');
     EXPECT_EQ(reasonOf([&] { legacyTextDataRequest(1, 0, fits, fits, false); }), std::nullopt);
     EXPECT_EQ(reasonOf([&] { legacyTextDataRequest(1, 0, tooLong, fits, false); }),
-              Reason::textTooLong);
+              Reason::doesNotFit);
     EXPECT_EQ(reasonOf([&] { legacyTextDataRequest(1, 0, std::u16string(200, u'f'), u"", true); }),
-              Reason::textTooLong);
+              Reason::doesNotFit);
     EXPECT_EQ(reasonOf([&] { legacyTextDataRequest(1, 0, u"a\u0100", u"", false); }),
               Reason::characterNotByte);
     EXPECT_EQ(reasonOf([&] { legacyTextDataRequest(1, 0, u"", u"\U0001F600", false); }),
