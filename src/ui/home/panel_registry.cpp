@@ -4,6 +4,8 @@
 #include "ui/home/placeholder_panel.h"
 #include "ui/home/tab_row.h"
 #include "ui/legacy/legacy_key_screen.h"
+#include "ui/panels/device_settings/device_settings_panel.h"
+#include "ui/panels/key_mode/key_mode_config_panel.h"
 
 #include <QHBoxLayout>
 #include <QString>
@@ -17,6 +19,10 @@ QWidget* createTabPanel(int index, HomeController& controller) {
     static const char* const icons[TabRow::kTabCount] = {"flash",     "tune",    "script",
                                                          "lightbulb", "palette", "settings"};
     switch (index) {
+    case 1:
+        return new KeyModeConfigPanel(controller);
+    case 5:
+        return new DeviceSettingsPanel(controller);
     default:
         static_cast<void>(controller);
         return new PlaceholderPanel(QString::fromLatin1(icons[index]), TabRow::labelKeys()[index]);

@@ -1,0 +1,244 @@
+#include "ui/panels/device_settings/device_settings_panel.h"
+
+#include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/blocks/language_follower.h"
+#include "ui/blocks/panel_blocks.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace pttkeys {
+
+namespace {
+const char* kPanelStyle = R"(
+QLabel[role="restartNote"] { color: #D97706; font-size: 8pt; }
+QLabel[role="address"] { font-size: 12pt; color: #1F2937; }
+QLabel[role="powerValue"] { font-size: 12pt; font-weight: bold; min-width: 24px; }
+QLabel[role="powerBubble"] { background: #1E88E5; color: white; border-radius: 9px;
+    padding: 1px 7px; font-size: 8pt; font-weight: bold; }
+QLabel[role="unit"] { color: #4B5563; }
+QPushButton[role="danger"] { background: #E53935; color: white; border: none; border-radius: 8px;
+    padding: 7px 16px; font-weight: bold; }
+QPushButton[role="danger"]:hover { background: #C62828; }
+QSlider::groove:horizontal { height: 6px; background: #E3E6EB; border-radius: 3px; }
+QSlider::sub-page:horizontal { background: #1E88E5; border-radius: 3px; }
+QSlider::handle:horizontal { background: white; border: 2px solid #1E88E5; width: 14px;
+    margin: -6px 0; border-radius: 9px; }
+)";
+
+QLabel* restartNote() {
+    auto* note = new QLabel;
+    note->setProperty("role", "restartNote");
+    followLanguage(note,
+                   [note] { note->setText(translated("* Requires restart to take effect")); });
+    return note;
+}
+
+QVBoxLayout* cardColumn(const QString& icon, const char* titleKey) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    column->addWidget(buildSection(icon, titleKey));
+    return column;
+}
+
+QPushButton* saveButton(const QString& name, std::function<void()> action) {
+    QPushButton* button =
+        buildButton("Save current settings to device", QStringLiteral("upload"), std::move(action));
+    button->setObjectName(name);
+    return button;
+}
+} // namespace
+
+DeviceSettingsPanel::DeviceSettingsPanel(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("deviceSettingsPanel"));
+    setStyleSheet(QString::fromLatin1(kPanelStyle));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(buildAddressCard());
+    layout->addWidget(buildPowerCard());
+    layout->addWidget(buildNameCard());
+    layout->addWidget(buildShutdownCard());
+    layout->addWidget(buildControlCard());
+
+    connect(&controller_, &HomeController::updated, this, &DeviceSettingsPanel::refresh);
+    refresh();
+}
+
+QWidget* DeviceSettingsPanel::buildAddressCard() {
+    auto* column = cardColumn(QStringLiteral("bluetooth"), "BT Address");
+    auto* row = new QHBoxLayout;
+    auto* chip = new QLabel;
+    chip->setPixmap(Icons::icon(QStringLiteral("chip"), MyStyles::mutedText()).pixmap(22, 22));
+    address_ = new QLabel;
+    address_->setObjectName(QStringLiteral("btAddressLabel"));
+    address_->setProperty("role", "address");
+    address_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(chip);
+    row->addWidget(address_, 1);
+    column->addLayout(row);
+    // The placeholder dash is a translation key of its own.
+    followLanguage(address_, [this] { showAddress(); });
+    return buildCard(16, column);
+}
+
+QWidget* DeviceSettingsPanel::buildPowerCard() {
+    auto* column = cardColumn(QStringLiteral("signal-variant"), "BLE Power");
+    powerSlider_ = new QSlider(Qt::Horizontal);
+    powerSlider_->setObjectName(QStringLiteral("blePowerSlider"));
+    powerSlider_->setRange(0, 10);
+    powerSlider_->setSingleStep(1);
+    powerSlider_->setPageStep(1);
+    powerSlider_->setTickInterval(1);
+    // Room for the handle, which stands out above and below the groove.
+    powerSlider_->setMinimumHeight(26);
+    followLanguage(powerSlider_,
+                   [this] { powerSlider_->setAccessibleName(translated("BLE Power")); });
+    powerBubble_ = new QLabel(powerSlider_);
+    powerBubble_->setProperty("role", "powerBubble");
+    powerBubble_->setAlignment(Qt::AlignCenter);
+    powerBubble_->hide();
+    powerValue_ = new QLabel;
+    powerValue_->setObjectName(QStringLiteral("blePowerValue"));
+    powerValue_->setProperty("role", "powerValue");
+    powerValue_->setAlignment(Qt::AlignCenter);
+
+    // The slider has whole steps only, so its value is already the level.
+    connect(powerSlider_, &QSlider::valueChanged, this, [this](int level) {
+        if (level == controller_.blePower())
+            return;
+        controller_.blePower.set(level);
+        controller_.update();
+    });
+    connect(powerSlider_, &QSlider::sliderPressed, this, [this] { showPowerBubble(); });
+    connect(powerSlider_, &QSlider::sliderMoved, this, [this] { showPowerBubble(); });
+    connect(powerSlider_, &QSlider::sliderReleased, powerBubble_, &QLabel::hide);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(powerSlider_, 1);
+    row->addWidget(powerValue_);
+    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"),
+                              [this] { startDetached(controller_.saveBlePowerAndRestart()); }));
+    column->addLayout(row);
+    column->addWidget(restartNote());
+    return buildCard(16, column);
+}
+
+void DeviceSettingsPanel::showPowerBubble() {
+    // A small label riding above the handle while it is dragged.
+    const int level = powerSlider_->sliderPosition();
+    powerBubble_->setText(QString::number(level));
+    powerBubble_->adjustSize();
+    const int span = powerSlider_->width() - 16;
+    const int x = 8 + span * level / 10 - powerBubble_->width() / 2;
+    powerBubble_->move(std::clamp(x, 0, powerSlider_->width() - powerBubble_->width()), 0);
+    powerBubble_->show();
+    powerBubble_->raise();
+}
+
+QWidget* DeviceSettingsPanel::buildNameCard() {
+    auto* column = cardColumn(QStringLiteral("rename-box"), "BLE Name");
+    nameField_ = new QLineEdit;
+    nameField_->setObjectName(QStringLiteral("bleNameField"));
+    nameField_->setText(controller_.bleName());
+    followLanguage(nameField_, [this] {
+        nameField_->setPlaceholderText(translated("BLE Name"));
+        nameField_->setAccessibleName(translated("BLE Name"));
+    });
+    connect(nameField_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { controller_.bleName.set(text); });
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(nameField_, 1);
+    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"),
+                              [this] { startDetached(controller_.saveBleNameAndRestart()); }));
+    column->addLayout(row);
+    column->addWidget(restartNote());
+    return buildCard(16, column);
+}
+
+QWidget* DeviceSettingsPanel::buildShutdownCard() {
+    auto* column = cardColumn(QStringLiteral("timer-off"), "Auto Shutdown");
+    shutdownField_ = new QLineEdit;
+    shutdownField_->setObjectName(QStringLiteral("autoShutdownField"));
+    shutdownField_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    shutdownField_->setMaximumWidth(160);
+    followLanguage(shutdownField_, [this] {
+        shutdownField_->setPlaceholderText(QStringLiteral("0=") + translated("Disabled"));
+        shutdownField_->setAccessibleName(translated("Auto Shutdown"));
+    });
+    // The field always shows the value's decimal text: every change of the
+    // value, typed or read, rewrites it (letters become "0").
+    connect(shutdownField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        controller_.setAutoShutdownFromText(text);
+        refresh();
+    });
+    auto* unit = new QLabel(QStringLiteral("sec"));
+    unit->setProperty("role", "unit");
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(shutdownField_);
+    row->addWidget(unit);
+    row->addStretch(1);
+    row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"),
+                              [this] { startDetached(controller_.writeAutoShutdown()); }));
+    column->addLayout(row);
+    return buildCard(16, column);
+}
+
+QWidget* DeviceSettingsPanel::buildControlCard() {
+    auto* column = cardColumn(QStringLiteral("power-settings"), "Device Control");
+    QPushButton* restart = buildButton("Restart", QStringLiteral("reload"),
+                                       [this] { startDetached(controller_.restartDevice()); });
+    restart->setObjectName(QStringLiteral("restartButton"));
+    QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"),
+                                        [this] { startDetached(controller_.shutdownDevice()); });
+    shutdown->setObjectName(QStringLiteral("shutdownButton"));
+    shutdown->setProperty("role", "danger");
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(restart);
+    row->addWidget(shutdown);
+    row->addStretch(1);
+    column->addLayout(row);
+    return buildCard(16, column);
+}
+
+void DeviceSettingsPanel::showAddress() {
+    const QString address = controller_.btAddress();
+    address_->setText(address.isEmpty() ? translated("—") : address);
+}
+
+void DeviceSettingsPanel::refresh() {
+    showAddress();
+
+    const int power = controller_.blePower();
+    if (!powerSlider_->isSliderDown() && powerSlider_->value() != power)
+        powerSlider_->setValue(power);
+    powerValue_->setText(QString::number(power));
+
+    if (nameField_->text() != controller_.bleName())
+        nameField_->setText(controller_.bleName());
+
+    const QString seconds = QString::number(controller_.autoShutdown());
+    if (shutdownField_->text() != seconds)
+        shutdownField_->setText(seconds);
+}
+
+} // namespace pttkeys

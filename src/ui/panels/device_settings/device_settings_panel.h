@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace pttkeys {
+
+class HomeController;
+
+// The "Device" tab: the Bluetooth address, the BLE power and name, the
+// auto-shutdown time and the restart and shutdown commands. Every button
+// acts even while no device is present: its operation is queued like any
+// other and simply finds no device.
+class DeviceSettingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DeviceSettingsPanel(HomeController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+
+private:
+    QWidget* buildAddressCard();
+    QWidget* buildPowerCard();
+    QWidget* buildNameCard();
+    QWidget* buildShutdownCard();
+    QWidget* buildControlCard();
+    void showPowerBubble();
+    void showAddress();
+
+    HomeController& controller_;
+    QLabel* address_ = nullptr;
+    QSlider* powerSlider_ = nullptr;
+    QLabel* powerBubble_ = nullptr;
+    QLabel* powerValue_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QLineEdit* shutdownField_ = nullptr;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,107 @@
+#include "ui/panels/key_mode/key_mode_config_panel.h"
+
+#include "controller/home_controller.h"
+#include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/save_feedback.h"
+#include "ui/panels/key_mode/key_mode_row.h"
+#include "ui/panels/key_mode/loop_value_box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+namespace {
+// These captions are part of the device's own face and stay in Chinese
+// whatever the interface language.
+const QString kIntervalCaption = QStringLiteral("每轮延时");
+const QString kCountCaption = QStringLiteral("循环次数");
+
+const char* const kModeLabelKeys[] = {"Mode 0: No Send", "Mode 1: Press/Release Macro",
+                                      "Mode 2: Release Loop (Counted)",
+                                      "Mode 3: Toggle Press Loop"};
+
+const char* kRowStyle = R"(
+QFrame[role="modeRow"] { background: #FFFFFF; border: 1px solid #D5DAE1; border-radius: 10px; }
+QFrame[role="modeRow"][current="true"] { background: #E3F2FD; border: 1px solid #1E88E5; }
+QFrame[role="modeRow"] QRadioButton { font-size: 10pt; background: transparent; spacing: 10px; }
+QFrame[role="modeRow"] QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;
+    border: 2px solid #9CA3AF; background: #FFFFFF; }
+QFrame[role="modeRow"] QRadioButton::indicator:checked { border: 2px solid #1E88E5;
+    background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+        stop: 0 #1E88E5, stop: 0.5 #1E88E5, stop: 0.6 #FFFFFF, stop: 1 #FFFFFF); }
+QFrame[role="modeRow"][current="true"] QRadioButton { color: #0D47A1; font-weight: bold; }
+QWidget[role="loopBox"] { background: transparent; }
+QLabel[role="loopCaption"] { color: #4B5563; }
+)";
+} // namespace
+
+KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("keyModeConfigPanel"));
+    setStyleSheet(QString::fromLatin1(kRowStyle));
+
+    auto* content = new QVBoxLayout;
+    content->setSpacing(10);
+    content->addWidget(buildSection(QStringLiteral("tune"), "Key Mode Config"));
+
+    auto intervalBox = [this](QWidget* parentRow, const QString& name) {
+        auto* box = new LoopValueBox(
+            kIntervalCaption, QStringLiteral("ms"), controller_.macroLoopIntervalText,
+            [this](const QString& text) { controller_.setMacroLoopIntervalFromText(text); },
+            parentRow);
+        box->field()->setObjectName(name);
+        return box;
+    };
+
+    for (int mode = 0; mode < static_cast<int>(rows_.size()); ++mode) {
+        auto* row = new KeyModeRow(mode, kModeLabelKeys[mode]);
+        if (mode == 2) {
+            row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_2")));
+            auto* count = new LoopValueBox(
+                kCountCaption, QStringLiteral("x"), controller_.macroLoopCountText,
+                [this](const QString& text) { controller_.setMacroLoopCountFromText(text); }, row);
+            count->field()->setObjectName(QStringLiteral("loopCountField"));
+            row->addBox(count);
+        } else if (mode == 3) {
+            row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_3")));
+        }
+        connect(row, &KeyModeRow::chosen, this, &KeyModeConfigPanel::chooseMode);
+        rows_[static_cast<std::size_t>(mode)] = row;
+        content->addWidget(row);
+    }
+
+    saveButton_ = buildButton("Save current settings to device", QStringLiteral("upload"),
+                              [this] { save(); });
+    saveButton_->setObjectName(QStringLiteral("keyModeSaveButton"));
+    content->addSpacing(6);
+    content->addWidget(saveButton_, 0, Qt::AlignHCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildCard(16, content));
+
+    connect(&controller_, &HomeController::updated, this, &KeyModeConfigPanel::refresh);
+    refresh();
+}
+
+void KeyModeConfigPanel::refresh() {
+    // A mode outside 0..3 (the device may report one) highlights no row.
+    for (KeyModeRow* row : rows_)
+        row->setCurrent(row->mode() == controller_.keyMode());
+    saveButton_->setEnabled(!controller_.noDevice());
+}
+
+void KeyModeConfigPanel::chooseMode(int mode) {
+    controller_.setKeyMode(mode);
+    startDetached(controller_.writeKeyMode());
+}
+
+void KeyModeConfigPanel::save() {
+    if (controller_.noDevice())
+        return;
+    startDetached(reportSave(controller_.saveKeyModeConfig()));
+}
+
+} // namespace pttkeys

@@ -1,0 +1,51 @@
+#include "ui/panels/key_mode/loop_value_box.h"
+
+#include "controller/text_field_model.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pttkeys {
+
+LoopValueBox::LoopValueBox(const QString& caption, const QString& unit, TextFieldModel* model,
+                           std::function<void(const QString&)> onEdited, QWidget* parent)
+    : QWidget(parent), model_(model), field_(new QLineEdit(this)) {
+    setProperty("role", "loopBox");
+    auto* captionLabel = new QLabel(caption, this);
+    captionLabel->setProperty("role", "loopCaption");
+    captionLabel->setBuddy(field_);
+    auto* unitLabel = new QLabel(unit, this);
+    unitLabel->setProperty("role", "loopCaption");
+    field_->setFixedWidth(96);
+    field_->setAlignment(Qt::AlignCenter);
+    field_->setInputMethodHints(Qt::ImhDigitsOnly);
+    field_->setAccessibleName(caption);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->setSpacing(6);
+    layout->addWidget(captionLabel);
+    layout->addWidget(field_);
+    layout->addWidget(unitLabel);
+
+    showModelText();
+    if (model_)
+        connect(model_, &TextFieldModel::textChanged, this, [this] { showModelText(); });
+    connect(field_, &QLineEdit::textEdited, this,
+            [this, callback = std::move(onEdited)](const QString& text) {
+                callback(text);
+                // The model may already have held the value the edit falls
+                // back to (a cleared "100"), in which case it stayed quiet.
+                showModelText();
+            });
+}
+
+void LoopValueBox::showModelText() {
+    // Rewriting only on a real difference keeps the cursor where the person
+    // is typing.
+    if (model_ && field_->text() != model_->text())
+        field_->setText(model_->text());
+}
+
+} // namespace pttkeys

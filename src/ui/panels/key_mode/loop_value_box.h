@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+
+namespace pttkeys {
+
+class TextFieldModel;
+
+// A small labelled number box of a mode row ("每轮延时 [100] ms"). The field
+// mirrors a controller-owned text model; every edit goes to `onEdited`,
+// which may rewrite the model (a cleared field becomes the default).
+class LoopValueBox : public QWidget {
+    Q_OBJECT
+public:
+    LoopValueBox(const QString& caption, const QString& unit, TextFieldModel* model,
+                 std::function<void(const QString&)> onEdited, QWidget* parent = nullptr);
+
+    QLineEdit* field() const { return field_; }
+
+private:
+    void showModelText();
+
+    TextFieldModel* model_;
+    QLineEdit* field_;
+};
+
+} // namespace pttkeys

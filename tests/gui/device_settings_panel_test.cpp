@@ -1,0 +1,152 @@
+#include "controller/translate.h"
+#include "home_view_fixture.h"
+#include "support/log_capture.h"
+#include "ui/home/tab_row.h"
+#include "ui/panels/device_settings/device_settings_panel.h"
+#include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/theme/my_theme.h"
+#include "ui/toast/app_snack_bar.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace pttkeys::test {
+namespace {
+
+using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
+    start(QStringLiteral("en"));
+    controller().setProductType(6);
+    settle();
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    LogCapture log;
+    for (const char* name : {"blePowerSaveButton", "bleNameSaveButton", "autoShutdownSaveButton",
+                             "restartButton", "shutdownButton"}) {
+        SCOPED_TRACE(name);
+        QWidget* button = find(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        const int before = static_cast<int>(log.lines().size());
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(emulated_->waitIdle());
+        EXPECT_GT(static_cast<int>(log.lines().size()), before) << "the operation ran";
+        EXPECT_EQ(currentSnackBar(), nullptr);
+    }
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+}
+
+TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
+    start(QStringLiteral("en"));
+    emulator::MultiButtonConfig config;
+    config.btAddress = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC};
+    auto firmware = emulated_->attachMultiButton(config);
+    auto settings = firmware->working();
+    settings.bleName = "Desk PTT";
+    settings.blePower = 4;
+    settings.autoShutdownSeconds = 600;
+    firmware->setWorking(settings);
+    emulated_->scan();
+    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("—"));
+
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("12:34:56:78:9A:BC"));
+    EXPECT_EQ(find<QSlider>("blePowerSlider")->value(), 4);
+    EXPECT_EQ(find<QLabel>("blePowerValue")->text(), QStringLiteral("4"));
+    auto* name = find<QLineEdit>("bleNameField");
+    EXPECT_EQ(name->text(), QStringLiteral("Desk PTT"));
+    auto* shutdown = find<QLineEdit>("autoShutdownField");
+    EXPECT_EQ(shutdown->text(), QStringLiteral("600"));
+
+    // Letters are not a number: the field shows the value they count as.
+    shutdown->setFocus();
+    shutdown->selectAll();
+    QTest::keyClicks(shutdown, QStringLiteral("x"));
+    EXPECT_EQ(shutdown->text(), QStringLiteral("0"));
+    shutdown->selectAll();
+    QTest::keyClicks(shutdown, QStringLiteral("300"));
+    EXPECT_EQ(controller().autoShutdown(), 300);
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Mic 2"));
+    EXPECT_EQ(controller().bleName(), QStringLiteral("Mic 2"));
+
+    firmware->clearReceived();
+    click("autoShutdownSaveButton");
+    click("bleNameSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(
+        EmulatedController::commands(*firmware),
+        (Commands{
+            {0xAA, 0x1C}, {0xAA, 0x1C}, {0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
+    EXPECT_EQ(firmware->received()[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C}));
+}
+
+TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
+    start(QStringLiteral("en"));
+    controller().setProductType(6);
+    settle();
+    click("tabDevice");
+    auto* slider = find<QSlider>("blePowerSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 10);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(controller().blePower(), 10);
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(controller().blePower(), 9);
+    EXPECT_EQ(find<QLabel>("blePowerValue")->text(), QStringLiteral("9"));
+}
+
+// Pictures of the two panels for the documentation when
+// PTTKEYS_SCREENSHOT_DIR names a folder; otherwise only that they render.
+TEST_F(HomeViewTest, ScreenshotsOfTheKeyConfigAndDevicePanels) {
+    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        MyTheme::apply(*qApp);
+        QDir().mkpath(folder);
+    }
+    for (const char* language : {"en", "zh"}) {
+        start(QString::fromLatin1(language));
+        view_->resize(1000, 900);
+        emulator::MultiButtonConfig config;
+        config.btAddress = {0xC8, 0x2E, 0x47, 0x10, 0x5A, 0x3B};
+        auto firmware = emulated_->attachMultiButton(config);
+        auto settings = firmware->working();
+        settings.buttons[0].keyMode = 2;
+        settings.autoShutdownSeconds = 600;
+        firmware->setWorking(settings);
+        emulated_->scan();
+        const std::pair<int, const char*> panels[] = {{1, "panel-key-config"}, {5, "panel-device"}};
+        for (const auto& [tab, stem] : panels) {
+            controller().changeTab(tab);
+            ASSERT_TRUE(emulated_->waitIdle());
+            settle();
+            QWidget* panel = tab == 1
+                                 ? static_cast<QWidget*>(view_->findChild<KeyModeConfigPanel*>())
+                                 : view_->findChild<DeviceSettingsPanel*>();
+            ASSERT_NE(panel, nullptr);
+            const QPixmap picture = panel->parentWidget()->grab();
+            ASSERT_FALSE(picture.isNull());
+            if (!folder.isEmpty()) {
+                const QString file =
+                    QStringLiteral("%1-%2.png")
+                        .arg(QString::fromLatin1(stem), QString::fromLatin1(language));
+                EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+            }
+        }
+        view_.reset();
+        emulated_.reset();
+    }
+    if (!folder.isEmpty())
+        qApp->setStyleSheet(QString());
+}
+
+} // namespace
+} // namespace pttkeys::test

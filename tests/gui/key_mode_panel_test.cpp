@@ -1,0 +1,130 @@
+#include "home_view_fixture.h"
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace pttkeys::test {
+namespace {
+
+using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+class KeyModePanelTest : public HomeViewTest {
+protected:
+    std::shared_ptr<emulator::MultiButtonDevice> connectOnKeyConfigTab() {
+        start(QStringLiteral("en"));
+        auto firmware = emulated_->attachMultiButton();
+        emulated_->scan();
+        click("tabKeyConfig");
+        EXPECT_TRUE(emulated_->waitIdle());
+        firmware->clearReceived();
+        return firmware;
+    }
+
+    void clearField(const char* name) {
+        auto* field = find<QLineEdit>(name);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+};
+
+TEST_F(KeyModePanelTest, TappingARowWritesTheModeAtOnce) {
+    auto firmware = connectOnKeyConfigTab();
+    controller().switchKey(2);
+    ASSERT_TRUE(emulated_->waitIdle());
+    firmware->clearReceived();
+
+    // A tap on the row itself, away from its radio and boxes.
+    QWidget* row = find("keyModeRow_2");
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(controller().keyMode(), 2);
+    EXPECT_EQ(EmulatedController::commands(*firmware), (Commands{{0xAA, 0x10}, {0xAA, 0x10}}));
+    EXPECT_EQ(firmware->receivedFrames()[0][4], 2) << "button";
+    EXPECT_EQ(firmware->working().buttons[2].keyMode, 2);
+    EXPECT_TRUE(row->property("current").toBool());
+
+    // Choosing the radio does the same.
+    firmware->clearReceived();
+    click("keyModeRadio_3");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(firmware->working().buttons[2].keyMode, 3);
+    EXPECT_TRUE(find<QRadioButton>("keyModeRadio_3")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("keyModeRadio_2")->isChecked());
+    EXPECT_FALSE(row->property("current").toBool());
+}
+
+TEST_F(KeyModePanelTest, ClearedLoopFieldsFallBackToTheirDefaultsAndSendNothing) {
+    auto firmware = connectOnKeyConfigTab();
+    auto* interval = find<QLineEdit>("loopIntervalField_2");
+    ASSERT_NE(interval, nullptr);
+    interval->setFocus();
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("250"));
+    EXPECT_EQ(find<QLineEdit>("loopIntervalField_3")->text(), QStringLiteral("250"))
+        << "both interval boxes show the one value";
+
+    clearField("loopIntervalField_2");
+    EXPECT_EQ(interval->text(), QStringLiteral("100"));
+    EXPECT_EQ(find<QLineEdit>("loopIntervalField_3")->text(), QStringLiteral("100"));
+    clearField("loopCountField");
+    EXPECT_EQ(find<QLineEdit>("loopCountField")->text(), QStringLiteral("1"));
+    // Already at its default, the cleared field still shows it again.
+    clearField("loopIntervalField_3");
+    EXPECT_EQ(find<QLineEdit>("loopIntervalField_3")->text(), QStringLiteral("100"));
+
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_TRUE(firmware->receivedFrames().empty());
+}
+
+TEST_F(KeyModePanelTest, AModeOutsideTheFourHighlightsNoRow) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    auto settings = firmware->working();
+    settings.buttons[0].keyMode = 7;
+    firmware->setWorking(settings);
+    emulated_->scan();
+    ASSERT_EQ(controller().keyMode(), 7);
+    for (const char* name :
+         {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
+        EXPECT_FALSE(find<QRadioButton>(name)->isChecked()) << name;
+}
+
+TEST_F(KeyModePanelTest, SaveReportsItsOutcome) {
+    struct Case {
+        bool failWrites;
+        const char* toast;
+        QColor color;
+    } cases[] = {
+        {false, "Settings saved successfully!", MyStyles::success()},
+        {true, "Save settings failed!", MyStyles::failure()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        auto firmware = connectOnKeyConfigTab();
+        firmware->setFaults({.failWrites = c.failWrites});
+        click("keyModeSaveButton");
+        ASSERT_TRUE(emulated_->waitIdle());
+        CustomSnackBar* bar = currentSnackBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->text(), QString::fromLatin1(c.toast));
+        EXPECT_EQ(bar->color(), c.color);
+        view_.reset();
+        emulated_.reset();
+    }
+}
+
+TEST_F(KeyModePanelTest, SaveIsDisabledWithoutADevice) {
+    start(QStringLiteral("en"));
+    controller().setProductType(6);
+    settle();
+    EXPECT_FALSE(find("keyModeSaveButton")->isEnabled());
+}
+
+} // namespace
+} // namespace pttkeys::test
