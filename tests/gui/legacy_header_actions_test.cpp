@@ -1,0 +1,92 @@
+#include "home_view_fixture.h"
+#include "ui/legacy/legacy_key_screen.h"
+#include "ui/legacy/legacy_text_field.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
+#include "ui/widgets/virtual_key_button.h"
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+namespace pttkeys::test {
+namespace {
+
+// The whole screen against an emulated older device: keys picked on the
+// legacy screen go out with the header's download, the header's clear
+// empties the edit, and what each outcome toasts.
+class LegacyHeaderActionsTest : public HomeViewTest {
+protected:
+    void startWithLegacyDevice() {
+        start(QStringLiteral("en"));
+        device_ = emulated_->attachLegacy();
+        emulated_->scan();
+        settle();
+        screen_ = view_->findChild<LegacyKeyScreen*>();
+        ASSERT_TRUE(screen_);
+        device_->clearReceived();
+    }
+
+    void clickKey(const char* objectName) {
+        auto* key = screen_->findChild<VirtualKeyButton*>(QString::fromLatin1(objectName));
+        ASSERT_TRUE(key) << objectName;
+        QTest::mouseClick(key, Qt::LeftButton);
+        settle();
+    }
+
+    int downloadsReceived() const {
+        int count = 0;
+        for (const auto& frame : device_->receivedFrames())
+            count += frame[2] == 0xAA && frame[3] == 0x02 ? 1 : 0;
+        return count;
+    }
+
+    QString toast() const {
+        CustomSnackBar* bar = currentSnackBar();
+        return bar ? bar->text() : QString();
+    }
+
+    std::shared_ptr<emulator::LegacyDevice> device_;
+    LegacyKeyScreen* screen_ = nullptr;
+};
+
+TEST_F(LegacyHeaderActionsTest, DownloadSendsThePickedKeysAndClearEmptiesTheEdit) {
+    startWithLegacyDevice();
+    clickKey("key_LetterA_04");
+    clickKey("key_Alt_04");
+    click("saveDeviceButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_EQ(downloadsReceived(), 2);
+    EXPECT_EQ(device_->assignment(1).data.at(0), 0x04) << "Alt in the modifier byte";
+    EXPECT_EQ(device_->assignment(1).data.at(2), 0x04) << "A as the first key";
+    EXPECT_EQ(toast(), QStringLiteral("Download settings successful!"));
+
+    QTest::keyClicks(screen_->keyUpField()->edit(), QStringLiteral("bye"));
+    click("clearSelectionButton");
+    settle();
+    EXPECT_TRUE(controller().selectedKeys().isEmpty());
+    EXPECT_TRUE(controller().selectedSpecialKeys().isEmpty());
+    EXPECT_EQ(screen_->keyUpField()->edit()->text(), QString());
+}
+
+TEST_F(LegacyHeaderActionsTest, AnEmptyEditOrAnUnsendableTextWritesNothing) {
+    startWithLegacyDevice();
+    click("saveDeviceButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_TRUE(toast().startsWith(QStringLiteral("Please select at least one button")));
+
+    // Chinese text arrives through the input method, as it would when typed.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("\u4f60\u597d"));
+    QCoreApplication::sendEvent(screen_->keyDownField()->edit(), &typed);
+    ASSERT_TRUE(controller().hasKeyDownText());
+    click("saveDeviceButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    EXPECT_TRUE(toast().startsWith(QStringLiteral("Texts can only hold"))) << toast().toStdString();
+    EXPECT_EQ(downloadsReceived(), 0);
+}
+
+} // namespace
+} // namespace pttkeys::test
