@@ -6,6 +6,7 @@
 #include "ui/widgets/virtual_key_button.h"
 
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace pttkeys::test {
@@ -86,6 +87,29 @@ TEST_F(LegacyHeaderActionsTest, AnEmptyEditOrAnUnsendableTextWritesNothing) {
     settle();
     EXPECT_TRUE(toast().startsWith(QStringLiteral("Texts can only hold"))) << toast().toStdString();
     EXPECT_EQ(downloadsReceived(), 0);
+}
+
+TEST_F(LegacyHeaderActionsTest, LanguageSwitchShowsTheTablesOfTheNewLanguage) {
+    start(QStringLiteral("zh"));
+    screen_ = view_->findChild<LegacyKeyScreen*>();
+    ASSERT_TRUE(screen_);
+    auto mouseLeft = [this] {
+        return screen_->findChild<VirtualKeyButton*>(QStringLiteral("key_MouseLeft_01"));
+    };
+    ASSERT_TRUE(mouseLeft());
+    EXPECT_EQ(mouseLeft()->key()->title, QStringLiteral("\u5de6\u952e"));
+
+    click("languageButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    ASSERT_TRUE(mouseLeft());
+    EXPECT_EQ(mouseLeft()->key()->title, QStringLiteral("Left"));
+    EXPECT_EQ(mouseLeft()->key().get(),
+              controller().mouseKeyboardEntityLists().list.at(0).list.at(0).get())
+        << "the keyboard draws the controller's new table";
+    auto* label = screen_->findChild<QLabel*>(QStringLiteral("keyDownTextLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), QStringLiteral("Key Down:"));
 }
 
 } // namespace
