@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     MyTheme::apply(app);
 
     HomeController controller(*backend);
+    controller.matchKeyTablesToStartLanguage();
     HomeView view(controller);
     view.show();
 

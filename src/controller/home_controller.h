@@ -227,6 +227,8 @@ public:
     QCoro::Task<bool> settingLanguage(int v);
     void _setEN();
     void _setCN();
+    // At start-up: English key tables for an English window.
+    void matchKeyTablesToStartLanguage();
 
     // ---- state for tests and the screen -----------------------------------
     // No operation queued or running, no scan running or waiting.

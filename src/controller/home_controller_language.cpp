@@ -7,6 +7,15 @@
 
 namespace pttkeys {
 
+void HomeController::matchKeyTablesToStartLanguage() {
+    // The key tables would start in their Chinese variant whatever the
+    // language, which puts Chinese mouse-button labels into an English
+    // window; an English start shows the English variant instead.
+    const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
+    if (current.contains(QLatin1String("en")))
+        _setEN();
+}
+
 void HomeController::switchLanguage() {
     // Toggles between English and Chinese; from Arabic it leads to English.
     const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
