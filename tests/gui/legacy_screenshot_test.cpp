@@ -19,6 +19,8 @@ TEST_F(HomeViewTest, LegacyScreenScreenshots) {
     for (const char* language : {"en", "zh"}) {
         start(QString::fromLatin1(language));
         view_->resize(1100, 900);
+        // As the program starts: the key tables of the start language.
+        controller().matchKeyTablesToStartLanguage();
         auto device = emulated_->attachLegacy();
         emulator::LegacyAssignment assignment;
         assignment.workMode = 1;
