@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -23,7 +24,9 @@ public:
 private:
     void showModelText();
 
-    TextFieldModel* model_;
+    // The controller releases its text models when it closes, which may
+    // happen before the screen goes away.
+    QPointer<TextFieldModel> model_;
     QLineEdit* field_;
 };
 
