@@ -717,5 +717,10 @@
         <source>Empty or No data!</source>
         <translation>Empty or No data!</translation>
     </message>
+    <message>
+        <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</translation>
+    </message>
 </context>
 </TS>

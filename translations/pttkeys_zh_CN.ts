@@ -735,5 +735,10 @@
         <source>Empty or No data!</source>
         <translation>暂无数据!</translation>
     </message>
+    <message>
+        <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>文本只能包含拉丁字符（最高 U+00FF）；其他字节请使用十六进制。</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@ namespace {
 struct TableEntry {
     QString text;
     bool addedForEnglish = false; // carries the translator comment of the mended entries
+    bool toolMessage = false;     // a message of this tool, not of the original tables
 };
 using Table = std::map<QString, TableEntry>;
 
@@ -39,6 +40,8 @@ Table readSourceTable(const QString& tableName) {
             entry = {};
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
+        else if (xml.name() == QLatin1String("extracomment"))
+            entry.toolMessage = true, xml.readElementText();
         else if (xml.name() == QLatin1String("translatorcomment"))
             entry.addedForEnglish = true, xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
@@ -55,7 +58,14 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     const Table zh = readSourceTable(QStringLiteral("zh_CN"));
     const Table en = readSourceTable(QStringLiteral("en_US"));
     const Table ar = readSourceTable(QStringLiteral("ar_AR"));
-    EXPECT_EQ(zh.size(), 183u);
+    // Messages of this tool that the original tables lack (marked with an
+    // extra comment) come on top of the documented entries.
+    auto count = [](const Table& table, bool toolMessages) {
+        return std::count_if(table.begin(), table.end(),
+                             [&](const auto& e) { return e.second.toolMessage == toolMessages; });
+    };
+    EXPECT_EQ(count(zh, false), 183);
+    EXPECT_EQ(count(zh, true), count(en, true));
     EXPECT_EQ(ar.size(), 18u);
 
     // 156 English entries of the original table, plus 18 English texts for
@@ -63,6 +73,8 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     int original = 0;
     int added = 0;
     for (const auto& [key, entry] : en) {
+        if (entry.toolMessage)
+            continue;
         (entry.addedForEnglish ? added : original) += 1;
         EXPECT_TRUE(zh.count(key)) << key.toStdString();
     }
