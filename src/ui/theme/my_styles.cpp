@@ -50,7 +50,7 @@ QFrame[role="card"] QLabel { border: none; background: transparent; }
 QFrame[role="placeholder"] { background: %6; border: 1px dashed %7; border-radius: 14px; }
 QLabel[role="placeholderText"] { color: %9; font-size: 11pt; }
 QLabel[role="sectionTitle"] { font-weight: bold; font-size: 11pt; }
-QLabel[role="sectionIcon"] { background: %4; border-radius: 8px; }
+QLabel[role="sectionIcon"], QFrame[role="card"] QLabel[role="sectionIcon"] { background: %4; border-radius: 8px; }
 QLabel[role="fieldLabel"] { color: %9; font-size: 8pt; }
 
 QWidget#headerBar { background: %1; }
