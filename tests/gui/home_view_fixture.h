@@ -44,6 +44,7 @@ protected:
         MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
         LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
         emulated_ = std::make_unique<EmulatedController>();
+        emulated_->controller().matchKeyTablesToStartLanguage();
         view_ = std::make_unique<HomeView>(emulated_->controller());
         view_->show();
         settle();
