@@ -23,10 +23,13 @@ QCoro::Task<bool> sendUnanswered(HomeController& controller, HidDevice& device,
 
 QCoro::Task<std::optional<protocol::Bytes>> exchangeReply(HomeController& controller,
                                                           HidDevice& device,
-                                                          protocol::Request request, QString tag) {
+                                                          protocol::Request request, QString tag,
+                                                          QString announce) {
     auto opening = controller.openHidDevice();
     if (!co_await opening)
         co_return std::nullopt;
+    if (!announce.isEmpty())
+        logLine(announce);
     try {
         auto exchange = transfer(device, std::move(request));
         co_return co_await exchange;

@@ -22,8 +22,10 @@ QCoro::Task<bool> sendUnanswered(HomeController& controller, HidDevice& device,
 
 // Writes a request and reads its reply. Nothing when the device could not be
 // opened or the exchange failed; the reply itself is not checked here.
+// `announce`, when given, is logged once the device is open, before the write.
 QCoro::Task<std::optional<protocol::Bytes>> exchangeReply(HomeController& controller,
                                                           HidDevice& device,
-                                                          protocol::Request request, QString tag);
+                                                          protocol::Request request, QString tag,
+                                                          QString announce = {});
 
 } // namespace pttkeys

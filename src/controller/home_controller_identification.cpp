@@ -1,27 +1,20 @@
+#include "controller/device_exchange.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
-#include "device/hid_error.h"
 #include "protocol/identification.h"
 
 namespace pttkeys {
 
 QCoro::Task<bool> HomeController::readKeyCount() {
     auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
-        if (!co_await opening)
+        auto exchange = exchangeReply(*this, device, protocol::readKeyCountRequest(),
+                                      QStringLiteral("0x01"), QStringLiteral("0x01: BB read"));
+        const std::optional<protocol::Bytes> reply = co_await exchange;
+        if (!reply)
             co_return false;
-        protocol::Bytes reply;
-        try {
-            logLine(QStringLiteral("0x01: BB read"));
-            auto exchange = transfer(device, protocol::readKeyCountRequest());
-            reply = co_await exchange;
-        } catch (const HidError& error) {
-            logLine(QStringLiteral("0x01: ") + QString::fromStdString(error.what()));
-            co_return false;
-        }
-        logLine(QStringLiteral("0x01: len=%1").arg(reply.size()));
-        const auto parsed = protocol::parseKeyCountReply(reply);
+        logLine(QStringLiteral("0x01: len=%1").arg(reply->size()));
+        const auto parsed = protocol::parseKeyCountReply(*reply);
         if (!parsed)
             co_return false;
         logLine(QStringLiteral("0x01: model=0x%1 keys=%2")
@@ -43,20 +36,13 @@ QCoro::Task<bool> HomeController::readKeyCount() {
 
 QCoro::Task<bool> HomeController::readMacroLen() {
     auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
-        if (!co_await opening)
+        auto exchange = exchangeReply(*this, device, protocol::readMacroLenRequest(),
+                                      QStringLiteral("0x02"), QStringLiteral("0x02: BB read"));
+        const std::optional<protocol::Bytes> reply = co_await exchange;
+        if (!reply)
             co_return false;
-        protocol::Bytes reply;
-        try {
-            logLine(QStringLiteral("0x02: BB read"));
-            auto exchange = transfer(device, protocol::readMacroLenRequest());
-            reply = co_await exchange;
-        } catch (const HidError& error) {
-            logLine(QStringLiteral("0x02: ") + QString::fromStdString(error.what()));
-            co_return false;
-        }
-        logLine(QStringLiteral("0x02: len=%1").arg(reply.size()));
-        const auto slotCount = protocol::parseMacroLenReply(reply);
+        logLine(QStringLiteral("0x02: len=%1").arg(reply->size()));
+        const auto slotCount = protocol::parseMacroLenReply(*reply);
         if (!slotCount)
             co_return false;
         macroLen.set(*slotCount);

@@ -1,6 +1,6 @@
+#include "controller/device_exchange.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
-#include "device/hid_error.h"
 #include "protocol/bytes.h"
 #include "protocol/key_mode.h"
 #include "protocol/reply.h"
@@ -12,17 +12,12 @@ QCoro::Task<bool> HomeController::readKeyMode() {
     // its turn in the queue comes.
     const auto button = static_cast<std::uint8_t>(currentButton());
     auto op = runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
-        if (!co_await opening)
+        auto exchange = exchangeReply(*this, device, protocol::readKeyModeRequest(button),
+                                      QStringLiteral("0x10r"));
+        const std::optional<protocol::Bytes> received = co_await exchange;
+        if (!received)
             co_return false;
-        protocol::Bytes reply;
-        try {
-            auto exchange = transfer(device, protocol::readKeyModeRequest(button));
-            reply = co_await exchange;
-        } catch (const HidError& error) {
-            logLine(QStringLiteral("0x10r: ") + QString::fromStdString(error.what()));
-            co_return false;
-        }
+        const protocol::Bytes& reply = *received;
         logLine(QStringLiteral("0x10r: len=%1 raw=%2")
                     .arg(reply.size())
                     .arg(QString::fromStdString(protocol::hexDump(reply))));
