@@ -21,7 +21,7 @@ namespace {
 
 // The five keyboards with their arrangements and sizes, in the order of
 // LegacyKeyScreen::keyboards().
-struct KeyboardSpec {
+struct KeyboardPlacement {
     TypeLayout table;
     VirtualKeyboardType type;
     double height;
@@ -29,7 +29,7 @@ struct KeyboardSpec {
     const char* objectName;
 };
 
-constexpr std::array<KeyboardSpec, 5> kKeyboards = {{
+constexpr std::array<KeyboardPlacement, 5> kKeyboards = {{
     {TypeLayout::mouse, VirtualKeyboardType::mouse, 34, 204, "mouseKeyboard"},
     {TypeLayout::computer, VirtualKeyboardType::computer, 36, 760, "mediaKeyboard"},
     {TypeLayout::alphabet, VirtualKeyboardType::alphabet, 220, 540, "mainKeyboard"},
@@ -185,12 +185,12 @@ QWidget* LegacyKeyScreen::buildKeyboardCard() {
 }
 
 KeyboardGen* LegacyKeyScreen::makeKeyboard(std::size_t slot) {
-    const KeyboardSpec& spec = kKeyboards[slot];
+    const KeyboardPlacement& placement = kKeyboards[slot];
     // No selection limit, no extra tables, no change callback: every click
     // goes to the controller, which keeps the combination rules.
-    auto* keyboard = new KeyboardGen(controller_, tableOf(controller_, spec.table), spec.type,
-                                     spec.height, spec.width);
-    keyboard->setObjectName(QString::fromLatin1(spec.objectName));
+    auto* keyboard = new KeyboardGen(controller_, tableOf(controller_, placement.table),
+                                     placement.type, placement.height, placement.width);
+    keyboard->setObjectName(QString::fromLatin1(placement.objectName));
     keyboards_[slot] = keyboard;
     return keyboard;
 }
