@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" "$root/build" -DPTTKEYS_TESTS=OFF
+# Warnings are errors in the test builds; a user build should not stop on one.
+bash "$root/scripts/build.sh" "$root/build" -DPTTKEYS_TESTS=OFF -DPTTKEYS_WERROR=OFF
 kind=${1:-multi}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting under a virtual X server (xvfb-run)." >&2
