@@ -5,8 +5,8 @@
 #include "controller/text_field_model.h"
 #include "device/hid_backend.h"
 #include "device/hid_device.h"
-#include "protocol/macro_entry.h"
 #include "keys/key_selection.h"
+#include "protocol/macro_entry.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -250,6 +250,9 @@ private:
     QCoro::Task<bool> enqueue(_HidOp op);
     QCoro::Task<void> _processHidQueue();
     QCoro::Task<void> scanOnce();
+    // A scan step: closes the handle (only when open, unless `mustBeOpen`),
+    // putting the error text into `failure` when that fails.
+    QCoro::Task<bool> closeHandle(bool mustBeOpen, QString& failure);
     void onHotplugEvent(const DeviceEvent& event);
 
     HidBackend& backend_;

@@ -42,6 +42,22 @@ QCoro::Task<bool> HomeController::openHidDevice() {
     co_return opened;
 }
 
+QCoro::Task<bool> HomeController::closeHandle(bool mustBeOpen, QString& failure) {
+    try {
+        // Closing a handle that is not open fails with "Device is not open."
+        if (mustBeOpen && !hidDevice)
+            throw HidError(kDeviceNotOpen);
+        if (hidDevice && (mustBeOpen || hidDevice->isOpen())) {
+            auto closing = hidDevice->close();
+            co_await closing;
+        }
+    } catch (const HidError& error) {
+        failure = QString::fromStdString(error.what());
+        co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<void> HomeController::loadConnectedDevices() {
     if (scanRunning_) {
         // A burst of requests (hot-plug events, repeated clicks) becomes one
@@ -94,16 +110,10 @@ QCoro::Task<void> HomeController::scanOnce() {
 
     if (found.empty()) {
         auto clearing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-            try {
-                if (hidDevice && hidDevice->isOpen()) {
-                    auto closing = hidDevice->close();
-                    co_await closing;
-                }
-                hidDevice.reset();
-            } catch (const HidError& error) {
-                failure = QString::fromStdString(error.what());
+            auto closed = closeHandle(false, failure);
+            if (!co_await closed)
                 co_return false;
-            }
+            hidDevice.reset();
             co_return true;
         });
         if (!co_await clearing)
@@ -111,15 +121,9 @@ QCoro::Task<void> HomeController::scanOnce() {
     } else {
         const HidInterfaceInfo chosen = chooseInterface(found);
         auto replacing = exclusive([this, &failure, chosen]() -> QCoro::Task<bool> {
-            try {
-                if (hidDevice && hidDevice->isOpen()) {
-                    auto closing = hidDevice->close();
-                    co_await closing;
-                }
-            } catch (const HidError& error) {
-                failure = QString::fromStdString(error.what());
+            auto closed = closeHandle(false, failure);
+            if (!co_await closed)
                 co_return false;
-            }
             hidDevice = std::make_unique<HidDevice>(backend_, *io_, chosen);
             logLine(QStringLiteral("device: usagePage=0x") + QString::number(chosen.usagePage, 16));
             co_return true;
@@ -139,16 +143,7 @@ QCoro::Task<void> HomeController::scanOnce() {
         } else {
             // Legacy devices want a fresh open before the first get.
             auto reclosing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-                try {
-                    if (!hidDevice)
-                        throw HidError(kDeviceNotOpen);
-                    auto closing = hidDevice->close();
-                    co_await closing;
-                } catch (const HidError& error) {
-                    failure = QString::fromStdString(error.what());
-                    co_return false;
-                }
-                co_return true;
+                co_return co_await closeHandle(true, failure);
             });
             if (!co_await reclosing)
                 co_return fail();
