@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test twice: once in a plain
-# build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is needed, builds, and runs every test under AddressSanitizer
+# and UndefinedBehaviorSanitizer; then builds the application alone with
+# optimisation, so warnings that only the optimiser finds fail too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -10,17 +11,23 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-run_suite() {
-  local dir=$1
-  shift
-  echo "== building $dir"
-  bash "$root/scripts/build.sh" "$dir" "$@"
-  echo "== testing $dir"
-  ctest --test-dir "$dir" --output-on-failure --timeout 300 --parallel 2
-}
+elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
-# No optimisation and no debug info in the plain pass, line tables only in the
-# sanitizer pass: both compile much faster, and the reports keep file:line.
-run_suite "$root/build-test" -DPTTKEYS_SANITIZE=OFF -DCMAKE_BUILD_TYPE=None
-run_suite "$root/build-sanitize" -DPTTKEYS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1
+start=$SECONDS
+echo "== building build-sanitize"
+# Line tables only: the reports keep file:line and the compile stays quick.
+bash "$root/scripts/build.sh" "$root/build-sanitize" -DPTTKEYS_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+built=$SECONDS
+
+echo "== testing build-sanitize"
+status=0
+ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 300 --parallel 2 || status=$?
+tested=$SECONDS
+
+echo "== building build-release (application only)"
+bash "$root/scripts/build.sh" "$root/build-release" -DPTTKEYS_TESTS=OFF || status=$?
+released=$SECONDS
+
+echo "== wall time: sanitizer build $(elapsed $((built - start))), tests $(elapsed $((tested - built))), release build $(elapsed $((released - tested)))"
+exit $status
