@@ -52,6 +52,25 @@ std::int64_t clampDelayMs(long long delayMs) {
     return std::clamp<long long>(delayMs, kMinMacroDelayMs, kMaxMacroDelayMs);
 }
 
+std::int64_t parseDelayText(std::string_view text) {
+    constexpr std::int64_t kUnreadable = 100;
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return kUnreadable;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const bool negative = text.front() == '-';
+    if (text.front() == '-' || text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return kUnreadable;
+    // Digits past the largest delay cannot make it smaller: stop counting.
+    long long value = 0;
+    for (char c : text)
+        value = std::min<long long>(value * 10 + (c - '0'), kMaxMacroDelayMs + 1);
+    return clampDelayMs(negative ? -value : value);
+}
+
 int clampRelative(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -kMaxRelative, kMaxRelative));
 }

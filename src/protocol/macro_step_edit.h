@@ -28,6 +28,9 @@ void _ensureLength(MacroEntry& entry, int n);
 int formDataLength(int reportId);
 
 std::int64_t clampDelayMs(long long delayMs);
+// The delay field's text: a decimal integer (optional sign, blanks around it
+// allowed) kept in 10..4294967295; text that is no number counts as 100.
+std::int64_t parseDelayText(std::string_view text);
 
 // A relative X, Y or wheel value kept in -127..127.
 int clampRelative(long long value);

@@ -77,6 +77,19 @@ const std::vector<_Preset>& quickPresets() {
     return presets;
 }
 
+std::string describe(const PresetFrame& frame) {
+    const std::string button = " of button " + std::to_string(frame.button);
+    switch (frame.kind) {
+    case PresetFrame::Kind::clear:
+        return "clearing frame" + button;
+    case PresetFrame::Kind::step:
+        return "step in slot " + std::to_string(frame.slot) + button;
+    case PresetFrame::Kind::mode:
+        break;
+    }
+    return "mode write" + button;
+}
+
 std::vector<PresetFrame> presetFrames(const _Preset& preset, int macroLen) {
     std::vector<PresetFrame> frames;
     for (std::uint8_t button : {std::uint8_t{0}, std::uint8_t{1}}) {

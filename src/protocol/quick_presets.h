@@ -53,6 +53,10 @@ struct PresetFrame {
     Request request;
 };
 
+// "clearing frame of button 0", "step in slot 1 of button 0", "mode write of
+// button 1": names a frame in a log line.
+std::string describe(const PresetFrame& frame);
+
 // The frames that apply a preset, in order: for button 0, then button 1, the
 // 64-byte clearing frame for macroLen, the two 20-byte step frames and the
 // 64-byte mode write (its sendCount says it goes out twice). The store to

@@ -3,6 +3,7 @@
 #include "protocol/device_settings.h"
 #include "protocol/macro_transfer.h"
 #include "protocol/quick_presets.h"
+#include "support/macro_entry_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,9 @@ TEST(MultiButtonDeviceMacros, ClearingFrameEmptiesBothListsOfItsButtonOnly) {
 
     // A shorter macro replaces a longer one completely: the old third step
     // must not reappear behind the new ones.
-    send(device, protocol::writeAllMacroRequests(0, 8, {MacroEntry(0, 5, 2)}, {}));
-    EXPECT_EQ(readList(device, 0, 0, 8), (std::vector<MacroEntry>{MacroEntry(0, 5, 2)}));
+    const MacroEntry media(0, 5, 2, 10, {0xE9, 0});
+    send(device, protocol::writeAllMacroRequests(0, 8, {media}, {}));
+    EXPECT_EQ(readList(device, 0, 0, 8), std::vector<MacroEntry>{media});
     EXPECT_TRUE(readList(device, 0, 8, 8).empty());
     EXPECT_EQ(readList(device, 1, 0, 8).size(), 2u);
     EXPECT_EQ(readList(device, 1, 8, 8).size(), 1u);

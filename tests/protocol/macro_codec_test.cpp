@@ -1,6 +1,7 @@
 #include "protocol/macro_entry.h"
 #include "protocol/macro_transfer.h"
 #include "support/hex_bytes.h"
+#include "support/macro_entry_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +102,9 @@ TEST(MacroTransfer, ReadsPressSlotsThenReleaseSlots) {
     ASSERT_EQ(reads.size(), 16u);
     for (std::size_t slot = 0; slot < reads.size(); ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(reads[slot].frame, hexBytes("72 73 BB 13 01", 64));
-        EXPECT_EQ(reads[slot].frame.size(), 64u);
-        EXPECT_EQ(reads[slot].frame[5], slot);
+        Bytes expected = hexBytes("72 73 BB 13 01", 64);
+        expected[5] = static_cast<std::uint8_t>(slot);
+        EXPECT_EQ(reads[slot].frame, expected);
         EXPECT_EQ(reads[slot].replyTimeout, std::chrono::milliseconds(2000));
     }
 }
@@ -143,11 +144,11 @@ TEST(MacroTransfer, WriteAllClearsThenWritesStepsInSlotOrder) {
 
     ASSERT_EQ(frames.size(), 6u);
     EXPECT_EQ(frames[0].frame, hexBytes("72 73 AA 13 03 10", 64));
-    const int slots[] = {0, 1, 2, 8, 9};
+    const int expectedSlots[] = {0, 1, 2, 8, 9};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(frames[i + 1].frame.size(), 64u);
         EXPECT_EQ(frames[i + 1].frame[4], 3);
-        EXPECT_EQ(frames[i + 1].frame[5], slots[i]);
+        EXPECT_EQ(frames[i + 1].frame[5], expectedSlots[i]);
     }
 
     renumberMacroEntries(press, 0);

@@ -41,6 +41,24 @@ TEST(MacroStepEdit, RelativeValuesAndDelaysAreLimited) {
     EXPECT_EQ(signedByte(127), 127);
     EXPECT_EQ(clampDelayMs(5), 10);
     EXPECT_EQ(clampDelayMs(99999999999LL), 4294967295LL);
+
+    struct DelayCase {
+        const char* text;
+        std::int64_t delayMs;
+    };
+    const DelayCase delays[] = {
+        {"5", 10},
+        {"abc", 100},
+        {"", 100},
+        {"12ms", 100},
+        {" 250 ", 250},
+        {"-3", 10},
+        {"+40", 40},
+        {"4294967295", 4294967295LL},
+        {"99999999999999999999999", 4294967295LL},
+    };
+    for (const DelayCase& c : delays)
+        EXPECT_EQ(parseDelayText(c.text), c.delayMs) << '"' << c.text << '"';
 }
 
 TEST(MacroStepEdit, AbsoluteCoordinatesScaleBetweenPixelsAndLogical) {

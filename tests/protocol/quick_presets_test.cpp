@@ -98,10 +98,13 @@ TEST(QuickPresets, VolumePresetSequenceIsByteExact) {
     EXPECT_EQ(sent, expected);
 }
 
-TEST(QuickPresets, ClearingFrameFollowsMacroLength) {
+TEST(QuickPresets, ClearingFrameFollowsMacroLengthAndFramesAreNamed) {
     const std::vector<PresetFrame> frames = presetFrames(quickPresets()[0], 4);
     EXPECT_EQ(frames[0].request.frame[5], 8);
     EXPECT_EQ(frames[4].request.frame[5], 8);
+    EXPECT_EQ(describe(frames[0]), "clearing frame of button 0");
+    EXPECT_EQ(describe(frames[2]), "step in slot 1 of button 0");
+    EXPECT_EQ(describe(frames[7]), "mode write of button 1");
 }
 
 } // namespace
