@@ -21,7 +21,7 @@ std::size_t asIndex(int n) {
     return static_cast<std::size_t>(std::clamp(n, 1, kMaxMacroData));
 }
 
-// Rounds half away from zero, as the device's coordinate tables expect.
+// Halves round away from zero, so a value scaled there and back is the one typed.
 long long roundHalfAway(double value) {
     return static_cast<long long>(std::round(value));
 }
