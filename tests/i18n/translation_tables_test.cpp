@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace pttkeys {
 namespace {
@@ -51,7 +52,7 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
 // The numbers, placeholders and edge spaces of a text, which a translation
 // must carry over: the code appends values to texts such as "Max macro
 // length: ", and a lost "%1" or a changed mode number would mislead.
-QStringList fixedParts(const QString& text) {
+std::string fixedParts(const QString& text) {
     QStringList parts;
     static const QRegularExpression numbers(QStringLiteral("%\\d+|\\d+"));
     for (auto it = numbers.globalMatch(text); it.hasNext();)
@@ -60,7 +61,7 @@ QStringList fixedParts(const QString& text) {
         parts << QStringLiteral("<space before>");
     if (!text.isEmpty() && text.back().isSpace())
         parts << QStringLiteral("<space after>");
-    return parts;
+    return parts.join(QLatin1Char(' ')).toStdString();
 }
 
 bool hasArabicLetter(const QString& text) {
