@@ -722,5 +722,35 @@
         <extracomment>tool message</extracomment>
         <translation>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</translation>
     </message>
+    <message>
+        <source>PTT Key Configuration</source>
+        <extracomment>tool message</extracomment>
+        <translation>PTT Key Configuration</translation>
+    </message>
+    <message>
+        <source>Interval per round</source>
+        <extracomment>tool message</extracomment>
+        <translation>Interval per round</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <extracomment>tool message</extracomment>
+        <translation>Loop count</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>tool message</extracomment>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>tool message</extracomment>
+        <translation>x</translation>
+    </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Hex</source>
-        <translation>Hex</translation>
+        <translation>十六进制</translation>
     </message>
     <message>
         <source>HID</source>
@@ -739,6 +739,36 @@
         <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
         <extracomment>tool message</extracomment>
         <translation>文本只能包含拉丁字符（最高 U+00FF）；其他字节请使用十六进制。</translation>
+    </message>
+    <message>
+        <source>PTT Key Configuration</source>
+        <extracomment>tool message</extracomment>
+        <translation>键码更改上位机配置</translation>
+    </message>
+    <message>
+        <source>Interval per round</source>
+        <extracomment>tool message</extracomment>
+        <translation>每轮延时</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <extracomment>tool message</extracomment>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>tool message</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>tool message</extracomment>
+        <translation>次</translation>
     </message>
 </context>
 </TS>
