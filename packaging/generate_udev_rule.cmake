@@ -39,7 +39,7 @@ endif()
 # read/write access through an ACL; the file sorts before the rules that
 # apply that tag (73-seat-late.rules), so its name starts with 70-.
 set(text "# Generated at build time from src/protocol/device_ids.h; do not edit.\n")
-string(APPEND text "# Lets the logged-in user open the configuration interface of pttkeys devices.\n")
+string(APPEND text "# Lets the user at the machine open the push-to-talk buttons pttkeys configures.\n")
 foreach(product IN LISTS products)
     string(APPEND text "SUBSYSTEM==\"hidraw\", KERNEL==\"hidraw*\", KERNELS==\"*:${vendor}:${product}.*\", TAG+=\"uaccess\"\n")
 endforeach()
