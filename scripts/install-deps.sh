@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-noto-core fonts-materialdesignicons-webfont
   xvfb xauth x11-apps x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "controller/translate.h"
 #include "device/hid_error.h"
 #include "device/hid_io_thread.h"
+#include "protocol/device_ids.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -11,9 +12,9 @@
 namespace pttkeys {
 
 namespace {
-constexpr std::uint16_t kVendorId = 0x7273;
-constexpr std::uint16_t kProductId = 0x8378;
-constexpr std::uint16_t kFallbackProductId = 0x8377;
+using protocol::kFallbackProductId;
+using protocol::kProductId;
+using protocol::kVendorId;
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 
 // The configuration interface is the vendor-defined collection; a device
