@@ -16,9 +16,11 @@ Q_LOGGING_CATEGORY(lcCapture, "pttkeys.capture")
 // result, Escape, the last pass or an exception from the window system.
 class PolledScreenCapture::Session {
 public:
-    Session(PolledScreenCapture& owner, QWidget* window) : owner_(owner), window_(window) {
-        owner_.capturing_ = true;
+    // Only a window on the screen is hidden, and so brought back.
+    Session(PolledScreenCapture& owner, QWidget* window)
+        : owner_(owner), window_(window && window->isVisible() ? window : nullptr) {
         owner_.startWatching();
+        owner_.capturing_ = true;
         if (window_)
             window_->hide();
     }

@@ -1,7 +1,11 @@
 #include "platform/win32_screen_capture.h"
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 namespace pttkeys {
@@ -24,6 +28,13 @@ int Win32ScreenCapture::screenWidth() const {
 
 int Win32ScreenCapture::screenHeight() const {
     return GetSystemMetrics(SM_CYSCREEN);
+}
+
+void Win32ScreenCapture::startWatching() {
+    // Reading the state once clears the record of earlier presses, among them
+    // the click on "Capture" itself, which would otherwise count as the
+    // position at the first poll.
+    keyState(VK_LBUTTON);
 }
 
 PolledScreenCapture::ButtonState Win32ScreenCapture::leftButton() {

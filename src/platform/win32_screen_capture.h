@@ -13,6 +13,7 @@ public:
     int screenHeight() const override;
 
 protected:
+    void startWatching() override;
     ButtonState leftButton() override;
     bool escapeDown() override;
     QPoint cursorPosition() override;

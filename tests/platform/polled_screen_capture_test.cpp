@@ -152,6 +152,14 @@ TEST(PolledScreenCapture, AWindowClosedDuringTheCaptureIsLeftAlone) {
     EXPECT_EQ(awaitTask(std::move(task)), QPoint(102, 200));
 }
 
+TEST(PolledScreenCapture, AWindowThatWasNotShownStaysHidden) {
+    QWidget window;
+    ScriptedCapture capture;
+    capture.left = {{true, true}};
+    EXPECT_EQ(awaitTask(capture.capture(&window)), QPoint(101, 200));
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(PolledScreenCapture, AScreenOfUnknownSizeIsNotCaptured) {
     QWidget window;
     window.show();

@@ -2,9 +2,7 @@
 #include "support/await_task.h"
 #include "support/fake_screen_capture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -13,9 +11,7 @@ namespace pttkeys::test {
 namespace {
 
 QString sourceTable(const char* language) {
-    const QDir repository =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../.."));
-    QFile file(repository.filePath(QStringLiteral("translations/pttkeys_%1.ts").arg(language)));
+    QFile file(QStringLiteral(PTTKEYS_TRANSLATIONS_DIR "/pttkeys_%1.ts").arg(language));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return QString::fromUtf8(file.readAll());
 }
