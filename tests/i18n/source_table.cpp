@@ -1,5 +1,7 @@
 #include "i18n/source_table.h"
 
+#include "support/source_dir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +11,7 @@
 namespace pttkeys {
 
 QString repositoryFile(const QString& relativePath) {
-    const QDir repository =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../.."));
-    return repository.filePath(relativePath);
+    return test::sourceFile(relativePath);
 }
 
 Table readSourceTable(const QString& tableName) {

@@ -1,6 +1,7 @@
 #include "platform/screen_capture.h"
 #include "support/await_task.h"
 #include "support/fake_screen_capture.h"
+#include "support/source_dir.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +12,8 @@ namespace pttkeys::test {
 namespace {
 
 QString sourceTable(const char* language) {
-    QFile file(QStringLiteral(PTTKEYS_TRANSLATIONS_DIR "/pttkeys_%1.ts").arg(language));
+    QFile file(
+        sourceFile(QStringLiteral("translations/pttkeys_%1.ts").arg(QLatin1String(language))));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return QString::fromUtf8(file.readAll());
 }
