@@ -1,10 +1,24 @@
 #include "color_picker_fixture.h"
 
 #include <QAccessible>
-#include <QStyle>
+#include <QImage>
 
 namespace pttkeys::test {
 namespace {
+
+// The leftmost column of a widget's picture that differs from its top-left
+// pixel: where its drawn text begins.
+int firstInkColumn(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return image.width();
+}
 
 struct StartCase {
     QColor start;
@@ -225,10 +239,12 @@ TEST_F(ColorPickerTest, RightToLeftKeepsTheColourSpaceUnmirrored) {
     QTest::mouseClick(sq, Qt::LeftButton, {}, QPoint(1, sq->height() / 2));
     EXPECT_LT(dialog_->hsv().saturation, 0.01); // white is on the left
 
-    // Texts start on the right; the buttons end on the left.
-    auto* title = part<QLabel>("colorPickerTitle");
-    EXPECT_TRUE(QStyle::visualAlignment(title->layoutDirection(), title->alignment()) &
-                Qt::AlignRight);
+    // Texts start on the right, Latin and Chinese ones too; the buttons end
+    // on the left.
+    for (const char* name : {"colorPickerTitle", "colorPickerReadout"}) {
+        auto* label = part<QLabel>(name);
+        EXPECT_GT(firstInkColumn(label), label->width() / 2) << name;
+    }
     EXPECT_LT(part<QWidget>("colorPickerConfirm")->mapTo(dialog_, QPoint(0, 0)).x(),
               part<QWidget>("colorPickerCancel")->mapTo(dialog_, QPoint(0, 0)).x());
 }

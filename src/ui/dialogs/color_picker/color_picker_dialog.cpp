@@ -8,6 +8,7 @@
 #include "ui/widgets/color_swatch.h"
 #include "ui/widgets/color_swatch_button.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,7 @@ ColorPickerDialog::ColorPickerDialog(const QColor& start, QWidget* parent)
     setModal(true);
     setFixedWidth(kDialogWidth);
 
-    auto* title = new QLabel(this);
+    auto* title = title_ = new QLabel(this);
     title->setObjectName(QStringLiteral("colorPickerTitle"));
     title->setProperty("role", "sectionTitle");
 
@@ -107,6 +108,23 @@ ColorPickerDialog::ColorPickerDialog(const QColor& start, QWidget* parent)
 
     syncRgb();
     redraw();
+    alignToReadingStart();
+}
+
+void ColorPickerDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignToReadingStart();
+}
+
+void ColorPickerDialog::alignToReadingStart() {
+    // A label lines up by the direction of its own text, and the title and
+    // readout can be Latin or Chinese in an Arabic window: pin them to the
+    // side where the window's reading starts.
+    const Qt::Alignment start =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* label : {title_, readout_})
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | start);
 }
 
 QWidget* ColorPickerDialog::buildPickerRow() {
@@ -183,9 +201,9 @@ QWidget* ColorPickerDialog::buildPresets() {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(kPresetGap);
-    // As many swatches to a line as the dialog's width holds, then the next
-    // line.
-    const int perLine = (kDialogWidth - 2 * kMargin + kPresetGap) / (kPresetSize + kPresetGap);
+    // Eight to a line: the sixteen fill two even lines, bright colours above,
+    // the rest with black and the greys below.
+    constexpr int perLine = 8;
     int index = 0;
     for (const QColor& color : presets()) {
         auto* swatch = new ColorSwatchButton(color, QSize(kPresetSize, kPresetSize), 6, area);

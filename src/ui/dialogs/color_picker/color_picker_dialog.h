@@ -45,7 +45,11 @@ signals:
     // Emitted once, by "Confirm", just before the dialog closes.
     void colorPicked(const QColor& color);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void alignToReadingStart();
     QWidget* buildPickerRow();
     QWidget* buildChannelRow();
     QWidget* buildPresets();
@@ -68,6 +72,7 @@ private:
     HueBarPainter* hueBar_ = nullptr;
     ColorSwatch* preview_ = nullptr;
     std::array<QLineEdit*, 3> rgbFields_{};
+    QLabel* title_ = nullptr;
     QLabel* readout_ = nullptr;
 };
 

@@ -52,15 +52,18 @@ void HueBarPainter::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
 
     QLinearGradient hues(area.topLeft(), area.bottomLeft());
-    const QColor stops[] = {QColor(0xFF0000u), QColor(0xFFFF00u), QColor(0x00FF00u), QColor(0x00FFFFu),
-                            QColor(0x0000FFu), QColor(0xFF00FFu), QColor(0xFF0000u)};
+    const QColor stops[] = {QColor(0xFF0000u), QColor(0xFFFF00u), QColor(0x00FF00u),
+                            QColor(0x00FFFFu), QColor(0x0000FFu), QColor(0xFF00FFu),
+                            QColor(0xFF0000u)};
     for (int index = 0; index < 7; ++index)
         hues.setColorAt(index / 6.0, stops[index]);
     QPainterPath outline;
     outline.addRoundedRect(area, kCornerRadius, kCornerRadius);
     painter.fillPath(outline, hues);
 
-    if (hasFocus()) {
+    // The focus ring shows once the person moves around with the keyboard,
+    // as the style does for buttons.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(MyStyles::accent(), 2));
         painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
     }

@@ -106,7 +106,9 @@ void SatBriPainter::paintEvent(QPaintEvent*) {
     painter.fillRect(area, clearToBlack);
     painter.restore();
 
-    if (hasFocus()) {
+    // The focus ring shows once the person moves around with the keyboard,
+    // as the style does for buttons.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(MyStyles::accent(), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
