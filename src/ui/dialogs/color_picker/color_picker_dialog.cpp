@@ -56,9 +56,9 @@ ColorPickerDialog::ColorPickerDialog(const QColor& start, QWidget* parent)
     setModal(true);
     setFixedWidth(kDialogWidth);
 
-    auto* title = title_ = new QLabel(this);
-    title->setObjectName(QStringLiteral("colorPickerTitle"));
-    title->setProperty("role", "sectionTitle");
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("colorPickerTitle"));
+    title_->setProperty("role", "sectionTitle");
 
     auto* divider = new QFrame(this);
     divider->setProperty("role", "divider");
@@ -83,7 +83,7 @@ ColorPickerDialog::ColorPickerDialog(const QColor& start, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(14);
-    layout->addWidget(title);
+    layout->addWidget(title_);
     layout->addWidget(buildPickerRow());
     layout->addWidget(buildChannelRow());
     layout->addWidget(divider);
@@ -91,9 +91,9 @@ ColorPickerDialog::ColorPickerDialog(const QColor& start, QWidget* parent)
     layout->addSpacing(4);
     layout->addLayout(buttons);
 
-    followLanguage(this, [this, title, cancel, confirmButton] {
+    followLanguage(this, [this, cancel, confirmButton] {
         setWindowTitle(translated("Pick Color"));
-        title->setText(translated("Pick Color"));
+        title_->setText(translated("Pick Color"));
         cancel->setText(translated("Cancel"));
         cancel->setAccessibleName(cancel->text());
         confirmButton->setText(translated("Confirm"));
@@ -156,9 +156,9 @@ QWidget* ColorPickerDialog::buildChannelRow() {
 
     auto* fields = new QHBoxLayout;
     fields->setSpacing(10);
-    rgbFields_ = {_rgbInput(QStringLiteral("R"), "Red", "colorPickerRed", fields),
-                  _rgbInput(QStringLiteral("G"), "Green", "colorPickerGreen", fields),
-                  _rgbInput(QStringLiteral("B"), "Blue", "colorPickerBlue", fields)};
+    rgbFields_ = {_rgbInput(QStringLiteral("R"), "colorPickerRed", fields),
+                  _rgbInput(QStringLiteral("G"), "colorPickerGreen", fields),
+                  _rgbInput(QStringLiteral("B"), "colorPickerBlue", fields)};
     readout_ = new QLabel(row);
     readout_->setObjectName(QStringLiteral("colorPickerReadout"));
     readout_->setProperty("role", "readout");
@@ -177,15 +177,14 @@ QWidget* ColorPickerDialog::buildChannelRow() {
     return row;
 }
 
-QLineEdit* ColorPickerDialog::_rgbInput(const QString& letter, const char* nameKey,
-                                        const char* objectName, QHBoxLayout* row) {
+QLineEdit* ColorPickerDialog::_rgbInput(const QString& letter, const char* objectName,
+                                        QHBoxLayout* row) {
     // The channel letters are the same in every language, so they are not
-    // looked up; the spoken name ("Red") is.
+    // looked up; the spoken name ("Red") is, with the dialog's other texts.
     auto* label = new QLabel(letter, this);
     label->setProperty("role", "channelLetter");
     auto* field = new QLineEdit(this);
     field->setObjectName(QString::fromLatin1(objectName));
-    field->setAccessibleName(translated(nameKey));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->setMinimumWidth(60);
     label->setBuddy(field);

@@ -53,8 +53,7 @@ private:
     QWidget* buildPickerRow();
     QWidget* buildChannelRow();
     QWidget* buildPresets();
-    QLineEdit* _rgbInput(const QString& letter, const char* nameKey, const char* objectName,
-                         QHBoxLayout* row);
+    QLineEdit* _rgbInput(const QString& letter, const char* objectName, QHBoxLayout* row);
 
     // What the person did; each ends by redrawing.
     void matrixTap(double saturation, double value);
