@@ -294,6 +294,41 @@
         <translation>Pick Color</translation>
     </message>
     <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saturation and brightness</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>Preview</translation>
+    </message>
+    <message>
         <source>Write All</source>
         <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
         <translation>Write All</translation>

@@ -316,6 +316,41 @@
         <translation>选择颜色</translation>
     </message>
     <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>饱和度和亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>预览</translation>
+    </message>
+    <message>
         <source>Write All</source>
         <translation>全部写入</translation>
     </message>
