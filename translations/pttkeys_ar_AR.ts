@@ -770,5 +770,55 @@
         <extracomment>tool message</extracomment>
         <translation>مرة</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>درجة اللون</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>التشبع والسطوع</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>يتطلب التقاط موضع على الشاشة جلسة X11 أو Windows؛ هذه الجلسة لا تسمح لأي برنامج بقراءة موضع المؤشر خارج نوافذه.</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر فتح شاشة X، لذا لا يمكن التقاط موضع على الشاشة.</translation>
+    </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>حجم الشاشة غير معروف، لذا لا يمكن التقاط موضع على الشاشة.</translation>
+    </message>
 </context>
 </TS>
