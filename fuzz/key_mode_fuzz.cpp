@@ -17,7 +17,8 @@ namespace {
 std::uint32_t bigEndian32(ByteView frame, std::size_t at) {
     return static_cast<std::uint32_t>(frame[at]) << 24 |
            static_cast<std::uint32_t>(frame[at + 1]) << 16 |
-           static_cast<std::uint32_t>(frame[at + 2]) << 8 | static_cast<std::uint32_t>(frame[at + 3]);
+           static_cast<std::uint32_t>(frame[at + 2]) << 8 |
+           static_cast<std::uint32_t>(frame[at + 3]);
 }
 
 } // namespace

@@ -7,10 +7,9 @@
 #include "protocol/legacy_download.h"
 #include "protocol/legacy_get.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,7 +158,8 @@ Bytes expectedHexBytes(const std::u16string& text) {
     Bytes bytes;
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
         if (value(digits[i]) >= 0 && value(digits[i + 1]) >= 0)
-            bytes.push_back(static_cast<std::uint8_t>(value(digits[i]) * 16 + value(digits[i + 1])));
+            bytes.push_back(
+                static_cast<std::uint8_t>(value(digits[i]) * 16 + value(digits[i + 1])));
     if (bytes.empty())
         bytes.push_back(0);
     return bytes;

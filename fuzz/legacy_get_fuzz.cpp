@@ -76,8 +76,9 @@ void checkTexts(ByteView data) {
     // The key-down text is the data up to its first 0; the key-up text
     // follows that 0.
     FUZZ_CHECK(texts.keyDown.size() <= data.size());
-    FUZZ_CHECK(std::string(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(
-                                                            texts.keyDown.size())) == texts.keyDown);
+    FUZZ_CHECK(std::string(data.begin(),
+                           data.begin() + static_cast<std::ptrdiff_t>(texts.keyDown.size())) ==
+               texts.keyDown);
     const std::size_t upAt = texts.keyDown.size() + 1;
     if (upAt > data.size()) {
         FUZZ_CHECK(texts.keyUp.empty());
@@ -122,11 +123,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t type = header->dataType;
     try {
         switch (type) {
-        case 1: checkMouse(payload); break;
-        case 2: checkConsumer(payload); break;
-        case 3: checkKeyboard(payload); break;
-        case 4: checkTexts(payload); break;
-        default: break;
+        case 1:
+            checkMouse(payload);
+            break;
+        case 2:
+            checkConsumer(payload);
+            break;
+        case 3:
+            checkKeyboard(payload);
+            break;
+        case 4:
+            checkTexts(payload);
+            break;
+        default:
+            break;
         }
         FUZZ_CHECK(type == 0 || type > 4 || payload.size() >= needed[type]);
         FUZZ_CHECK(type != 4 || textsAreAscii(payload));
