@@ -25,6 +25,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 artifacts="$build/artifacts"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
 failed=()
@@ -42,7 +43,9 @@ while read -r name; do
     # The report: the sanitizer or invariant message and the saved input.
     grep -vE '^#[0-9]+|^INFO:|^stat::|^Done [0-9]+ runs' "$work/$name.log" | tail -n 60
   fi
-  grep -E '^stat::number_of_executed_runs' "$work/$name.log" | sed "s/^/   $name /" || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")
+  added=$(sed -n 's/^stat::new_units_added: *//p' "$work/$name.log")
+  echo "   ${runs:-?} inputs run, ${added:-?} new ones kept"
 done <"$build/fuzz_targets.txt"
 
 echo "== wall time: build $(elapsed $((built - start))), fuzzing $(elapsed $((SECONDS - built)))"
