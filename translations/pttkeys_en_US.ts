@@ -722,5 +722,20 @@
         <extracomment>tool message</extracomment>
         <translation>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</translation>
     </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The screen size is unknown, so no screen position can be captured.</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The X display cannot be opened, so no screen position can be captured.</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</translation>
+    </message>
 </context>
 </TS>

@@ -740,5 +740,20 @@
         <extracomment>tool message</extracomment>
         <translation>文本只能包含拉丁字符（最高 U+00FF）；其他字节请使用十六进制。</translation>
     </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>屏幕尺寸未知，无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法打开 X 显示，无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>捕获屏幕位置需要 X11 或 Windows 会话；当前会话不允许在本工具窗口之外读取指针位置。</translation>
+    </message>
 </context>
 </TS>
