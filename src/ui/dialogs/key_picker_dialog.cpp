@@ -3,6 +3,7 @@
 #include "controller/localization_service.h"
 #include "controller/translate.h"
 #include "keys/hid_names.h"
+#include "ui/blocks/retire_widget.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -166,10 +167,7 @@ void KeyPickerDialog::rebuildChips() {
     while (chips_->count() > 1) {
         QLayoutItem* item = chips_->takeAt(0);
         // The cross being clicked may sit in this chip: let it finish first.
-        QWidget* chip = item->widget();
-        chip->hide();
-        chip->setParent(nullptr);
-        chip->deleteLater();
+        retireWidget(item->widget());
         delete item;
     }
     int position = 0;

@@ -3,6 +3,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/retire_widget.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -62,11 +63,8 @@ MacroBlock::MacroBlock(MacroList list, std::shared_ptr<const MacroEditorContext>
 void MacroBlock::setEntries(const std::vector<protocol::MacroEntry>& entries) {
     const int count = static_cast<int>(entries.size());
     while (rows_.size() > count) {
-        MacroStepRow* row = rows_.takeLast();
         // Its delete button may be what asked for this refresh.
-        row->hide();
-        row->setParent(nullptr);
-        row->deleteLater();
+        retireWidget(rows_.takeLast());
     }
     while (rows_.size() < count) {
         auto* row = new MacroStepRow(list_, context_, this);

@@ -2,6 +2,7 @@
 
 #include "controller/translate.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/blocks/retire_widget.h"
 #include "ui/panels/macro/keyboard_step_form.h"
 #include "ui/panels/macro/media_step_form.h"
 #include "ui/panels/macro/mouse_step_form.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace pttkeys {
 
@@ -135,9 +137,20 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
     layout->addWidget(remove_);
 }
 
-MacroEntry MacroStepRow::setEntry(const MacroEntry& entry, int position) {
+MacroEntry MacroStepRow::shownEntry(const MacroEntry& entry) {
     MacroEntry shown = entry;
-    protocol::_ensureLength(shown, protocol::formDataLength(shown.reportId));
+    // Raw bytes keep the length they were typed with (a step frame carries
+    // one to eight); every other kind its report's length.
+    const int length =
+        entry.reportId == protocol::kReportRaw
+            ? std::clamp(static_cast<int>(entry.data.size()), 1, protocol::kMaxMacroData)
+            : protocol::formDataLength(entry.reportId);
+    protocol::_ensureLength(shown, length);
+    return shown;
+}
+
+MacroEntry MacroStepRow::setEntry(const MacroEntry& entry, int position) {
+    const MacroEntry shown = shownEntry(entry);
     entry_ = shown;
     if (position_ != position) {
         position_ = position;
@@ -167,12 +180,8 @@ QString MacroStepRow::stepName() const {
 void MacroStepRow::showForm() {
     const FormKind wanted = formKindOf(entry_.reportId);
     if (!form_ || formKind_ != wanted) {
-        if (form_) {
-            // The old form may be the sender of what led here.
-            form_->hide();
-            form_->setParent(nullptr);
-            form_->deleteLater();
-        }
+        // The old form may be the sender of what led here.
+        retireWidget(form_);
         switch (wanted) {
         case FormKind::mouse:
             form_ = new MouseStepForm(context_, formHolder_);

@@ -28,6 +28,10 @@ public:
     enum class FormKind { mouse, media, keyboard, raw };
     static FormKind formKindOf(int reportId);
 
+    // The step as its form shows it: data cut or padded to the length its
+    // kind keeps (raw steps keep their own length, within 1..8).
+    static protocol::MacroEntry shownEntry(const protocol::MacroEntry& entry);
+
     MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorContext> context,
                  QWidget* parent = nullptr);
 
