@@ -39,6 +39,9 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The picture shows no focus frame on whichever control came first.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     const QPixmap picture = widget.grab();
     ASSERT_FALSE(picture.isNull()) << name.toStdString();
     EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));

@@ -20,6 +20,8 @@ KeyboardStepForm::KeyboardStepForm(std::shared_ptr<const MacroEditorContext> con
     : MacroStepForm(std::move(context), parent), keys_(new QLabel(this)),
       pick_(new QToolButton(this)) {
     setProperty("role", "stepBox");
+    // A plain widget draws its style-sheet box only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     keys_->setObjectName(QStringLiteral("keyboardStepKeys"));
     keys_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pick_->setObjectName(QStringLiteral("keyboardStepPick"));

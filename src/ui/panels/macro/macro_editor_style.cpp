@@ -10,7 +10,7 @@ QString macroEditorStyleSheet() {
     static const char* const sheet = R"(
 QFrame[role="stepRow"] { background: %7; border: 1px solid %3; border-radius: 10px; }
 QFrame[role="stepRow"] QLabel { background: transparent; border: none; }
-QLabel[role="slotBadge"] { background: %2; color: %1; border-radius: 11px; font-weight: bold;
+QFrame[role="stepRow"] QLabel[role="slotBadge"] { background: %2; color: %1; border-radius: 11px; font-weight: bold;
     padding: 2px 6px; min-height: 18px; }
 QToolButton[role="kindChip"] { background: %6; border: 1px solid %3; border-radius: 13px;
     padding: 4px 8px; color: %4; font-weight: bold; }

@@ -86,6 +86,7 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
     slot_->setProperty("role", "slotBadge");
     slot_->setAlignment(Qt::AlignCenter);
     slot_->setMinimumWidth(28);
+    slot_->setFixedHeight(24);
 
     kind_->setProperty("role", "kindChip");
     kind_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -129,7 +130,7 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 6, 6);
     layout->setSpacing(8);
-    layout->addWidget(slot_);
+    layout->addWidget(slot_, 0, Qt::AlignVCenter);
     layout->addWidget(kind_);
     layout->addWidget(formHolder_, 1);
     layout->addWidget(delay_);
