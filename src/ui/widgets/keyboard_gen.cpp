@@ -24,7 +24,16 @@ int countMarked(const KeyboardEntityLists& table) {
 KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
                          VirtualKeyboardType type, double height, std::optional<double> width,
                          QWidget* parent)
-    : QWidget(parent), controller_(controller), keys_(std::move(keys)) {
+    : KeyboardGen([&controller](int keyType,
+                                const KeyboardEntityPtr& key) { controller.getKey(keyType, key); },
+                  std::move(keys), type, height, width, parent) {
+    // Other keyboards' clicks and decoded settings change marks in this table.
+    connect(&controller, &HomeController::updated, this, &KeyboardGen::refresh);
+}
+
+KeyboardGen::KeyboardGen(KeySink sink, KeyboardEntityLists keys, VirtualKeyboardType type,
+                         double height, std::optional<double> width, QWidget* parent)
+    : QWidget(parent), sink_(std::move(sink)), keys_(std::move(keys)) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -35,9 +44,6 @@ KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(keyboard_);
-
-    // Other keyboards' clicks and decoded settings change marks in this table.
-    connect(&controller_, &HomeController::updated, this, &KeyboardGen::refresh);
 }
 
 void KeyboardGen::setKeys(const KeyboardEntityLists& keys) {
@@ -72,7 +78,8 @@ void KeyboardGen::onKeyPress(const KeyboardEntityPtr& key) {
     if (maxSelect_ && !key->selected && markedCount() >= *maxSelect_)
         return;
     key->selected = !key->selected;
-    controller_.getKey(key->type, key);
+    if (sink_)
+        sink_(key->type, key);
     keyboard_->refresh();
     if (onChanged_)
         onChanged_();
