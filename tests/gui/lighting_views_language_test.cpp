@@ -62,11 +62,23 @@ protected:
     static std::vector<QWidget*> controls(QWidget* root) {
         std::vector<QWidget*> found;
         for (QWidget* widget : root->findChildren<QWidget*>()) {
+            // The drop-down's list is a window of its own, with scroll bars.
+            if (widget->window() != root->window())
+                continue;
             if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
                 qobject_cast<QComboBox*>(widget))
                 found.push_back(widget);
         }
         return found;
+    }
+
+    // Switches the language and waits for the views to hear of it: the
+    // change reaches the widgets as a posted event.
+    void switchTo(const char* code) {
+        QLabel* note = host_->findChild<QLabel*>(QStringLiteral("systemRgbNote"));
+        const QString before = note->text();
+        LocalizationService::applyLocale(LocalizationService::localeOf(QString::fromLatin1(code)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return note->text() != before; })) << code;
     }
 
     std::unique_ptr<QWidget> host_;
@@ -85,7 +97,7 @@ TEST_F(LightingViewsTest, EveryControlIsNamedAndReachableByTab) {
         EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
     }
     all.front()->setFocus();
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     for (std::size_t step = 0; step < 3 * all.size() && !unvisited.empty(); ++step) {
         unvisited.erase(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -114,7 +126,7 @@ TEST_F(LightingViewsTest, TextsFollowTheLanguageInPlace) {
         << english.filter(chinese).join('|').toStdString();
     EXPECT_TRUE(english.contains(QStringLiteral("4  Always On (Fixed)")));
 
-    LocalizationService::applyLocale(LocalizationService::localeOf(QStringLiteral("zh")));
+    ASSERT_NO_FATAL_FAILURE(switchTo("zh"));
     const QStringList chineseTexts = texts();
     EXPECT_TRUE(strayEnglish(chineseTexts).isEmpty())
         << strayEnglish(chineseTexts).join('|').toStdString();
@@ -122,7 +134,7 @@ TEST_F(LightingViewsTest, TextsFollowTheLanguageInPlace) {
     EXPECT_EQ(host_->findChild<QLabel*>(QStringLiteral("systemRgbNote"))->text(),
               QStringLiteral("设备不会回报这些颜色；此处显示的是本工具启动以来所做的选择。"));
 
-    LocalizationService::applyLocale(LocalizationService::localeOf(QStringLiteral("ar")));
+    ASSERT_NO_FATAL_FAILURE(switchTo("ar"));
     const QStringList arabic = texts();
     EXPECT_TRUE(strayEnglish(arabic).isEmpty()) << strayEnglish(arabic).join('|').toStdString();
     EXPECT_TRUE(arabic.filter(chinese).isEmpty());

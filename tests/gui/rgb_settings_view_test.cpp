@@ -141,7 +141,7 @@ TEST_F(RgbSettingsViewTest, ModeAboveEightShowsEntryEightAndIsKept) {
     // The person picks from the open list.
     box->showPopup();
     QAbstractItemView* list = box->view();
-    QTRY_VERIFY(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     const QModelIndex second = list->model()->index(2, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
     ASSERT_EQ(chosen.count(), 1);

@@ -9,7 +9,6 @@
 #include "ui/panels/rgb/log_speed_slider.h"
 #include "ui/widgets/glowing_swatch_button.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -195,9 +194,8 @@ QWidget* RgbSettingsView::buildSliderRows() {
 
 void RgbSettingsView::setMode(int mode) {
     mode_ = mode;
-    // An open list is the person choosing: it keeps its entry.
-    if (modeBox_->view()->isVisible())
-        return;
+    // Moving the selection of an open list does not disturb the person:
+    // whatever entry they click is what counts.
     const QSignalBlocker quiet(modeBox_);
     modeBox_->setCurrentIndex(std::clamp(mode, 0, kLastMode));
 }
