@@ -47,6 +47,9 @@ TEST(LightingViewsScreenshot, BothViewsInEnglishAndChinese) {
             body.resize(1000, body.sizeHint().height());
             body.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&body));
+            // No focus ring in the pictures.
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
             const QPixmap picture = body.grab();
             ASSERT_FALSE(picture.isNull());
             const QString file = QStringLiteral("%1-%2.png")

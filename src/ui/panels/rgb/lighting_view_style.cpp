@@ -8,7 +8,7 @@ QString lightingViewStyle() {
     // %1 accent, %2 accent light, %3 border, %4 text, %5 muted text, %6 surface.
     static const char* const sheet = R"(
 QLabel[role="lightingCaption"] { color: %4; }
-QLabel[role="colorText"] { color: %4; font-weight: bold; font-family: monospace; }
+QLabel[role="colorText"] { color: %4; font-weight: bold; }
 QLabel[role="sliderValue"] { color: %4; font-weight: bold; }
 QLabel[role="lightingNote"] { color: %5; font-size: 9pt; }
 QSlider::groove:horizontal { height: 6px; background: %3; border-radius: 3px; }
@@ -16,9 +16,6 @@ QSlider::sub-page:horizontal { background: %1; border-radius: 3px; }
 QSlider::handle:horizontal { background: %6; border: 2px solid %1; width: 14px;
     margin: -6px 0; border-radius: 9px; }
 QSlider::handle:horizontal:focus { background: %2; }
-QComboBox { background: %6; border: 1px solid %3; border-radius: 6px; padding: 5px 10px;
-    color: %4; }
-QComboBox:focus, QComboBox:on { border: 1px solid %1; }
 QComboBox QAbstractItemView { background: %6; border: 1px solid %3;
     selection-background-color: %2; selection-color: %4; }
 QToolButton[role="rowUpload"] { background: %2; border: none; border-radius: 8px; padding: 5px; }

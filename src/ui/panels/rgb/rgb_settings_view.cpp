@@ -10,6 +10,7 @@
 #include "ui/widgets/glowing_swatch_button.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,6 +87,7 @@ QWidget* RgbSettingsView::buildModeRow() {
     modeBox_ = new QComboBox;
     modeBox_->setObjectName(QStringLiteral("rgbModeBox"));
     modeBox_->setMinimumWidth(280);
+    modeBox_->setMinimumHeight(32); // as tall as the text fields of the other panels
     for (int mode = 0; mode <= kLastMode; ++mode)
         modeBox_->addItem(QString(), mode);
     connect(modeBox_, &QComboBox::activated, this, [this](int index) {
@@ -124,6 +126,8 @@ QWidget* RgbSettingsView::buildColorRow() {
     colorText_->setObjectName(QStringLiteral("rgbColorText"));
     colorText_->setProperty("role", "colorText");
     colorText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Fixed-width digits keep the texts of the rows aligned.
+    colorText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -10,6 +10,7 @@
 #include "ui/widgets/glowing_swatch_button.h"
 #include "ui/widgets/icon_font.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -40,6 +41,8 @@ SystemRgbRow::SystemRgbRow(const char* labelKey, const QString& name, QWidget* p
     colorText_->setObjectName(name + QStringLiteral("Text"));
     colorText_->setProperty("role", "colorText");
     colorText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Fixed-width digits keep the texts of the rows aligned.
+    colorText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     upload_->setObjectName(name + QStringLiteral("Upload"));
     upload_->setProperty("role", "rowUpload");
     upload_->setIcon(Icons::icon(QStringLiteral("upload"), MyStyles::accent()));

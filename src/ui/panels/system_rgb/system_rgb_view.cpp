@@ -54,8 +54,8 @@ SystemRgbView::SystemRgbView(QWidget* parent) : QWidget(parent) {
         content->addWidget(row);
     }
 
-    writeAll_ = buildButton("Write All", QStringLiteral("content-save-all"),
-                            [this] { emit writeAllRequested(); });
+    writeAll_ =
+        buildButton("Write All", QStringLiteral("upload"), [this] { emit writeAllRequested(); });
     writeAll_->setObjectName(QStringLiteral("systemRgbWriteAllButton"));
     content->addSpacing(12);
     content->addWidget(writeAll_, 0, Qt::AlignHCenter);
