@@ -860,5 +860,20 @@
         <extracomment>tool message</extracomment>
         <translation>إزالة %1</translation>
     </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يُبلغ الجهاز عن هذه الألوان؛ فهي تعرض الاختيارات التي أُجريت منذ بدء تشغيل الأداة.</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>اختيار لون %1</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>كتابة لون %1 إلى الجهاز</translation>
+    </message>
 </context>
 </TS>

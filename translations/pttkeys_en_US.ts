@@ -847,5 +847,20 @@
         <extracomment>tool message</extracomment>
         <translation>%1 delete</translation>
     </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device does not report these colours; they show the choices made since the tool started.</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Choose the colour for %1</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>Write the colour for %1 to the device</translation>
+    </message>
 </context>
 </TS>

@@ -860,5 +860,20 @@
         <extracomment>tool message</extracomment>
         <translation>%1 删除</translation>
     </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备不会回报这些颜色；此处显示的是本工具启动以来所做的选择。</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>选择%1的颜色</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>将%1的颜色写入设备</translation>
+    </message>
 </context>
 </TS>
