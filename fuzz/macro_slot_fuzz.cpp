@@ -62,17 +62,18 @@ void checkStep(ByteView reply) {
                    (noLength ? 0 : reply[14 + static_cast<std::size_t>(i)]));
 }
 
+// The offset read from comes from the input: mostly near its end, and past
+// every size when byte 1 is 0xFF (an offset whose sum with 4 wraps around).
 void checkBigEndian(ByteView bytes) {
-    const std::size_t offsets[] = {bytes.empty() ? 0 : bytes[0] % (bytes.size() + 5), bytes.size(),
-                                   std::numeric_limits<std::size_t>::max() - 1};
-    for (std::size_t offset : offsets) {
-        const bool fits = offset <= bytes.size() && bytes.size() - offset >= 4;
-        try {
-            const std::uint32_t value = MacroEntry::_be32(bytes, offset);
-            FUZZ_CHECK(fits && value == bigEndian32(bytes, offset));
-        } catch (const std::out_of_range&) {
-            FUZZ_CHECK(!fits);
-        }
+    std::size_t offset = bytes.empty() ? 0 : bytes[0] % (bytes.size() + 5);
+    if (byteAt(bytes, 1) == 0xFF)
+        offset = std::numeric_limits<std::size_t>::max() - offset % 4;
+    const bool fits = offset <= bytes.size() && bytes.size() - offset >= 4;
+    try {
+        const std::uint32_t value = MacroEntry::_be32(bytes, offset);
+        FUZZ_CHECK(fits && value == bigEndian32(bytes, offset));
+    } catch (const std::out_of_range&) {
+        FUZZ_CHECK(!fits);
     }
 }
 
