@@ -26,14 +26,6 @@ int hexValue(char c) {
     return -1; // lower case or anything else is wrong here
 }
 
-// A good reply to a read of `command` whose data bytes are those of `data`.
-Bytes replyWithData(std::uint8_t command, ByteView data) {
-    Bytes reply{0, 0, 0, kDirRead, command, 0};
-    reply.insert(reply.end(), data.begin(), data.end());
-    reply.resize(kReplySize, 0);
-    return reply;
-}
-
 void checkReplies(ByteView bytes) {
     const std::size_t size = bytes.size();
 

@@ -30,6 +30,16 @@ inline bool hasHeader(const protocol::Request& request, std::uint8_t direction,
            f[2] == direction && f[3] == command;
 }
 
+// A good 64-byte reply from the device to a read of `command` whose data
+// bytes (from byte 6) are `data`: how a target feeds a frame it built back
+// through the matching reply decoder.
+inline protocol::Bytes replyWithData(std::uint8_t command, ByteView data) {
+    protocol::Bytes reply{protocol::kOutputReportId, 0, 0, protocol::kDirRead, command, 0};
+    reply.insert(reply.end(), data.begin(), data.end());
+    reply.resize(protocol::kReplySize, 0);
+    return reply;
+}
+
 inline bool allZeroFrom(ByteView bytes, std::size_t from) {
     for (std::size_t i = from; i < bytes.size(); ++i)
         if (bytes[i] != 0)
