@@ -35,7 +35,7 @@ TEST_F(QuickSettingsViewTest, Screenshots) {
             settle();
             const QPixmap picture = page.grab();
             ASSERT_FALSE(picture.isNull());
-            const QString file = QStringLiteral("quick-settings-%1%2.png")
+            const QString file = QStringLiteral("panel-quick-settings-%1%2.png")
                                      .arg(QString::fromLatin1(language),
                                           device ? QString() : QStringLiteral("-no-device"));
             EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));

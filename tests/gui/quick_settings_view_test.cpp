@@ -50,6 +50,8 @@ TEST_F(QuickSettingsViewTest, WhileOnePresetAppliesNoOtherCanStart) {
         EXPECT_EQ(emitted(spy), std::vector<int>{chosen});
         EXPECT_EQ(view_->applyingIndex(), chosen);
         EXPECT_EQ(apply(chosen)->text(), QStringLiteral("Applying…"));
+        // Busy or not, every button takes the same room: the card stays put.
+        EXPECT_EQ(apply(chosen)->sizeHint(), apply((chosen + 1) % 9)->sizeHint());
         for (int index = 0; index < 9; ++index) {
             EXPECT_FALSE(apply(index)->isEnabled()) << index;
             QTest::mouseClick(apply(index), Qt::LeftButton);

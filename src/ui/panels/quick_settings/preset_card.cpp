@@ -2,15 +2,13 @@
 
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/panels/quick_settings/apply_button.h"
 #include "ui/panels/quick_settings/elided_label.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace pttkeys {
 
@@ -59,11 +57,8 @@ PresetCard::PresetCard(int index, const protocol::_Preset& preset, QWidget* pare
         texts->addLayout(noteRow);
     }
 
-    apply_ = new QPushButton;
+    apply_ = new ApplyButton;
     apply_->setObjectName(named("presetApplyButton_%1", index));
-    apply_->setProperty("role", "primary");
-    apply_->setCursor(Qt::PointingHandCursor);
-    apply_->setFocusPolicy(Qt::StrongFocus);
     apply_->setEnabled(false);
     connect(apply_, &QPushButton::clicked, this, [this] { emit applyClicked(index_); });
 
@@ -78,14 +73,7 @@ PresetCard::PresetCard(int index, const protocol::_Preset& preset, QWidget* pare
 
 void PresetCard::setApplyState(bool enabled, bool busy) {
     apply_->setEnabled(enabled && !busy);
-    if (busy == busy_)
-        return;
-    busy_ = busy;
-    // The style sheet keeps a busy button blue while it cannot be clicked.
-    apply_->setProperty("busy", busy);
-    apply_->style()->unpolish(apply_);
-    apply_->style()->polish(apply_);
-    retranslate();
+    apply_->setBusy(busy);
 }
 
 void PresetCard::retranslate() {
@@ -94,27 +82,7 @@ void PresetCard::retranslate() {
     description_->setFullText(presetText(preset_.presetDescription));
     if (note_)
         note_->setFullText(presetText(*preset_.presetNote));
-
-    // The button is named after its preset: nine buttons all called "Apply"
-    // would be indistinguishable to a screen reader.
-    const QColor iconColor = Qt::white;
-    // As wide as the wider of its two texts, so the card does not jump when
-    // an apply starts or ends.
-    int width = 0;
-    for (const char* key : {"Apply", "Applying…"}) {
-        apply_->setText(translated(key));
-        width = std::max(width, apply_->sizeHint().width());
-    }
-    apply_->setMinimumWidth(width);
-    if (busy_) {
-        apply_->setText(translated("Applying…"));
-        apply_->setIcon(Icons::icon(QStringLiteral("timer-sand"), iconColor));
-        apply_->setAccessibleName(translated("Applying %1").arg(name));
-    } else {
-        apply_->setText(translated("Apply"));
-        apply_->setIcon(Icons::icon(QStringLiteral("content-save"), iconColor));
-        apply_->setAccessibleName(translated("Apply %1").arg(name));
-    }
+    apply_->setPresetName(name);
 }
 
 } // namespace pttkeys

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace pttkeys {
 
+class ApplyButton;
 class ElidedLabel;
 
 // The content of one preset's card: its name in bold, its description on one
@@ -21,12 +21,11 @@ public:
     PresetCard(int index, const protocol::_Preset& preset, QWidget* parent = nullptr);
 
     int index() const { return index_; }
-    QPushButton* applyButton() const { return apply_; }
+    ApplyButton* applyButton() const { return apply_; }
 
     // `enabled`: the button can be clicked. `busy`: this preset is being
     // written; the button says so and cannot be clicked.
     void setApplyState(bool enabled, bool busy);
-    bool isBusy() const { return busy_; }
 
 signals:
     void applyClicked(int index);
@@ -36,11 +35,10 @@ private:
 
     int index_;
     protocol::_Preset preset_;
-    bool busy_ = false;
     QLabel* name_ = nullptr;
     ElidedLabel* description_ = nullptr;
     ElidedLabel* note_ = nullptr;
-    QPushButton* apply_ = nullptr;
+    ApplyButton* apply_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -3,6 +3,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/panels/quick_settings/apply_button.h"
 #include "ui/panels/quick_settings/preset_card.h"
 #include "ui/theme/my_styles.h"
 
