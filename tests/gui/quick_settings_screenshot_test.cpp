@@ -30,7 +30,7 @@ TEST_F(QuickSettingsViewTest, Screenshots) {
         page.show();
 
         for (const bool device : {true, false}) {
-            view_->setDevicePresent(device);
+            view_->setNoDevice(!device);
             view_->setApplyingIndex(device ? 2 : -1);
             settle();
             const QPixmap picture = page.grab();

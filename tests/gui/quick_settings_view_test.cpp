@@ -31,10 +31,10 @@ TEST_F(QuickSettingsViewTest, ApplyIsDisabledAndClicksDoNothingWithoutADevice) {
     EXPECT_TRUE(spy.isEmpty());
     EXPECT_EQ(view_->applyingIndex(), -1);
 
-    view_->setDevicePresent(true);
+    view_->setNoDevice(false);
     for (int index = 0; index < 9; ++index)
         EXPECT_TRUE(apply(index)->isEnabled()) << index;
-    view_->setDevicePresent(false);
+    view_->setNoDevice(true);
     EXPECT_FALSE(apply(4)->isEnabled());
 }
 
@@ -42,7 +42,7 @@ TEST_F(QuickSettingsViewTest, ApplyIsDisabledAndClicksDoNothingWithoutADevice) {
 // click gets through, whether it lands on another preset or on the same one.
 TEST_F(QuickSettingsViewTest, WhileOnePresetAppliesNoOtherCanStart) {
     open("en");
-    view_->setDevicePresent(true);
+    view_->setNoDevice(false);
     for (const int chosen : {0, 4, 8}) {
         SCOPED_TRACE(chosen);
         QSignalSpy spy(view_.get(), &QuickSettingsView::applyRequested);
@@ -58,8 +58,8 @@ TEST_F(QuickSettingsViewTest, WhileOnePresetAppliesNoOtherCanStart) {
         }
         // Losing the device mid-way does not end the busy state: only the
         // owner knows when the last frame has gone.
-        view_->setDevicePresent(false);
-        view_->setDevicePresent(true);
+        view_->setNoDevice(true);
+        view_->setNoDevice(false);
         EXPECT_EQ(view_->applyingIndex(), chosen);
         EXPECT_EQ(emitted(spy), std::vector<int>{chosen});
 
@@ -72,7 +72,7 @@ TEST_F(QuickSettingsViewTest, WhileOnePresetAppliesNoOtherCanStart) {
 
 TEST_F(QuickSettingsViewTest, OwnerMayMarkAPresetBusyAndOutOfRangeMeansNone) {
     open("en");
-    view_->setDevicePresent(true);
+    view_->setNoDevice(false);
     view_->setApplyingIndex(3);
     EXPECT_EQ(apply(3)->text(), QStringLiteral("Applying…"));
     EXPECT_FALSE(apply(0)->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(QuickSettingsViewTest, OwnerMayMarkAPresetBusyAndOutOfRangeMeansNone) {
 
 TEST_F(QuickSettingsViewTest, ApplyButtonsAreNamedAfterTheirPresetAndWorkFromTheKeyboard) {
     open("en");
-    view_->setDevicePresent(true);
+    view_->setNoDevice(false);
     EXPECT_EQ(apply(0)->accessibleName(), QStringLiteral("Apply Wheel up/down — short-video apps"));
     for (int index = 0; index < 9; ++index) {
         EXPECT_EQ(apply(index)->accessibleName(), QStringLiteral("Apply ") + name(index)->text());
@@ -106,7 +106,7 @@ TEST_F(QuickSettingsViewTest, PresetTextsSpeakTheInterfaceLanguage) {
     for (const char* language : {"en", "ar", "zh"}) {
         SCOPED_TRACE(language);
         open(language);
-        view_->setDevicePresent(true);
+        view_->setNoDevice(false);
         view_->setApplyingIndex(1);
         const bool chinese = QString::fromLatin1(language) == QLatin1String("zh");
         for (const QLabel* label : view_->findChildren<QLabel*>()) {
@@ -138,7 +138,7 @@ TEST_F(QuickSettingsViewTest, PresetTextsSpeakTheInterfaceLanguage) {
 
 TEST_F(QuickSettingsViewTest, TextsFollowALanguageSwitchIncludingTheBusyButton) {
     open("en");
-    view_->setDevicePresent(true);
+    view_->setNoDevice(false);
     view_->setApplyingIndex(2);
     useLanguage("zh");
     EXPECT_EQ(name(2)->text(), QStringLiteral("音量加减 — 拍照/翻页"));

@@ -65,8 +65,8 @@ QWidget* QuickSettingsView::buildHeading() {
     return buildCard(16, column);
 }
 
-void QuickSettingsView::setDevicePresent(bool present) {
-    devicePresent_ = present;
+void QuickSettingsView::setNoDevice(bool noDevice) {
+    noDevice_ = noDevice;
     refresh();
 }
 
@@ -84,7 +84,7 @@ QPushButton* QuickSettingsView::applyButton(int index) const {
 void QuickSettingsView::requestApply(int index) {
     // The buttons are disabled in these states already; this guards against
     // a click that was on its way when the state changed.
-    if (!devicePresent_ || applying_ >= 0)
+    if (noDevice_ || applying_ >= 0)
         return;
     setApplyingIndex(index);
     emit applyRequested(index);
@@ -93,7 +93,7 @@ void QuickSettingsView::requestApply(int index) {
 void QuickSettingsView::refresh() {
     const bool idle = applying_ < 0;
     for (PresetCard* card : cards_)
-        card->setApplyState(devicePresent_ && idle, card->index() == applying_);
+        card->setApplyState(!noDevice_ && idle, card->index() == applying_);
 }
 
 } // namespace pttkeys

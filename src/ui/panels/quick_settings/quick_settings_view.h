@@ -13,7 +13,7 @@ class PresetCard;
 
 // What the "Quick Settings" tab shows: a heading card, then one card per
 // preset with its "Apply" button. The view knows nothing of the device; its
-// owner tells it whether a device is present and which preset is being
+// owner tells it whether a device is attached and which preset is being
 // written, and hears which preset the person asked for.
 //
 // Clicking an enabled "Apply" marks that preset as being applied at once
@@ -28,9 +28,9 @@ public:
     explicit QuickSettingsView(QWidget* parent = nullptr); // the nine built-in presets
     explicit QuickSettingsView(std::vector<protocol::_Preset> presets, QWidget* parent = nullptr);
 
-    // Without a device every "Apply" is disabled. Starts without one.
-    void setDevicePresent(bool present);
-    bool devicePresent() const { return devicePresent_; }
+    // While no device is attached every "Apply" is disabled. Starts so.
+    void setNoDevice(bool noDevice);
+    bool noDevice() const { return noDevice_; }
 
     // The preset being written (index into the presets), or -1 for none.
     // An index outside the presets counts as none.
@@ -51,7 +51,7 @@ private:
 
     std::vector<protocol::_Preset> presets_;
     std::vector<PresetCard*> cards_;
-    bool devicePresent_ = false;
+    bool noDevice_ = true;
     int applying_ = -1;
 };
 
