@@ -2,20 +2,28 @@
 
 #include "controller/translate.h"
 #include "device/device_manager.h"
-#include "device/hid_io_thread.h"
 
 #include <QTimer>
 
 namespace pttkeys {
 
-HomeController::HomeController(HidBackend& backend, QObject* parent)
+HomeController::HomeController(HidBackend& backend, const Timing& timing, QObject* parent)
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")),
       keyDownText(new TextFieldModel({}, this)), keyUpText(new TextFieldModel({}, this)),
       macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
       macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend),
-      io_(std::make_unique<HidIoThread>()) {}
+      link_(backend, timing) {
+    connect(&link_, &DeviceLink::openFailed, this,
+            [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
+    // Something escaped an operation: the device may be gone; the action
+    // buttons stay enabled so a person can try again.
+    connect(&link_, &DeviceLink::operationFailed, this, [this] {
+        isConnected.set(false);
+        update();
+    });
+}
 
 HomeController::~HomeController() {
     onClose();
@@ -48,7 +56,7 @@ void HomeController::onHotplugEvent(const DeviceEvent& event) {
     if (event.kind == EventType::add) {
         // Give the new device time to enumerate all of its interfaces.
         ++delayedScans_;
-        QTimer::singleShot(2000, this, [this] {
+        QTimer::singleShot(timing().hotplugDelay, this, [this] {
             --delayedScans_;
             startDetached(loadConnectedDevices());
         });
@@ -66,9 +74,7 @@ void HomeController::onClose() {
     delete macroLoopIntervalText;
     delete macroLoopCountText;
     keyDownText = keyUpText = macroLoopIntervalText = macroLoopCountText = nullptr;
-    io_->shutdown();
-    if (hidDevice && hidDevice->isOpen())
-        hidDevice->closeNow();
+    link_.shutdown();
 }
 
 void HomeController::handleDeviceError() {
@@ -78,7 +84,7 @@ void HomeController::handleDeviceError() {
 }
 
 bool HomeController::isIdle() const {
-    return !hidBusy && hidQueue.empty() && !scanRunning_ && delayedScans_ == 0;
+    return link_.isIdle() && !scanRunning_ && delayedScans_ == 0;
 }
 
 } // namespace pttkeys

@@ -1,46 +1,25 @@
 #pragma once
 
+#include "controller/device_link.h"
 #include "controller/observable.h"
 #include "controller/system_rgb_config.h"
 #include "controller/text_field_model.h"
-#include "device/hid_backend.h"
-#include "device/hid_device.h"
 #include "keys/key_selection.h"
 #include "protocol/macro_entry.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 
 namespace pttkeys {
 
 struct DeviceEvent;
-class HidIoThread;
 
 enum class ToastKind { success, failure };
-
-// A queued device operation's body: it gets the handle current when its turn
-// comes and says whether its exchange succeeded.
-//
-// Coroutine rules in this code base (g++ 12 miscompiles the alternatives):
-// never put a lambda, std::function, container or string temporary inside a
-// co_await expression -- bind the task first (`auto op = runHidOp(...);
-// co_return co_await op;`); a body never awaits another queued operation (the
-// queue runs one body at a time), it starts follow-ups with startDetached().
-using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
-
-// One pending device operation.
-struct _HidOp {
-    std::function<QCoro::Task<bool>(HidDevice*)> body;
-    bool needsDevice = true;
-    std::shared_ptr<QPromise<bool>> done;
-};
 
 // The one object that owns every piece of state and every device operation.
 // All of it lives on the UI thread; device traffic runs through one queue,
@@ -49,7 +28,8 @@ struct _HidOp {
 class HomeController : public QObject {
     Q_OBJECT
 public:
-    explicit HomeController(HidBackend& backend, QObject* parent = nullptr);
+    explicit HomeController(HidBackend& backend, const Timing& timing = {},
+                            QObject* parent = nullptr);
     ~HomeController() override;
 
     // ---- lifecycle --------------------------------------------------------
@@ -76,7 +56,6 @@ public:
     Observable<bool> hasKeyUpText{false};
     Observable<bool> hexMode{false};
     Observable<bool> isConnected{false};
-    std::unique_ptr<HidDevice> hidDevice;
     Observable<int> currentButton{0};
     Observable<int> keyMode{1};
     Observable<std::int64_t> macroLoopInterval{100};
@@ -94,21 +73,18 @@ public:
     Observable<int> rgbDelay{500};
     Observable<SystemRgbConfig> systemRgb{SystemRgbConfig{}};
     Observable<int> selectedTab{0};
-    bool hidBusy = false;
-    std::deque<_HidOp> hidQueue;
     Observable<QString> btAddress;
     Observable<int> blePower{5};
     Observable<QString> bleName;
 
     // ---- device link ------------------------------------------------------
-    // Queues a device operation and completes when it has run; the result
-    // says whether it succeeded. Errors never reach the caller.
-    QCoro::Task<bool> runHidOp(HidBody body);
+    // The handle, the I/O thread and the queue every exchange runs through.
+    DeviceLink& deviceLink() { return link_; }
+    const DeviceLink& deviceLink() const { return link_; }
+    const Timing& timing() const { return link_.timing(); }
     // The scan: find, open and identify the device. Requests that arrive
     // while a scan runs are merged into one more scan after it.
     QCoro::Task<void> loadConnectedDevices();
-    // Opens the handle if it is closed; toasts and returns false on failure.
-    QCoro::Task<bool> openHidDevice();
     void handleDeviceError();
 
     // ---- identification ---------------------------------------------------
@@ -247,18 +223,11 @@ signals:
     void scansIdle();
 
 private:
-    QCoro::Task<bool> enqueue(_HidOp op);
-    QCoro::Task<void> _processHidQueue();
     QCoro::Task<void> scanOnce();
-    // A scan step: closes the handle (only when open, unless `mustBeOpen`),
-    // putting the error text into `failure` when that fails.
-    QCoro::Task<bool> closeHandle(bool mustBeOpen, QString& failure);
     void onHotplugEvent(const DeviceEvent& event);
 
     HidBackend& backend_;
-    // The one thread for blocking HID calls; kept out of this header because
-    // QtConcurrent is heavy to compile.
-    std::unique_ptr<HidIoThread> io_;
+    DeviceLink link_;
     bool scanRunning_ = false;
     bool scanPending_ = false;
     int scanCount_ = 0;
@@ -266,10 +235,5 @@ private:
     bool closed_ = false;
     KeySelection keySelection_;
 };
-
-// Lets a started operation run on without anyone awaiting it.
-template <typename T> void startDetached(QCoro::Task<T>&& task) {
-    [[maybe_unused]] QCoro::Task<T> detached = std::move(task);
-}
 
 } // namespace pttkeys

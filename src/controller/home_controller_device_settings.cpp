@@ -1,5 +1,4 @@
 #include "controller/decimal_text.h"
-#include "controller/device_exchange.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -11,112 +10,95 @@
 
 namespace pttkeys {
 
-using namespace std::chrono_literals;
-
 namespace {
 constexpr int kDeviceTab = 5;
 } // namespace
 
 QCoro::Task<bool> HomeController::readBtAddress() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange =
-            exchangeReply(*this, device, protocol::readBtAddressRequest(), QStringLiteral("0x03"));
-        const auto reply = co_await exchange;
-        const auto address = reply ? protocol::parseBtAddressReply(*reply) : std::nullopt;
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto address = protocol::parseBtAddressReply(reply);
         if (!address)
-            co_return false;
+            return false;
         btAddress.set(QString::fromStdString(*address));
         logLine(QStringLiteral("BT addr: ") + btAddress());
-        co_return true;
-    });
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readBtAddressRequest(), QStringLiteral("0x03"), std::move(apply));
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::readBlePower() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange =
-            exchangeReply(*this, device, protocol::readBlePowerRequest(), QStringLiteral("0x1Fr"));
-        const auto reply = co_await exchange;
-        const auto power = reply ? protocol::parseBlePowerReply(*reply) : std::nullopt;
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto power = protocol::parseBlePowerReply(reply);
         if (!power)
-            co_return false;
+            return false;
         blePower.set(*power);
         logLine(QStringLiteral("BLE power: %1").arg(*power));
-        co_return true;
-    });
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readBlePowerRequest(), QStringLiteral("0x1Fr"), std::move(apply));
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::readBleName() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange =
-            exchangeReply(*this, device, protocol::readBleNameRequest(), QStringLiteral("0x20r"));
-        const auto reply = co_await exchange;
-        const auto name = reply ? protocol::parseBleNameReply(*reply) : std::nullopt;
-        if (name) {
-            // Only bytes 1..127 get here, so Latin-1 maps them one to one.
-            bleName.set(QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size())));
-            logLine(QStringLiteral("BLE name: ") + bleName());
-        }
-        // The name field is re-created from the value, so the screen is told
-        // whatever the outcome.
-        update();
-        co_return name.has_value();
-    });
-    co_return co_await op;
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto name = protocol::parseBleNameReply(reply);
+        if (!name)
+            return false;
+        // Only bytes 1..127 get here, so Latin-1 maps them one to one.
+        bleName.set(QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size())));
+        logLine(QStringLiteral("BLE name: ") + bleName());
+        return true;
+    };
+    auto op = link_.read(protocol::readBleNameRequest(), QStringLiteral("0x20r"), std::move(apply));
+    const bool read = co_await op;
+    // The name field is re-created from the value, so the screen is told
+    // whatever the outcome.
+    update();
+    co_return read;
 }
 
 QCoro::Task<bool> HomeController::readAutoShutdown() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange = exchangeReply(*this, device, protocol::readAutoShutdownRequest(),
-                                      QStringLiteral("0x1Cr"));
-        const auto reply = co_await exchange;
-        const auto seconds = reply ? protocol::parseAutoShutdownReply(*reply) : std::nullopt;
-        if (seconds) {
-            autoShutdown.set(*seconds);
-            logLine(QStringLiteral("0x1Cr: val=%1").arg(*seconds));
-        }
-        update();
-        co_return seconds.has_value();
-    });
-    co_return co_await op;
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto seconds = protocol::parseAutoShutdownReply(reply);
+        if (!seconds)
+            return false;
+        autoShutdown.set(*seconds);
+        logLine(QStringLiteral("0x1Cr: val=%1").arg(*seconds));
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readAutoShutdownRequest(), QStringLiteral("0x1Cr"), std::move(apply));
+    const bool read = co_await op;
+    update();
+    co_return read;
 }
 
 QCoro::Task<bool> HomeController::writeBlePower() {
     const int level = protocol::clampBlePower(blePower());
-    auto op = runHidOp([this, level](HidDevice& device) -> QCoro::Task<bool> {
-        auto send = sendUnanswered(*this, device, protocol::writeBlePowerRequest(level),
-                                   QStringLiteral("0x1Fw"));
-        if (!co_await send)
-            co_return false;
+    auto op = link_.send(protocol::writeBlePowerRequest(level), QStringLiteral("0x1Fw"), [this] {
         logLine(QStringLiteral("BLE power: written %1").arg(blePower()));
-        co_return true;
     });
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::writeBleName(QString name) {
-    auto op = runHidOp([this, name](HidDevice& device) -> QCoro::Task<bool> {
-        auto send =
-            sendUnanswered(*this, device, protocol::writeBleNameRequest(name.toStdU16String()),
-                           QStringLiteral("0x20w"));
-        if (!co_await send)
-            co_return false;
-        // The field keeps the name as typed, characters the device cannot
-        // store included, until the next read shows what it kept.
-        bleName.set(name);
-        logLine(QStringLiteral("BLE name: written ") + name);
-        co_return true;
-    });
+    auto op = link_.send(protocol::writeBleNameRequest(name.toStdU16String()),
+                         QStringLiteral("0x20w"), [this, name] {
+                             // The field keeps the name as typed, characters the
+                             // device cannot store included, until the next read
+                             // shows what it kept.
+                             bleName.set(name);
+                             logLine(QStringLiteral("BLE name: written ") + name);
+                         });
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::writeAutoShutdown() {
     const std::int64_t seconds = autoShutdown();
-    auto op = runHidOp([this, seconds](HidDevice& device) {
-        return sendUnanswered(*this, device, protocol::writeAutoShutdownRequest(seconds),
-                              QStringLiteral("0x1Cw"));
-    });
+    auto op = link_.send(protocol::writeAutoShutdownRequest(seconds), QStringLiteral("0x1Cw"));
     co_return co_await op;
 }
 
@@ -127,37 +109,29 @@ void HomeController::setAutoShutdownFromText(const QString& text) {
 }
 
 QCoro::Task<bool> HomeController::restartDevice() {
-    auto op = runHidOp([this](HidDevice& device) {
-        return sendUnanswered(*this, device, protocol::restartDeviceRequest(),
-                              QStringLiteral("0xE1"));
-    });
+    auto op = link_.send(protocol::restartDeviceRequest(), QStringLiteral("0xE1"));
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::shutdownDevice() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto send = sendUnanswered(*this, device, protocol::shutdownDeviceRequest(),
-                                   QStringLiteral("0xE2"));
-        if (!co_await send)
-            co_return false;
-        logLine(QStringLiteral("0xE2: shutdown sent"));
-        co_return true;
-    });
+    auto op = link_.send(protocol::shutdownDeviceRequest(), QStringLiteral("0xE2"),
+                         [] { logLine(QStringLiteral("0xE2: shutdown sent")); });
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::saveSettings() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         // The firmware needs a moment to settle the writes that came just
         // before; the pause sits inside the operation so nothing overtakes it.
-        co_await QCoro::sleepFor(300ms);
+        co_await QCoro::sleepFor(timing().flashPause);
         logLine(QStringLiteral("0xB0: saving..."));
         auto send =
-            sendUnanswered(*this, device, protocol::saveSettingsRequest(), QStringLiteral("0xB0"));
-        if (!co_await send)
+            DeviceLink::exchangeIn(device, protocol::saveSettingsRequest(), QStringLiteral("0xB0"));
+        const std::optional<protocol::Bytes> sent = co_await send;
+        if (!sent)
             co_return false;
         logLine(QStringLiteral("0xB0: done"));
         co_return true;
@@ -182,10 +156,16 @@ QCoro::Task<bool> HomeController::saveBleNameAndRestart() {
 }
 
 QCoro::Task<bool> HomeController::factoryReset() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange =
-            exchangeReply(*this, device, protocol::factoryResetRequest(), QStringLiteral("0xB1"));
-        const auto reply = co_await exchange;
+    // Its own body: the outcome is told whichever way the exchange went.
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
+        const bool opened = co_await opening;
+        std::optional<protocol::Bytes> reply;
+        if (opened) {
+            auto exchange = DeviceLink::exchangeIn(device, protocol::factoryResetRequest(),
+                                                   QStringLiteral("0xB1"));
+            reply = co_await exchange;
+        }
         if (!reply || !protocol::isFactoryResetConfirmed(*reply)) {
             showToast(translated("Factory reset failed!"), ToastKind::failure);
             co_return false;

@@ -1,4 +1,3 @@
-#include "controller/device_exchange.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "protocol/bytes.h"
@@ -11,13 +10,7 @@ QCoro::Task<bool> HomeController::readKeyMode() {
     // The button is the one current when the read is asked for, not when
     // its turn in the queue comes.
     const auto button = static_cast<std::uint8_t>(currentButton());
-    auto op = runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange = exchangeReply(*this, device, protocol::readKeyModeRequest(button),
-                                      QStringLiteral("0x10r"));
-        const std::optional<protocol::Bytes> received = co_await exchange;
-        if (!received)
-            co_return false;
-        const protocol::Bytes& reply = *received;
+    auto apply = [this](const protocol::Bytes& reply) {
         logLine(QStringLiteral("0x10r: len=%1 raw=%2")
                     .arg(reply.size())
                     .arg(QString::fromStdString(protocol::hexDump(reply))));
@@ -29,13 +22,15 @@ QCoro::Task<bool> HomeController::readKeyMode() {
                         .arg(QString::number(_dir(reply), 16))
                         .arg(QString::number(_cmd(reply), 16))
                         .arg(QString::number(_st(reply), 16)));
-            co_return false;
+            return false;
         }
         keyMode.set(*mode);
         logLine(QStringLiteral("0x10r: mode=%1").arg(*mode));
         update();
-        co_return true;
-    });
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readKeyModeRequest(button), QStringLiteral("0x10r"), std::move(apply));
     co_return co_await op;
 }
 

@@ -1,5 +1,4 @@
 #include "controller/decimal_text.h"
-#include "controller/device_exchange.h"
 #include "controller/home_controller.h"
 #include "protocol/key_mode.h"
 
@@ -25,10 +24,7 @@ QCoro::Task<bool> HomeController::writeKeyMode() {
     const auto button = static_cast<std::uint8_t>(currentButton());
     // Any mode byte the device reported goes back as it came, 7 included.
     const auto mode = static_cast<std::uint8_t>(keyMode());
-    auto op = runHidOp([this, button, mode](HidDevice& device) {
-        return sendUnanswered(*this, device, protocol::writeKeyModeRequest(button, mode),
-                              QStringLiteral("0x10w"));
-    });
+    auto op = link_.send(protocol::writeKeyModeRequest(button, mode), QStringLiteral("0x10w"));
     co_return co_await op;
 }
 
@@ -36,11 +32,8 @@ QCoro::Task<bool> HomeController::writeMacroLoopInterval() {
     const auto button = static_cast<std::uint8_t>(currentButton());
     const auto interval =
         static_cast<std::uint32_t>(std::clamp<std::int64_t>(macroLoopInterval(), 0, kMaxLoopValue));
-    auto op = runHidOp([this, button, interval](HidDevice& device) {
-        return sendUnanswered(*this, device,
-                              protocol::writeMacroLoopIntervalRequest(button, interval),
-                              QStringLiteral("0x11w"));
-    });
+    auto op = link_.send(protocol::writeMacroLoopIntervalRequest(button, interval),
+                         QStringLiteral("0x11w"));
     co_return co_await op;
 }
 
@@ -48,10 +41,8 @@ QCoro::Task<bool> HomeController::writeMacroLoopCount() {
     const auto button = static_cast<std::uint8_t>(currentButton());
     const auto count =
         static_cast<std::uint32_t>(std::clamp<std::int64_t>(macroLoopCount(), 1, kMaxLoopValue));
-    auto op = runHidOp([this, button, count](HidDevice& device) {
-        return sendUnanswered(*this, device, protocol::writeMacroLoopCountRequest(button, count),
-                              QStringLiteral("0x12w"));
-    });
+    auto op =
+        link_.send(protocol::writeMacroLoopCountRequest(button, count), QStringLiteral("0x12w"));
     co_return co_await op;
 }
 

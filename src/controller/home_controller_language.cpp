@@ -36,13 +36,14 @@ void HomeController::switchLanguage() {
 QCoro::Task<bool> HomeController::settingLanguage(int v) {
     const auto language =
         v == 1 ? protocol::DeviceLanguage::Chinese : protocol::DeviceLanguage::English;
-    auto op = runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
+    // Its own body only for its log line, which has no space after the tag.
+    auto op = link_.runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         try {
             // Not answered by the device: nothing is read back.
-            auto exchange = transfer(device, protocol::settingLanguageRequest(language));
+            auto exchange = device.exchange(protocol::settingLanguageRequest(language));
             co_await exchange;
         } catch (const HidError& error) {
             logLine(QStringLiteral("lang:") + QString::fromStdString(error.what()));

@@ -12,8 +12,8 @@ namespace pttkeys {
 QCoro::Task<bool> HomeController::getSetting() {
     // The button is the one current when the read is asked for.
     const auto button = static_cast<std::uint8_t>(currentButton() + 1);
-    auto op = runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
+    auto op = link_.runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         const protocol::Request request =
@@ -48,7 +48,8 @@ QCoro::Task<bool> HomeController::getSetting() {
             } catch (const HidError&) {
             }
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
-            co_await openHidDevice();
+            auto reopening = link_.openHidDevice();
+            co_await reopening;
             co_return false;
         }
         logLine(QStringLiteral("gs: recv len=%1 raw=%2")
@@ -67,12 +68,12 @@ QCoro::Task<bool> HomeController::getSetting() {
 }
 
 QCoro::Task<bool> HomeController::sendData() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
         if (currentButton() == -1) {
             currentButton.set(0);
             update();
         }
-        auto opening = openHidDevice();
+        auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         const std::optional<protocol::Request> request = buildLegacyDownload(*this);
@@ -80,7 +81,7 @@ QCoro::Task<bool> HomeController::sendData() {
             co_return false;
         QString failure;
         try {
-            auto sending = transfer(device, *request);
+            auto sending = device.exchange(*request);
             co_await sending;
         } catch (const HidError& error) {
             failure = QString::fromStdString(error.what());

@@ -1,6 +1,7 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -91,7 +92,10 @@ TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
         EXPECT_TRUE(device.rig.run(device.rig->writeAutoShutdown()));
         const auto frames = device.firmware->received();
         ASSERT_EQ(frames.size(), 2u);
-        EXPECT_EQ(frames[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, s.high, s.low}));
+        // The 6-byte frame goes out padded to the full report.
+        emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, s.high, s.low};
+        expected.resize(65, 0);
+        EXPECT_EQ(frames[0], expected);
         EXPECT_EQ(frames[1], frames[0]);
     }
     EXPECT_EQ(device.rig->autoShutdown(), 0) << "letters count as 0";
@@ -127,7 +131,10 @@ TEST(DeviceSettings, ShutdownAndRestartAreSentTwice) {
     EXPECT_TRUE(device.rig.run(device.rig->shutdownDevice()));
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xAA, 0xE1}, {0xAA, 0xE1}, {0xAA, 0xE2}, {0xAA, 0xE2}}));
-    EXPECT_EQ(device.firmware->received()[0].size(), 5u) << "restart is a 4-byte frame";
+    // Restart is a 4-byte frame, written as the full report.
+    const emulator::Bytes restart = device.firmware->received()[0];
+    ASSERT_EQ(restart.size(), 65u);
+    EXPECT_TRUE(std::all_of(restart.begin() + 5, restart.end(), [](auto b) { return b == 0; }));
     EXPECT_TRUE(log.contains(QStringLiteral("0xE2: shutdown sent")));
     EXPECT_FALSE(device.firmware->isPoweredOn());
 }

@@ -280,8 +280,8 @@ TEST(LegacyAssignment, ASilentDeviceIsOpenedAfreshAndTheReadNotRepeated) {
     LogCapture log;
     EXPECT_FALSE(r.rig.run(c.getSetting()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("gs: recv failed: ")));
-    ASSERT_TRUE(c.hidDevice);
-    EXPECT_TRUE(c.hidDevice->isOpen());
+    ASSERT_TRUE(c.deviceLink().hidDevice());
+    EXPECT_TRUE(c.deviceLink().hidDevice()->isOpen());
     EXPECT_EQ(r.device->receivedFrames().size(), 1u);
     EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});
     EXPECT_TRUE(c.isConnected());

@@ -1,7 +1,9 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -123,4 +125,51 @@ TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
     // A blocked loop would show one gap of about three seconds; the bound is
     // loose so that a busy machine under the sanitizers does not trip it.
     EXPECT_LT(worstGap, 250) << "the window would have frozen for " << worstGap << " ms";
+}
+
+TEST(Queue, ABodyThrowingSomethingElseThanAnExceptionLeavesTheQueueWorking) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    LogCapture log;
+    auto throwing = rig->deviceLink().runHidOp([](HidDevice&) -> QCoro::Task<bool> {
+        throw 42;
+        co_return true;
+    });
+    EXPECT_FALSE(rig.run(std::move(throwing)));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+    EXPECT_TRUE(rig.run(rig->readMacroLen())) << "the next operation still runs";
+    EXPECT_TRUE(rig.waitIdle());
+}
+
+TEST(Queue, ABodyRunningPastTheLongestReplyIsReportedAsStalled) {
+    Timing timing = EmulatedController::fastTiming();
+    timing.stallLimit = std::chrono::milliseconds(20);
+    EmulatedController rig{timing};
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    LogCapture log;
+    auto slow = rig->deviceLink().runHidOp([](HidDevice&) -> QCoro::Task<bool> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(200));
+        co_return true;
+    });
+    auto stalls = [&log] {
+        return log.lines().filter(QRegularExpression(QStringLiteral("^HID: queue stalled"))).size();
+    };
+    EXPECT_TRUE(rig.run(std::move(slow)));
+    EXPECT_EQ(stalls(), 1);
+    EXPECT_TRUE(rig.run(rig->readMacroLen()));
+    EXPECT_EQ(stalls(), 1) << "a quick operation is not reported";
+}
+
+TEST(Queue, EveryFrameReachesTheDeviceAsAFullReport) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    // 0x10 writes are built as 6-byte frames, 0x11 as 9 bytes, 0x03 as 64.
+    EXPECT_TRUE(rig.run(rig->writeKeyMode()));
+    EXPECT_TRUE(rig.run(rig->writeMacroLoopInterval()));
+    EXPECT_TRUE(rig.run(rig->readBtAddress()));
+    for (std::size_t length : rig.backend().rawWriteLengths(0))
+        EXPECT_EQ(length, 65u);
 }

@@ -84,7 +84,9 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
         EmulatedController::commands(*firmware),
         (Commands{
             {0xAA, 0x1C}, {0xAA, 0x1C}, {0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
-    EXPECT_EQ(firmware->received()[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C}));
+    emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C};
+    expected.resize(65, 0);
+    EXPECT_EQ(firmware->received()[0], expected);
 }
 
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {

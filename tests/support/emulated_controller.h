@@ -16,7 +16,10 @@ namespace pttkeys::test {
 // coroutines to completion and to read what reached the device.
 class EmulatedController {
 public:
-    EmulatedController();
+    // Waits shortened so that only a test about time waits for real.
+    static Timing fastTiming();
+
+    explicit EmulatedController(const Timing& timing = fastTiming());
     ~EmulatedController();
 
     // Attaches a multi-button device; returns its firmware.
