@@ -1,5 +1,9 @@
 #include "controller/home_controller.h"
 
+#include "controller/features/device_settings.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/features/language_switch.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -10,11 +14,10 @@ namespace pttkeys {
 HomeController::HomeController(HidBackend& backend, const Timing& timing, QObject* parent)
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
-      buttonName3(translated("Vol+")), buttonName4(translated("Vol-")),
-      keyDownText(new TextFieldModel({}, this)), keyUpText(new TextFieldModel({}, this)),
-      macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
-      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend),
-      link_(backend, timing) {
+      buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
+      link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
+      deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
+      language_(new LanguageSwitch(*this)) {
     connect(&link_, &DeviceLink::openFailed, this,
             [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
     // Something escaped an operation: the device may be gone; the action
@@ -36,13 +39,14 @@ void HomeController::onInit() {
 
     // A button carries either typed text or picked keys: the first character
     // typed into either text discards the picked keys.
-    hasKeyDownText.watch([this](bool has) {
+    LegacyAssignment& legacy = legacyAssignment();
+    legacy.hasKeyDownText.watch([&legacy](bool has) {
         if (has)
-            cleanSelectKeys();
+            legacy.cleanSelectKeys();
     });
-    hasKeyUpText.watch([this](bool has) {
+    legacy.hasKeyUpText.watch([&legacy](bool has) {
         if (has)
-            cleanSelectKeys();
+            legacy.cleanSelectKeys();
     });
 }
 
@@ -69,11 +73,6 @@ void HomeController::onClose() {
     if (closed_)
         return;
     closed_ = true;
-    delete keyDownText;
-    delete keyUpText;
-    delete macroLoopIntervalText;
-    delete macroLoopCountText;
-    keyDownText = keyUpText = macroLoopIntervalText = macroLoopCountText = nullptr;
     link_.shutdown();
 }
 

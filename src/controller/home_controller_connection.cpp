@@ -1,3 +1,5 @@
+#include "controller/features/key_mode_config.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -98,7 +100,7 @@ QCoro::Task<void> HomeController::scanOnce() {
         co_await readKeyCount();
         if (productType() == 6) {
             co_await readMacroLen();
-            startDetached(readKeyMode());
+            startDetached(keyModeConfig().readKeyMode());
         } else {
             // Legacy devices want a fresh open before the first get.
             auto reclosing = exclusive([this, &failure]() -> QCoro::Task<bool> {
@@ -110,7 +112,8 @@ QCoro::Task<void> HomeController::scanOnce() {
             auto reopening = exclusive(
                 [this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
             co_await reopening;
-            co_await getSetting();
+            auto legacyRead = legacyAssignment().getSetting();
+            co_await legacyRead;
         }
     }
 

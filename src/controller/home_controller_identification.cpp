@@ -1,3 +1,4 @@
+#include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -20,7 +21,7 @@ QCoro::Task<bool> HomeController::readKeyCount() {
             showAllButtons.set(false);
             currentButton.set(0);
             selectedTab.set(0);
-            startDetached(readKeyMode());
+            startDetached(keyModeConfig().readKeyMode());
         }
         keyCount.set(parsed->keyCount);
         return true;

@@ -58,11 +58,11 @@ TEST(Queue, BadRepliesChangeNothing) {
         auto firmware = rig.attachMultiButton();
         rig.scan();
         firmware->setFaults(c.faults);
-        rig->keyMode.set(2);
+        rig->keyModeConfig().keyMode.set(2);
         rig->keyCount.set(9);
-        EXPECT_FALSE(rig.run(rig->readKeyMode())) << c.name;
+        EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode())) << c.name;
         EXPECT_FALSE(rig.run(rig->readKeyCount())) << c.name;
-        EXPECT_EQ(rig->keyMode(), 2) << c.name;
+        EXPECT_EQ(rig->keyModeConfig().keyMode(), 2) << c.name;
         EXPECT_EQ(rig->keyCount(), 9) << c.name;
     }
 }
@@ -74,9 +74,9 @@ TEST(Queue, FramesOfTwoOperationsNeverInterleave) {
     rig.backend().setLatency(std::chrono::milliseconds(30));
     firmware->clearReceived();
     rig->currentButton.set(3);
-    auto a = rig->readKeyMode();
+    auto a = rig->keyModeConfig().readKeyMode();
     rig->currentButton.set(4);
-    auto b = rig->readKeyMode();
+    auto b = rig->keyModeConfig().readKeyMode();
     rig.run(std::move(a));
     rig.run(std::move(b));
     const auto frames = firmware->receivedFrames();
@@ -93,7 +93,7 @@ TEST(Queue, UnplugMidOperationFailsCleanly) {
     faults.unplugAfterFrames = 1;
     firmware->setFaults(faults);
     LogCapture log;
-    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10r: Failed to receive input report")));
     EXPECT_FALSE(rig.run(rig->readMacroLen()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x02: Failed to write 65 bytes")));
@@ -119,7 +119,7 @@ TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
     });
     ticker.start(5);
     // The key-mode read waits out its three-second timeout on the I/O thread.
-    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
     ticker.stop();
     EXPECT_GE(clock.elapsed(), 2900);
     // A blocked loop would show one gap of about three seconds; the bound is
@@ -167,9 +167,9 @@ TEST(Queue, EveryFrameReachesTheDeviceAsAFullReport) {
     auto firmware = rig.attachMultiButton();
     rig.scan();
     // 0x10 writes are built as 6-byte frames, 0x11 as 9 bytes, 0x03 as 64.
-    EXPECT_TRUE(rig.run(rig->writeKeyMode()));
-    EXPECT_TRUE(rig.run(rig->writeMacroLoopInterval()));
-    EXPECT_TRUE(rig.run(rig->readBtAddress()));
+    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeKeyMode()));
+    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeMacroLoopInterval()));
+    EXPECT_TRUE(rig.run(rig->deviceSettings().readBtAddress()));
     for (std::size_t length : rig.backend().rawWriteLengths(0))
         EXPECT_EQ(length, 65u);
 }

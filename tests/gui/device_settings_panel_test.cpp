@@ -69,12 +69,12 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     EXPECT_EQ(shutdown->text(), QStringLiteral("0"));
     shutdown->selectAll();
     QTest::keyClicks(shutdown, QStringLiteral("300"));
-    EXPECT_EQ(controller().autoShutdown(), 300);
+    EXPECT_EQ(controller().deviceSettings().autoShutdown(), 300);
 
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Mic 2"));
-    EXPECT_EQ(controller().bleName(), QStringLiteral("Mic 2"));
+    EXPECT_EQ(controller().deviceSettings().bleName(), QStringLiteral("Mic 2"));
 
     firmware->clearReceived();
     click("autoShutdownSaveButton");
@@ -100,9 +100,9 @@ TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
     EXPECT_EQ(slider->maximum(), 10);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_End);
-    EXPECT_EQ(controller().blePower(), 10);
+    EXPECT_EQ(controller().deviceSettings().blePower(), 10);
     QTest::keyClick(slider, Qt::Key_Left);
-    EXPECT_EQ(controller().blePower(), 9);
+    EXPECT_EQ(controller().deviceSettings().blePower(), 9);
     EXPECT_EQ(find<QLabel>("blePowerValue")->text(), QStringLiteral("9"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
         EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
         const KeyTableVariant variant =
             step.deviceLanguage == 0x01 ? KeyTableVariant::chinese : KeyTableVariant::english;
-        EXPECT_EQ(keyTexts(controller().mouseKeyboardEntityLists()),
+        EXPECT_EQ(keyTexts(controller().legacyAssignment().mouseKeyboardEntityLists()),
                   keyTexts(keyboardTable(TypeLayout::mouse, variant)));
     }
 }

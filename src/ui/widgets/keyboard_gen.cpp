@@ -1,5 +1,6 @@
 #include "ui/widgets/keyboard_gen.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "ui/widgets/virtual_keyboard.h"
 
@@ -38,6 +39,7 @@ KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
 
     // Other keyboards' clicks and decoded settings change marks in this table.
     connect(&controller_, &HomeController::updated, this, &KeyboardGen::refresh);
+    connect(&controller_.legacyAssignment(), &Feature::changed, this, &KeyboardGen::refresh);
 }
 
 void KeyboardGen::setKeys(const KeyboardEntityLists& keys) {
@@ -72,7 +74,7 @@ void KeyboardGen::onKeyPress(const KeyboardEntityPtr& key) {
     if (maxSelect_ && !key->selected && markedCount() >= *maxSelect_)
         return;
     key->selected = !key->selected;
-    controller_.getKey(key->type, key);
+    controller_.legacyAssignment().getKey(key->type, key);
     keyboard_->refresh();
     if (onChanged_)
         onChanged_();

@@ -1,3 +1,5 @@
+#include "controller/features/legacy_assignment.h"
+
 #include "controller/home_controller.h"
 #include "controller/legacy_assignment_codec.h"
 #include "controller/logging.h"
@@ -9,9 +11,13 @@
 
 namespace pttkeys {
 
-QCoro::Task<bool> HomeController::getSetting() {
+LegacyAssignment::LegacyAssignment(HomeController& home)
+    : Feature(home), keyDownText(new TextFieldModel({}, this)),
+      keyUpText(new TextFieldModel({}, this)) {}
+
+QCoro::Task<bool> LegacyAssignment::getSetting() {
     // The button is the one current when the read is asked for.
-    const auto button = static_cast<std::uint8_t>(currentButton() + 1);
+    const auto button = static_cast<std::uint8_t>(home_.currentButton() + 1);
     auto op = link_.runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
         auto opening = link_.openHidDevice();
         if (!co_await opening)
@@ -58,7 +64,7 @@ QCoro::Task<bool> HomeController::getSetting() {
 
         bool decoded = false;
         try {
-            decoded = applyLegacyReply(*this, reply);
+            decoded = applyLegacyReply(home_, *this, reply);
         } catch (const std::exception& error) {
             logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
         }
@@ -67,16 +73,16 @@ QCoro::Task<bool> HomeController::getSetting() {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::sendData() {
+QCoro::Task<bool> LegacyAssignment::sendData() {
     auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        if (currentButton() == -1) {
-            currentButton.set(0);
-            update();
+        if (home_.currentButton() == -1) {
+            home_.currentButton.set(0);
+            home_.update();
         }
         auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
-        const std::optional<protocol::Request> request = buildLegacyDownload(*this);
+        const std::optional<protocol::Request> request = buildLegacyDownload(home_, *this);
         if (!request)
             co_return false;
         QString failure;
@@ -87,58 +93,102 @@ QCoro::Task<bool> HomeController::sendData() {
             failure = QString::fromStdString(error.what());
         }
         if (!failure.isNull()) {
-            showToast(translated("Download settings failed!"), ToastKind::failure);
+            home_.showToast(translated("Download settings failed!"), ToastKind::failure);
             // Let the queue treat it as a failed operation: logged, and the
             // device shown as not connected.
             throw HidError(failure.toStdString());
         }
-        showToast(translated("Download settings successful!"), ToastKind::success);
+        home_.showToast(translated("Download settings successful!"), ToastKind::success);
         co_return true;
     });
     co_return co_await op;
 }
 
-void HomeController::cleanAllData() {
+void LegacyAssignment::cleanAllData() {
     cleanSelectKeys();
-    if (keyDownText)
-        keyDownText->clear();
-    if (keyUpText)
-        keyUpText->clear();
-    update();
+    keyDownText->clear();
+    keyUpText->clear();
+    emit changed();
 }
 
-void HomeController::selectLegacyButton(int index) {
-    currentButton.set(index);
+void LegacyAssignment::cleanSelectKeys() {
+    keySelection_.cleanSelectKeys();
+    emit changed();
+}
+
+void LegacyAssignment::selectLegacyButton(int index) {
+    home_.currentButton.set(index);
     // Even the current button's tab reads its setting again.
     startDetached(getSetting());
-    update();
+    home_.update();
 }
 
-void HomeController::setWorkMode(int mode) {
+void LegacyAssignment::setWorkMode(int mode) {
     workMode.set(mode);
-    update();
+    emit changed();
 }
 
-void HomeController::setHexMode(bool on) {
+void LegacyAssignment::setHexMode(bool on) {
     hexMode.set(on);
-    update();
+    emit changed();
 }
 
-void HomeController::editKeyDownText(const QString& text) {
+void LegacyAssignment::editKeyDownText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
-    if (keyDownText)
-        keyDownText->setText(cut);
+    keyDownText->setText(cut);
     // The first character typed drops any picked keys (watcher in onInit).
     hasKeyDownText.set(!cut.isEmpty());
-    update();
+    emit changed();
 }
 
-void HomeController::editKeyUpText(const QString& text) {
+void LegacyAssignment::editKeyUpText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
-    if (keyUpText)
-        keyUpText->setText(cut);
+    keyUpText->setText(cut);
     hasKeyUpText.set(!cut.isEmpty());
-    update();
+    emit changed();
+}
+
+void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
+    // A button sends either typed text or picked keys: picking a key drops
+    // the Key Down text (the Key Up text stays).
+    if (hasKeyDownText.get()) {
+        hasKeyDownText.set(false);
+        keyDownText->clear();
+    }
+    keySelection_.getKey(type, entity);
+    emit changed();
+}
+
+KeyboardEntityLists& LegacyAssignment::mouseKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::mouse);
+}
+
+KeyboardEntityLists& LegacyAssignment::computerKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::computer);
+}
+
+KeyboardEntityLists& LegacyAssignment::alphabetKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::alphabet);
+}
+
+KeyboardEntityLists& LegacyAssignment::navigationKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::navigation);
+}
+
+KeyboardEntityLists& LegacyAssignment::numericKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::numeric);
+}
+
+void LegacyAssignment::replaceKeyTables(KeyTableVariant variant) {
+    keySelection_.replaceTables(variant);
+}
+
+void LegacyAssignment::selectKey(KeyboardEntityLists& lists, const QString& hid) {
+    keySelection_.selectKey(lists, hid);
+}
+
+void LegacyAssignment::_procMod(int modifiers) {
+    keySelection_._procMod(modifiers);
 }
 
 } // namespace pttkeys

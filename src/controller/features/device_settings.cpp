@@ -1,4 +1,7 @@
+#include "controller/features/device_settings.h"
+
 #include "controller/decimal_text.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -10,11 +13,9 @@
 
 namespace pttkeys {
 
-namespace {
-constexpr int kDeviceTab = 5;
-} // namespace
+DeviceSettings::DeviceSettings(HomeController& home) : Feature(home) {}
 
-QCoro::Task<bool> HomeController::readBtAddress() {
+QCoro::Task<bool> DeviceSettings::readBtAddress() {
     auto apply = [this](const protocol::Bytes& reply) {
         const auto address = protocol::parseBtAddressReply(reply);
         if (!address)
@@ -28,7 +29,7 @@ QCoro::Task<bool> HomeController::readBtAddress() {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::readBlePower() {
+QCoro::Task<bool> DeviceSettings::readBlePower() {
     auto apply = [this](const protocol::Bytes& reply) {
         const auto power = protocol::parseBlePowerReply(reply);
         if (!power)
@@ -42,7 +43,7 @@ QCoro::Task<bool> HomeController::readBlePower() {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::readBleName() {
+QCoro::Task<bool> DeviceSettings::readBleName() {
     auto apply = [this](const protocol::Bytes& reply) {
         const auto name = protocol::parseBleNameReply(reply);
         if (!name)
@@ -56,11 +57,11 @@ QCoro::Task<bool> HomeController::readBleName() {
     const bool read = co_await op;
     // The name field is re-created from the value, so the screen is told
     // whatever the outcome.
-    update();
+    emit changed();
     co_return read;
 }
 
-QCoro::Task<bool> HomeController::readAutoShutdown() {
+QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
     auto apply = [this](const protocol::Bytes& reply) {
         const auto seconds = protocol::parseAutoShutdownReply(reply);
         if (!seconds)
@@ -72,11 +73,11 @@ QCoro::Task<bool> HomeController::readAutoShutdown() {
     auto op =
         link_.read(protocol::readAutoShutdownRequest(), QStringLiteral("0x1Cr"), std::move(apply));
     const bool read = co_await op;
-    update();
+    emit changed();
     co_return read;
 }
 
-QCoro::Task<bool> HomeController::writeBlePower() {
+QCoro::Task<bool> DeviceSettings::writeBlePower() {
     const int level = protocol::clampBlePower(blePower());
     auto op = link_.send(protocol::writeBlePowerRequest(level), QStringLiteral("0x1Fw"), [this] {
         logLine(QStringLiteral("BLE power: written %1").arg(blePower()));
@@ -84,7 +85,7 @@ QCoro::Task<bool> HomeController::writeBlePower() {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::writeBleName(QString name) {
+QCoro::Task<bool> DeviceSettings::writeBleName(QString name) {
     auto op = link_.send(protocol::writeBleNameRequest(name.toStdU16String()),
                          QStringLiteral("0x20w"), [this, name] {
                              // The field keeps the name as typed, characters the
@@ -96,37 +97,49 @@ QCoro::Task<bool> HomeController::writeBleName(QString name) {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::writeAutoShutdown() {
+QCoro::Task<bool> DeviceSettings::writeAutoShutdown() {
     const std::int64_t seconds = autoShutdown();
     auto op = link_.send(protocol::writeAutoShutdownRequest(seconds), QStringLiteral("0x1Cw"));
     co_return co_await op;
 }
 
-void HomeController::setAutoShutdownFromText(const QString& text) {
+void DeviceSettings::setBlePower(int level) {
+    if (level == blePower())
+        return;
+    blePower.set(level);
+    emit changed();
+}
+
+void DeviceSettings::editBleName(const QString& name) {
+    // Kept as typed until the save writes it.
+    bleName.set(name);
+}
+
+void DeviceSettings::setAutoShutdownFromText(const QString& text) {
     const std::int64_t value = parseDecimal(text).value_or(0);
     autoShutdown.set(static_cast<int>(std::clamp<std::int64_t>(
         value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
-QCoro::Task<bool> HomeController::restartDevice() {
+QCoro::Task<bool> DeviceSettings::restartDevice() {
     auto op = link_.send(protocol::restartDeviceRequest(), QStringLiteral("0xE1"));
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::shutdownDevice() {
+QCoro::Task<bool> DeviceSettings::shutdownDevice() {
     auto op = link_.send(protocol::shutdownDeviceRequest(), QStringLiteral("0xE2"),
                          [] { logLine(QStringLiteral("0xE2: shutdown sent")); });
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::saveSettings() {
+QCoro::Task<bool> DeviceSettings::saveSettings() {
     auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
         auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         // The firmware needs a moment to settle the writes that came just
         // before; the pause sits inside the operation so nothing overtakes it.
-        co_await QCoro::sleepFor(timing().flashPause);
+        co_await QCoro::sleepFor(link_.timing().flashPause);
         logLine(QStringLiteral("0xB0: saving..."));
         auto send =
             DeviceLink::exchangeIn(device, protocol::saveSettingsRequest(), QStringLiteral("0xB0"));
@@ -139,7 +152,7 @@ QCoro::Task<bool> HomeController::saveSettings() {
     co_return co_await op;
 }
 
-QCoro::Task<bool> HomeController::saveBlePowerAndRestart() {
+QCoro::Task<bool> DeviceSettings::saveBlePowerAndRestart() {
     auto write = writeBlePower();
     if (!co_await write)
         co_return false;
@@ -147,7 +160,7 @@ QCoro::Task<bool> HomeController::saveBlePowerAndRestart() {
     co_return co_await restart;
 }
 
-QCoro::Task<bool> HomeController::saveBleNameAndRestart() {
+QCoro::Task<bool> DeviceSettings::saveBleNameAndRestart() {
     auto write = writeBleName(bleName());
     if (!co_await write)
         co_return false;
@@ -155,7 +168,7 @@ QCoro::Task<bool> HomeController::saveBleNameAndRestart() {
     co_return co_await restart;
 }
 
-QCoro::Task<bool> HomeController::factoryReset() {
+QCoro::Task<bool> DeviceSettings::factoryReset() {
     // Its own body: the outcome is told whichever way the exchange went.
     auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
         auto opening = link_.openHidDevice();
@@ -167,25 +180,23 @@ QCoro::Task<bool> HomeController::factoryReset() {
             reply = co_await exchange;
         }
         if (!reply || !protocol::isFactoryResetConfirmed(*reply)) {
-            showToast(translated("Factory reset failed!"), ToastKind::failure);
+            home_.showToast(translated("Factory reset failed!"), ToastKind::failure);
             co_return false;
         }
-        showToast(translated("Factory reset successful!"), ToastKind::success);
+        home_.showToast(translated("Factory reset successful!"), ToastKind::success);
         // Follow-ups are queued behind this operation, never awaited in it.
-        startDetached(getSetting());
-        if (productType() == 6) {
+        startDetached(home_.legacyAssignment().getSetting());
+        if (home_.productType() == 6) {
             // The screen still shows the values from before the reset; read
             // again what the visible tab shows so it matches the device.
-            startDetached(_readSettings());
-            if (selectedTab() == kDeviceTab)
-                readDeviceTabSettings();
+            home_.readShownTab();
         }
         co_return true;
     });
     co_return co_await op;
 }
 
-void HomeController::readDeviceTabSettings() {
+void DeviceSettings::readDeviceTabSettings() {
     startDetached(readBtAddress());
     startDetached(readBlePower());
     startDetached(readBleName());
