@@ -7,10 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev qt6-qpa-plugins qcoro-qt6-dev
-  libhidapi-dev libudev-dev
+  libhidapi-dev libudev-dev libx11-dev libxi-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-noto-core fonts-materialdesignicons-webfont
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils xdotool imagemagick
+  dpkg-dev file desktop-file-utils appstream
+  ccache
 )
 
 missing=()

@@ -27,7 +27,9 @@ tested=$SECONDS
 
 echo "== building build-release (application only)"
 bash "$root/scripts/build.sh" "$root/build-release" -DPTTKEYS_TESTS=OFF || status=$?
+echo "== checking the Debian package"
+bash "$root/scripts/check-package.sh" "$root/build-release" || status=$?
 released=$SECONDS
 
-echo "== wall time: sanitizer build $(elapsed $((built - start))), tests $(elapsed $((tested - built))), release build $(elapsed $((released - tested)))"
+echo "== wall time: sanitizer build $(elapsed $((built - start))), tests $(elapsed $((tested - built))), release build and package $(elapsed $((released - tested)))"
 exit $status

@@ -4,16 +4,676 @@
 <context>
     <name>pttkeys</name>
     <message>
+        <source>ZT-40</source>
+        <translation>ZT-40</translation>
+    </message>
+    <message>
+        <source>PTT</source>
+        <translation>PTT</translation>
+    </message>
+    <message>
+        <source>PTT1</source>
+        <translation>PTT1</translation>
+    </message>
+    <message>
+        <source>PTT2</source>
+        <translation>PTT2</translation>
+    </message>
+    <message>
+        <source>PTT3</source>
+        <translation>PTT3</translation>
+    </message>
+    <message>
+        <source>Vol+</source>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Vol-</source>
+        <translation>Vol-</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>نقرة</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>تكرار متواصل</translation>
+    </message>
+    <message>
+        <source>Press and Release</source>
+        <translation>ضغط وتحرير</translation>
+    </message>
+    <message>
+        <source>Mode 0: No Send</source>
+        <translation>الوضع 0: بلا إرسال</translation>
+    </message>
+    <message>
+        <source>Mode 1: Press/Release Macro</source>
+        <translation>الوضع 1: ماكرو عند الضغط/التحرير</translation>
+    </message>
+    <message>
+        <source>Mode 2: Release Loop (Counted)</source>
+        <translation>الوضع 2: تكرار بعد التحرير (بعدد محدد)</translation>
+    </message>
+    <message>
+        <source>Mode 3: Toggle Press Loop</source>
+        <translation>الوضع 3: ضغطة تبدأ التكرار وضغطة توقفه</translation>
+    </message>
+    <message>
+        <source>product (microphone)</source>
+        <translation>ميكروفون محمول</translation>
+    </message>
+    <message>
+        <source>product (desktop)</source>
+        <translation>ميكروفون مكتبي</translation>
+    </message>
+    <message>
+        <source>Key Settings</source>
+        <translation>إعدادات المفاتيح</translation>
+    </message>
+    <message>
+        <source>microphone</source>
+        <translation>ميكروفون محمول</translation>
+    </message>
+    <message>
+        <source>desktop</source>
+        <translation>ميكروفون مكتبي</translation>
+    </message>
+    <message>
+        <source>Key (Protocol)</source>
+        <translation>إعداد المفاتيح</translation>
+    </message>
+    <message>
+        <source>Rescan connected devices</source>
+        <translation>إعادة البحث عن الأجهزة المتصلة</translation>
+    </message>
+    <message>
+        <source>Read settings from device</source>
+        <translation>قراءة الإعدادات من الجهاز</translation>
+    </message>
+    <message>
+        <source>Save current settings to device</source>
+        <translation>حفظ الإعدادات الحالية في الجهاز</translation>
+    </message>
+    <message>
+        <source>Clear Selection Keys</source>
+        <translation>إلغاء تحديد المفاتيح</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Save Config to Flash</source>
+        <translation>حفظ في ذاكرة الفلاش</translation>
+    </message>
+    <message>
+        <source>Restore Factory Defaults</source>
+        <translation>إعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>Maximum length of 120 characters</source>
+        <translation>الحد الأقصى 120 حرفًا</translation>
+    </message>
+    <message>
+        <source>Key Down：</source>
+        <translation>عند الضغط:</translation>
+    </message>
+    <message>
+        <source>Key Up:</source>
+        <translation>عند التحرير:</translation>
+    </message>
+    <message>
+        <source>Device status: Not connected</source>
+        <translation>حالة الجهاز: غير متصل</translation>
+    </message>
+    <message>
+        <source>Device status: Connected</source>
+        <translation>حالة الجهاز: متصل</translation>
+    </message>
+    <message>
+        <source>Macro Settings</source>
+        <translation>إعدادات الماكرو</translation>
+    </message>
+    <message>
+        <source>Loop Interval (ms)</source>
+        <translation>الفاصل بين التكرارات (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>عدد مرات التكرار</translation>
+    </message>
+    <message>
+        <source>Press Macro</source>
+        <translation>ماكرو الضغط</translation>
+    </message>
+    <message>
+        <source>Release Macro</source>
+        <translation>ماكرو التحرير</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>إضافة خطوة ماكرو</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>معرّف التقرير</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Data Len</source>
+        <translation>طول البيانات</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>البيانات</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>التأخير (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>لا توجد خطوات</translation>
+    </message>
+    <message>
+        <source>Max macro length: </source>
+        <translation>الحد الأقصى لطول الماكرو: </translation>
+    </message>
+    <message>
+        <source>WheelVal</source>
+        <translation>قيمة العجلة</translation>
+    </message>
+    <message>
+        <source>Screen X</source>
+        <translation>إحداثي X على الشاشة</translation>
+    </message>
+    <message>
+        <source>Screen Y</source>
+        <translation>إحداثي Y على الشاشة</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>التقاط</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>هاتف</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>حاسوب</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation>HID</translation>
+    </message>
+    <message>
+        <source>Mode 0: Macro editor disabled</source>
+        <translation>الوضع 0: محرر الماكرو معطّل</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>الأزرار</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>وسط</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>زر 4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>زر 5</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>العجلة</translation>
+    </message>
+    <message>
+        <source>Media Key</source>
+        <translation>مفتاح وسائط</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>مفاتيح التعديل</translation>
+    </message>
+    <message>
+        <source>Key Codes</source>
+        <translation>رموز المفاتيح</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>وضع العمل</translation>
+    </message>
+    <message>
+        <source>Key Mode Config</source>
+        <translation>إعداد وضع المفتاح</translation>
+    </message>
+    <message>
+        <source>Apply Loop</source>
+        <translation>تطبيق التكرار</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>وضع الإضاءة</translation>
+    </message>
+    <message>
+        <source>Pick Color</source>
+        <translation>اختيار اللون</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>كتابة الكل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>مفتاح</translation>
+    </message>
+    <message>
+        <source>RGB Light Settings</source>
+        <translation>إعدادات إضاءة RGB</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Press On (Fixed)</source>
+        <translation>إضاءة عند الضغط (لون ثابت)</translation>
+    </message>
+    <message>
+        <source>Press On (Random)</source>
+        <translation>إضاءة عند الضغط (لون عشوائي)</translation>
+    </message>
+    <message>
+        <source>Always On (Random Press)</source>
+        <translation>إضاءة دائمة (لون عشوائي مع كل ضغطة)</translation>
+    </message>
+    <message>
+        <source>Always On (Fixed)</source>
+        <translation>إضاءة دائمة (لون ثابت)</translation>
+    </message>
+    <message>
+        <source>Gradient (Fixed)</source>
+        <translation>تدرّج (لون ثابت)</translation>
+    </message>
+    <message>
+        <source>Gradient (Random Press)</source>
+        <translation>تدرّج (لون عشوائي مع كل ضغطة)</translation>
+    </message>
+    <message>
+        <source>Breathing (Fixed)</source>
+        <translation>تنفّس (لون ثابت)</translation>
+    </message>
+    <message>
+        <source>Breathing (Random Press)</source>
+        <translation>تنفّس (لون عشوائي مع كل ضغطة)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Color Change Speed (ms)</source>
+        <translation>سرعة تغيّر اللون (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>System Status RGB</source>
+        <translation>أضواء حالة النظام</translation>
+    </message>
+    <message>
+        <source>Bluetooth Connected</source>
+        <translation>متصل عبر البلوتوث</translation>
+    </message>
+    <message>
+        <source>USB Connected</source>
+        <translation>متصل عبر USB</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>قيد الشحن</translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation>مشحون بالكامل</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>إعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>تم حفظ الإعدادات بنجاح!</translation>
+    </message>
+    <message>
+        <source>Save settings failed!</source>
+        <translation>تعذّر حفظ الإعدادات!</translation>
+    </message>
+    <message>
+        <source>Factory reset successful!</source>
+        <translation>تمت إعادة ضبط المصنع بنجاح!</translation>
+    </message>
+    <message>
+        <source>Factory reset failed!</source>
+        <translation>تعذّرت إعادة ضبط المصنع!</translation>
+    </message>
+    <message>
+        <source>Confirm factory reset? This will restore all default settings.</source>
+        <translation>هل تريد إعادة ضبط المصنع؟ ستُستعاد جميع الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Select Keys</source>
+        <translation>اختيار المفاتيح</translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>التنقل</translation>
+    </message>
+    <message>
+        <source>Numpad</source>
+        <translation>لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>Click ⌨ to pick keys</source>
+        <translation>انقر ⌨ لاختيار المفاتيح</translation>
+    </message>
+    <message>
+        <source>Select Media Key</source>
+        <translation>اختيار مفتاح وسائط</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>إعداد المفاتيح</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>محرر الماكرو</translation>
+    </message>
+    <message>
+        <source>RGB Settings</source>
+        <translation>إعدادات RGB</translation>
+    </message>
+    <message>
+        <source>System RGB</source>
+        <translation>إضاءة النظام</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>إعدادات سريعة</translation>
+    </message>
+    <message>
+        <source>Quick Presets</source>
+        <translation>إعدادات جاهزة</translation>
+    </message>
+    <message>
+        <source>Apply predefined macro presets — overwrites key settings for the selected button.</source>
+        <translation>تطبيق إعدادات ماكرو جاهزة — تستبدل إعدادات المفاتيح للأزرار المحددة.</translation>
+    </message>
+    <message>
+        <source>— Select a preset —</source>
+        <translation>— اختر إعدادًا جاهزًا —</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>BT Address</source>
+        <translation>عنوان البلوتوث</translation>
+    </message>
+    <message>
+        <source>BLE Power</source>
+        <translation>قدرة إرسال BLE</translation>
+    </message>
+    <message>
+        <source>BLE Name</source>
+        <translation>اسم BLE</translation>
+    </message>
+    <message>
+        <source>* Requires restart to take effect</source>
+        <translation>* يسري التغيير بعد إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Auto Shutdown</source>
+        <translation>الإيقاف التلقائي</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>Device Control</source>
+        <translation>التحكم في الجهاز</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>إيقاف التشغيل</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
         <source>Please add at least one animation!</source>
-        <translation>Please add at least one animation!</translation>
+        <translation>يُرجى إضافة حركة واحدة على الأقل!</translation>
     </message>
     <message>
         <source>Please add at least one animation effect!</source>
-        <translation>Please add at least one animation effect!</translation>
+        <translation>يُرجى إضافة تأثير حركي واحد على الأقل!</translation>
     </message>
     <message>
         <source>info</source>
-        <translation>info</translation>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>No compatible devices found</source>
+        <translation>لم يُعثر على أجهزة متوافقة</translation>
+    </message>
+    <message>
+        <source>Key settings and long text cannot coexist!</source>
+        <translation>لا يمكن الجمع بين إعدادات المفاتيح والنص الطويل!</translation>
+    </message>
+    <message>
+        <source>Download settings successful!</source>
+        <translation>تم إرسال الإعدادات إلى الجهاز بنجاح!</translation>
+    </message>
+    <message>
+        <source>Download settings failed!</source>
+        <translation>تعذّر إرسال الإعدادات إلى الجهاز!</translation>
+    </message>
+    <message>
+        <source>Please select at least one button before downloading configuration data!</source>
+        <translation>يُرجى اختيار زر واحد على الأقل قبل إرسال بيانات الإعداد!</translation>
+    </message>
+    <message>
+        <source>Opening device failed!</source>
+        <translation>تعذّر فتح الجهاز!</translation>
+    </message>
+    <message>
+        <source>RGB settings read successfully!</source>
+        <translation>تمت قراءة إعدادات RGB بنجاح!</translation>
+    </message>
+    <message>
+        <source>RGB settings read failed!</source>
+        <translation>تعذّرت قراءة إعدادات RGB!</translation>
+    </message>
+    <message>
+        <source>RGB settings written successfully!</source>
+        <translation>تمت كتابة إعدادات RGB بنجاح!</translation>
+    </message>
+    <message>
+        <source>RGB settings write failed!</source>
+        <translation>تعذّرت كتابة إعدادات RGB!</translation>
+    </message>
+    <message>
+        <source>Macro settings read successfully!</source>
+        <translation>تمت قراءة إعدادات الماكرو بنجاح!</translation>
+    </message>
+    <message>
+        <source>Macro settings read failed!</source>
+        <translation>تعذّرت قراءة إعدادات الماكرو!</translation>
+    </message>
+    <message>
+        <source>Macro settings written successfully!</source>
+        <translation>تمت كتابة إعدادات الماكرو بنجاح!</translation>
+    </message>
+    <message>
+        <source>Macro settings write failed!</source>
+        <translation>تعذّرت كتابة إعدادات الماكرو!</translation>
+    </message>
+    <message>
+        <source>key_mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>key_vol_up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>key_vol_down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>key_next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>key_prev</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>key_play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>key_stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>key_mypc</source>
+        <translation>جهاز الحاسوب</translation>
+    </message>
+    <message>
+        <source>key_calc</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>key_player</source>
+        <translation>مشغّل الوسائط</translation>
+    </message>
+    <message>
+        <source>key_email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>key_browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>key_fwd</source>
+        <translation>تقدّم</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>key_fav</source>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Request cancelled!</source>
@@ -41,7 +701,7 @@
     </message>
     <message>
         <source>Bad request</source>
-        <translation>اقتراح غير جيد</translation>
+        <translation>طلب غير صالح</translation>
     </message>
     <message>
         <source>Api Url Incorrect</source>
@@ -49,11 +709,11 @@
     </message>
     <message>
         <source>Internal Server Error</source>
-        <translation>خطأ في الخادم الداخلي</translation>
+        <translation>خطأ داخلي في الخادم</translation>
     </message>
     <message>
         <source>change_theme</source>
-        <translation>تغيير الثيم</translation>
+        <translation>تغيير المظهر</translation>
     </message>
     <message>
         <source>change_language</source>
@@ -61,7 +721,7 @@
     </message>
     <message>
         <source>Oops!</source>
-        <translation>أُووبس!</translation>
+        <translation>عذرًا!</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -69,11 +729,96 @@
     </message>
     <message>
         <source>refresh!</source>
-        <translation>ينعش!</translation>
+        <translation>تحديث!</translation>
     </message>
     <message>
         <source>Empty or No data!</source>
         <translation>فارغة أو لا توجد بيانات!</translation>
+    </message>
+    <message>
+        <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا تقبل النصوص إلا الأحرف اللاتينية (حتى U+00FF)؛ استخدم الوضع الست عشري (Hex) لغيرها من البايتات.</translation>
+    </message>
+    <message>
+        <source>PTT Key Configuration</source>
+        <extracomment>tool message</extracomment>
+        <translation>إعداد مفاتيح PTT</translation>
+    </message>
+    <message>
+        <source>Interval per round</source>
+        <extracomment>tool message</extracomment>
+        <translation>الفاصل الزمني لكل دورة</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <extracomment>tool message</extracomment>
+        <translation>عدد الدورات</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>مللي ثانية</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>tool message</extracomment>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>tool message</extracomment>
+        <translation>مرة</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>درجة اللون</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>التشبع والسطوع</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>يتطلب التقاط موضع على الشاشة جلسة X11 أو Windows؛ هذه الجلسة لا تسمح لأي برنامج بقراءة موضع المؤشر خارج نوافذه.</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر فتح شاشة X، لذا لا يمكن التقاط موضع على الشاشة.</translation>
+    </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>حجم الشاشة غير معروف، لذا لا يمكن التقاط موضع على الشاشة.</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,41 @@
         <translation>Pick Color</translation>
     </message>
     <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saturation and brightness</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>Preview</translation>
+    </message>
+    <message>
         <source>Write All</source>
         <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
         <translation>Write All</translation>
@@ -721,6 +756,51 @@
         <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
         <extracomment>tool message</extracomment>
         <translation>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</translation>
+    </message>
+    <message>
+        <source>PTT Key Configuration</source>
+        <extracomment>tool message</extracomment>
+        <translation>PTT Key Configuration</translation>
+    </message>
+    <message>
+        <source>Interval per round</source>
+        <extracomment>tool message</extracomment>
+        <translation>Interval per round</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <extracomment>tool message</extracomment>
+        <translation>Loop count</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>tool message</extracomment>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>tool message</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The screen size is unknown, so no screen position can be captured.</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The X display cannot be opened, so no screen position can be captured.</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</translation>
     </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Hex</source>
-        <translation>Hex</translation>
+        <translation>十六进制</translation>
     </message>
     <message>
         <source>HID</source>
@@ -314,6 +314,41 @@
     <message>
         <source>Pick Color</source>
         <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>饱和度和亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <extracomment>tool message</extracomment>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <extracomment>tool message</extracomment>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>tool message</extracomment>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>tool message</extracomment>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>tool message</extracomment>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>tool message</extracomment>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Write All</source>
@@ -739,6 +774,51 @@
         <source>Texts can only hold Latin characters (up to U+00FF); use Hex for other bytes.</source>
         <extracomment>tool message</extracomment>
         <translation>文本只能包含拉丁字符（最高 U+00FF）；其他字节请使用十六进制。</translation>
+    </message>
+    <message>
+        <source>PTT Key Configuration</source>
+        <extracomment>tool message</extracomment>
+        <translation>键码更改上位机配置</translation>
+    </message>
+    <message>
+        <source>Interval per round</source>
+        <extracomment>tool message</extracomment>
+        <translation>每轮延时</translation>
+    </message>
+    <message>
+        <source>Loop count</source>
+        <extracomment>tool message</extracomment>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <extracomment>tool message</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>tool message</extracomment>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>The screen size is unknown, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>屏幕尺寸未知，无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>The X display cannot be opened, so no screen position can be captured.</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法打开 X 显示，无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
+        <extracomment>tool message</extracomment>
+        <translation>捕获屏幕位置需要 X11 或 Windows 会话；当前会话不允许在本工具窗口之外读取指针位置。</translation>
     </message>
 </context>
 </TS>

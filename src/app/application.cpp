@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "protocol/device_ids.h"
 
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
@@ -8,7 +9,7 @@
 namespace pttkeys {
 
 namespace {
-constexpr std::uint16_t kVendorId = 0x7273;
+using protocol::kVendorId;
 } // namespace
 
 Application::Application(std::unique_ptr<HidBackend> backend,

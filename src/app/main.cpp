@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("pttkeys"));
     QApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
     QApplication::setOrganizationName(QStringLiteral("pttkeys"));
+    // Lets the desktop (Wayland in particular) pair the window with the
+    // installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.pttkeys.pttkeys"));
 
     const CommandLine line = parseCommandLine(QApplication::arguments());
     std::unique_ptr<HidBackend> backend;

@@ -2,6 +2,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "protocol/device_ids.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -9,9 +10,9 @@
 namespace pttkeys {
 
 namespace {
-constexpr std::uint16_t kVendorId = 0x7273;
-constexpr std::uint16_t kProductId = 0x8378;
-constexpr std::uint16_t kFallbackProductId = 0x8377;
+using protocol::kFallbackProductId;
+using protocol::kProductId;
+using protocol::kVendorId;
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 
 // The configuration interface is the vendor-defined collection; a device

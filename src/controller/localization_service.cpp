@@ -15,11 +15,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcI18n, "pttkeys.i18n")
 
-// The compiled tables are embedded in the binary under this folder.
-constexpr char kTablePath[] = ":/i18n/pttkeys_%1.qm";
-
 struct LanguageState {
     QLocale current = LocalizationService::defaultLanguage();
+    // The compiled tables are embedded in the binary under this folder.
+    QString tableFolder = QStringLiteral(":/i18n");
+    QString fallbackTable; // the table name `fallback` was loaded from
     std::unique_ptr<QTranslator> fallback;
     std::unique_ptr<QTranslator> primary;
 };
@@ -31,7 +31,8 @@ LanguageState& state() {
 
 std::unique_ptr<QTranslator> loadTable(const QString& tableName) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QString::fromLatin1(kTablePath).arg(tableName))) {
+    const QString path = QStringLiteral("%1/pttkeys_%2.qm").arg(state().tableFolder, tableName);
+    if (!translator->load(path)) {
         qCWarning(lcI18n) << "translation table missing:" << tableName;
         return nullptr;
     }
@@ -61,6 +62,12 @@ QLocale LocalizationService::defaultLanguage() {
 
 QLocale LocalizationService::fallbackLocale() {
     return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+QLocale LocalizationService::fallbackLocaleOf(const QLocale& locale) {
+    if (locale.language() == QLocale::Arabic)
+        return defaultLanguage();
+    return fallbackLocale();
 }
 
 bool LocalizationService::isLanguageSupported(const QString& code) {
@@ -108,24 +115,36 @@ void LocalizationService::applyLocale(const QLocale& locale) {
     LanguageState& languageState = state();
     languageState.current = locale;
     removeTranslator(languageState.primary);
-    if (!languageState.fallback) {
-        languageState.fallback = loadTable(tableNameOf(fallbackLocale()));
+    // The fallback sits below the primary table, so a changed fallback is
+    // installed before the primary goes back on top of it.
+    const QString fallbackTable = tableNameOf(fallbackLocaleOf(locale));
+    if (!languageState.fallback || languageState.fallbackTable != fallbackTable) {
+        removeTranslator(languageState.fallback);
+        languageState.fallback = loadTable(fallbackTable);
+        languageState.fallbackTable = fallbackTable;
         if (languageState.fallback)
             QCoreApplication::installTranslator(languageState.fallback.get());
     }
     const QString tableName = tableNameOf(locale);
-    if (tableName != tableNameOf(fallbackLocale())) {
+    if (tableName != fallbackTable) {
         languageState.primary = loadTable(tableName);
         if (languageState.primary)
             QCoreApplication::installTranslator(languageState.primary.get());
     } else {
-        // Chinese needs no table above the fallback, but every widget must
+        // Chinese needs no table above its fallback, but every widget must
         // still hear that the language changed.
         if (QCoreApplication* application = QCoreApplication::instance()) {
             QEvent languageChange(QEvent::LanguageChange);
             QCoreApplication::sendEvent(application, &languageChange);
         }
     }
+}
+
+void LocalizationService::setTableFolder(const QString& folder) {
+    LanguageState& languageState = state();
+    removeTranslator(languageState.primary);
+    removeTranslator(languageState.fallback);
+    languageState.tableFolder = folder;
 }
 
 void LocalizationService::updateLanguage(const QString& code) {

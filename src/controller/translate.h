@@ -6,9 +6,10 @@
 namespace pttkeys {
 
 // Every text the user sees is a key looked up in the current language's
-// table, then in the Chinese table, then shown as the key itself. The
-// installed QTranslator stack implements that order; all tables use this one
-// context.
+// table, then in its fallback table (Chinese for English, English for
+// Arabic), then shown as the key itself. The QTranslator stack that
+// LocalizationService installs implements that order; all tables use this
+// one context.
 inline constexpr char kTranslationContext[] = "pttkeys";
 
 inline QString translated(const char* key) {

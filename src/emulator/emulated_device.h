@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/device_firmware.h"
+#include "protocol/device_ids.h"
 
 #include <memory>
 
@@ -10,8 +11,8 @@ namespace pttkeys::emulator {
 // entry per top-level collection. The firmware listens on the vendor-defined
 // interface (usage page 0xFF00), or on the first one when there is none.
 struct EmulatedDevice {
-    std::uint16_t vendorId = 0x7273;
-    std::uint16_t productId = 0x8378;
+    std::uint16_t vendorId = protocol::kVendorId;
+    std::uint16_t productId = protocol::kProductId;
     std::vector<std::uint16_t> usagePages{0x0001, 0x000C, 0xFF00};
     std::shared_ptr<DeviceFirmware> firmware;
 

@@ -1,5 +1,7 @@
 #include "emulator/multi_button_device.h"
 
+#include "emulator/frame_bytes.h"
+
 #include <algorithm>
 
 namespace pttkeys::emulator {
@@ -7,15 +9,12 @@ namespace pttkeys::emulator {
 namespace {
 constexpr std::uint8_t kWrite = 0xAA;
 constexpr std::uint8_t kRead = 0xBB;
-
-std::uint32_t be32(const Bytes& frame, std::size_t at) {
-    return (std::uint32_t{frame[at]} << 24) | (std::uint32_t{frame[at + 1]} << 16) |
-           (std::uint32_t{frame[at + 2]} << 8) | std::uint32_t{frame[at + 3]};
-}
 } // namespace
 
 MultiButtonDevice::MultiButtonDevice(MultiButtonConfig config) : config_(config) {
     defaults_.buttons.resize(static_cast<std::size_t>(config_.buttonCount));
+    for (ButtonState& b : defaults_.buttons)
+        b.macroSlots.resize(2 * static_cast<std::size_t>(config_.macroSlots));
     working_ = defaults_;
     flash_ = defaults_;
 }
@@ -80,6 +79,13 @@ std::vector<Bytes> MultiButtonDevice::handleRead(const Bytes& frame) {
         if (ButtonState* b = button(frame[4]))
             return {reply(kRead, code, 0, {b->keyMode})};
         return {reply(kRead, code, 1)};
+    case 0x13:
+        return handleMacroRead(frame);
+    case 0x14:
+    case 0x15:
+    case 0x16:
+    case 0x1B:
+        return handleLightingRead(frame);
     default:
         return handleDeviceRead(frame);
     }
@@ -100,6 +106,15 @@ std::vector<Bytes> MultiButtonDevice::handleWrite(const Bytes& frame) {
     case 0x12:
         if (b)
             b->loopCount = be32(frame, 5);
+        return {};
+    case 0x13:
+        handleMacroWrite(frame);
+        return {};
+    case 0x14:
+    case 0x15:
+    case 0x16:
+    case 0x1B:
+        handleLightingWrite(frame);
         return {};
     default:
         return handleDeviceWrite(frame);
@@ -138,6 +153,12 @@ std::vector<Bytes> MultiButtonDevice::handleDeviceWrite(const Bytes& frame) {
         working_.bleName.assign(frame.begin() + 4, nameEnd);
         return {};
     }
+    case 0x17: // status colours: Bluetooth, USB, charging, fully charged
+    case 0x18:
+    case 0x19:
+    case 0x1A:
+        working_.statusColours[code - 0x17u] = {frame[4], frame[5], frame[6]};
+        return {};
     case 0xB0: // store the working copy in flash
         flash_ = working_;
         return {};

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "emulator/button_state.h"
 #include "emulator/device_firmware.h"
 
 #include <array>
 #include <string>
 
 namespace pttkeys::emulator {
-
-// One button of the multi-button device.
-struct ButtonState {
-    std::uint8_t keyMode = 1;
-    std::uint32_t loopInterval = 100;
-    std::uint32_t loopCount = 1;
-};
 
 // Everything the firmware keeps; it holds a working copy that commands
 // change and a flash copy that "store to flash" writes and a restart reloads.
@@ -22,12 +16,15 @@ struct MultiButtonSettings {
     std::uint8_t blePower = 5;
     std::string bleName = "PTT Button";
     std::uint16_t autoShutdownSeconds = 0;
+    // Status light colours: Bluetooth, USB, charging, fully charged.
+    std::array<Rgb, 4> statusColours{Rgb{0x00, 0x00, 0xFF}, Rgb{0x00, 0xFF, 0x00},
+                                     Rgb{0xFF, 0x00, 0x00}, Rgb{0x00, 0xFF, 0x00}};
 };
 
 struct MultiButtonConfig {
     std::uint8_t model = 0x20;
     int buttonCount = 6;
-    int macroSlots = 8;
+    int macroSlots = 8; // per list: each button has twice as many
     // Burnt in at the factory; no command changes it.
     std::array<std::uint8_t, 6> btAddress{0xC8, 0x2E, 0x47, 0x10, 0x5A, 0x3B};
 };
@@ -56,6 +53,10 @@ private:
     std::vector<Bytes> handleWrite(const Bytes& frame);
     std::vector<Bytes> handleDeviceRead(const Bytes& frame);
     std::vector<Bytes> handleDeviceWrite(const Bytes& frame);
+    std::vector<Bytes> handleMacroRead(const Bytes& frame);
+    void handleMacroWrite(const Bytes& frame);
+    std::vector<Bytes> handleLightingRead(const Bytes& frame);
+    void handleLightingWrite(const Bytes& frame);
     ButtonState* button(std::uint8_t index);
 
     MultiButtonConfig config_;

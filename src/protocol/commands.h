@@ -30,6 +30,8 @@ inline constexpr Command writeMacroLoopCount{kDirWrite, 0x12, 9, 1, 0ms};
 // Macro slots.
 inline constexpr Command readMacroData{kDirRead, 0x13, 64, 1, 2000ms};
 inline constexpr Command writeMacroData{kDirWrite, 0x13, 64, 1, 0ms};
+// A step frame built only as long as the step needs (header and 16 values).
+inline constexpr Command writeMacroDataCompact{kDirWrite, 0x13, 20, 1, 0ms};
 
 // Key lighting.
 inline constexpr Command readRgbMode{kDirRead, 0x14, 5, 1, 3000ms};

@@ -30,6 +30,10 @@ Request writeKeyModeRequest(std::uint8_t button, std::uint8_t mode) {
     return makeRequest(commands::writeKeyMode, {button, mode});
 }
 
+Request writeKeyModeForRequest(std::uint8_t button, std::uint8_t mode) {
+    return makeRequest(commands::writeKeyModeFor, {button, mode});
+}
+
 Request writeMacroLoopIntervalRequest(std::uint8_t button, std::uint32_t intervalMs) {
     return buttonAndU32(commands::writeMacroLoopInterval, button, intervalMs);
 }

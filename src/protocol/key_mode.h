@@ -16,6 +16,8 @@ Request readKeyModeRequest(std::uint8_t button);
 std::optional<std::uint8_t> parseKeyModeReply(ByteView reply);
 
 Request writeKeyModeRequest(std::uint8_t button, std::uint8_t mode);
+// The same write in a 64-byte frame, as the presets send it (twice).
+Request writeKeyModeForRequest(std::uint8_t button, std::uint8_t mode);
 Request writeMacroLoopIntervalRequest(std::uint8_t button, std::uint32_t intervalMs);
 Request writeMacroLoopCountRequest(std::uint8_t button, std::uint32_t count);
 

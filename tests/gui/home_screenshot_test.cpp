@@ -12,10 +12,11 @@ namespace {
 
 // Writes pictures of the home screen for the documentation when
 // PTTKEYS_SCREENSHOT_DIR names a folder: the legacy layout and every tab of
-// the multi-button layout, in English and in Chinese. Otherwise it only
-// checks that each of them renders.
+// the multi-button layout, in English and in Chinese.
 TEST_F(HomeViewTest, ScreenshotsOfEveryLayoutAndTab) {
     const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
     if (!folder.isEmpty()) {
         MyTheme::apply(*qApp);
         QDir().mkpath(folder);

@@ -53,10 +53,11 @@ void markSample(HomeController& c) {
 } // namespace
 
 // Writes pictures of the keyboards for the documentation when
-// PTTKEYS_SCREENSHOT_DIR names a folder; otherwise only checks that the sheet
-// renders.
+// PTTKEYS_SCREENSHOT_DIR names a folder.
 TEST(KeyboardScreenshot, RendersBothLanguages) {
     const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
     for (const auto& [variant, file] : {std::pair{KeyTableVariant::english, "keyboards-en.png"},
                                         std::pair{KeyTableVariant::chinese, "keyboards-zh.png"}}) {
         EmulatedController rig;

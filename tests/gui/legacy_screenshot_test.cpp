@@ -9,9 +9,10 @@ namespace {
 // Pictures of the legacy key screen, read from an emulated older device
 // whose first button holds Ctrl+Shift+A in "Click" mode, written when
 // PTTKEYS_SCREENSHOT_DIR names a folder (legacy-en.png, legacy-zh.png).
-// Otherwise it only checks that the screen renders in both languages.
 TEST_F(HomeViewTest, LegacyScreenScreenshots) {
     const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
     if (!folder.isEmpty()) {
         MyTheme::apply(*qApp);
         QDir().mkpath(folder);

@@ -1,58 +1,14 @@
-#include "controller/localization_service.h"
+#include "i18n/source_table.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTranslator>
-#include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
+#include <string>
 
 namespace pttkeys {
 namespace {
-
-struct TableEntry {
-    QString text;
-    bool addedForEnglish = false; // carries the translator comment of the mended entries
-    bool toolMessage = false;     // a message of this tool, not of the original tables
-};
-using Table = std::map<QString, TableEntry>;
-
-// Reads a .ts source table of the repository (found next to this test's
-// source), so the counts are checked on what translators edit.
-Table readSourceTable(const QString& tableName) {
-    const QDir repository =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../.."));
-    QFile file(repository.filePath(QStringLiteral("translations/pttkeys_%1.ts").arg(tableName)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    Table table;
-    QXmlStreamReader xml(&file);
-    QString source;
-    TableEntry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            EXPECT_EQ(xml.readElementText(), QStringLiteral("pttkeys"));
-        else if (xml.name() == QLatin1String("message"))
-            entry = {};
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("extracomment"))
-            entry.toolMessage = true, xml.readElementText();
-        else if (xml.name() == QLatin1String("translatorcomment"))
-            entry.addedForEnglish = true, xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            entry.text = xml.readElementText();
-            EXPECT_TRUE(table.emplace(source, entry).second)
-                << "duplicate key " << source.toStdString() << " in " << tableName.toStdString();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return table;
-}
 
 TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     const Table zh = readSourceTable(QStringLiteral("zh_CN"));
@@ -66,7 +22,6 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     };
     EXPECT_EQ(count(zh, false), 183);
     EXPECT_EQ(count(zh, true), count(en, true));
-    EXPECT_EQ(ar.size(), 18u);
 
     // 156 English entries of the original table, plus 18 English texts for
     // keys the screens look up, so the English interface never shows Chinese.
@@ -92,6 +47,55 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     EXPECT_EQ(missing, expectedMissing);
     for (const auto& [key, entry] : ar)
         EXPECT_TRUE(zh.count(key)) << key.toStdString();
+}
+
+// The numbers, placeholders and edge spaces of a text, which a translation
+// must carry over: the code appends values to texts such as "Max macro
+// length: ", and a lost "%1" or a changed mode number would mislead.
+std::string fixedParts(const QString& text) {
+    QStringList parts;
+    static const QRegularExpression numbers(QStringLiteral("%\\d+|\\d+"));
+    for (auto it = numbers.globalMatch(text); it.hasNext();)
+        parts << it.next().captured();
+    if (!text.isEmpty() && text.front().isSpace())
+        parts << QStringLiteral("<space before>");
+    if (!text.isEmpty() && text.back().isSpace())
+        parts << QStringLiteral("<space after>");
+    return parts.join(QLatin1Char(' ')).toStdString();
+}
+
+bool hasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
+
+TEST(TranslationTables, ArabicTranslatesEveryKey) {
+    const Table zh = readSourceTable(QStringLiteral("zh_CN"));
+    const Table en = readSourceTable(QStringLiteral("en_US"));
+    const Table ar = readSourceTable(QStringLiteral("ar_AR"));
+    // Names printed on the device or in its protocol, the same in every
+    // language; every other Arabic text is Arabic.
+    const std::set<QString> keptNames{"ZT-40", "PTT", "PTT1", "PTT2", "PTT3", "Vol+",
+                                      "Vol-",  "HID", "#",    "—",    "X",    "Y"};
+    std::set<QString> keys;
+    for (const Table* table : {&zh, &en})
+        for (const auto& [key, entry] : *table)
+            keys.insert(key);
+    for (const QString& key : keys) {
+        const auto found = ar.find(key);
+        if (found == ar.end()) {
+            ADD_FAILURE() << "no Arabic text for " << key.toStdString();
+            continue;
+        }
+        const QString& arabic = found->second.text;
+        const QString english = en.count(key) ? en.at(key).text : key;
+        if (keptNames.count(key))
+            EXPECT_EQ(arabic, english) << key.toStdString();
+        else
+            EXPECT_TRUE(hasArabicLetter(arabic))
+                << key.toStdString() << ": " << arabic.toStdString();
+        EXPECT_EQ(fixedParts(arabic), fixedParts(english)) << key.toStdString();
+    }
 }
 
 TEST(TranslationTables, CompiledTablesMatchTheirSources) {

@@ -98,6 +98,10 @@ QPushButton[role="danger"] { background: %1; color: white; border: none; border-
     padding: 7px 18px; font-weight: bold; }
 QPushButton[role="danger"]:hover { background: %2; }
 
+QFrame[role="divider"] { border: none; background: %7; max-height: 1px; min-height: 1px; }
+QLabel[role="channelLetter"] { color: %9; font-weight: bold; }
+QLabel[role="readout"] { color: %9; font-size: 9pt; }
+
 QFrame#snackBar { border-radius: 10px; }
 QLabel#snackBarText { color: white; font-size: 10pt; background: transparent; }
 )";

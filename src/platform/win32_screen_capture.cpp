@@ -1,0 +1,56 @@
+#include "platform/win32_screen_capture.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace pttkeys {
+
+namespace {
+
+// Bit 15 of a key state: the key is down now. The lower bits report a press
+// since the previous query of any program.
+constexpr unsigned kDownNow = 0x8000;
+
+unsigned keyState(int virtualKey) {
+    return static_cast<unsigned short>(GetAsyncKeyState(virtualKey));
+}
+
+} // namespace
+
+int Win32ScreenCapture::screenWidth() const {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int Win32ScreenCapture::screenHeight() const {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+void Win32ScreenCapture::startWatching() {
+    // Reading the state once clears the record of earlier presses, among them
+    // the click on "Capture" itself, which would otherwise count as the
+    // position at the first poll.
+    keyState(VK_LBUTTON);
+}
+
+PolledScreenCapture::ButtonState Win32ScreenCapture::leftButton() {
+    const unsigned state = keyState(VK_LBUTTON);
+    return {(state & kDownNow) != 0, state != 0};
+}
+
+bool Win32ScreenCapture::escapeDown() {
+    return (keyState(VK_ESCAPE) & kDownNow) != 0;
+}
+
+QPoint Win32ScreenCapture::cursorPosition() {
+    // A failed call leaves the zeroed point: (0, 0).
+    POINT point{};
+    GetCursorPos(&point);
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+} // namespace pttkeys

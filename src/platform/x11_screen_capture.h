@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/polled_screen_capture.h"
+
+#include <memory>
+
+struct _XDisplay;
+
+namespace pttkeys {
+
+// Capture on an X11 session, over a connection of its own so that its event
+// selection never mixes with the toolkit's: pointer position and button state
+// from the pointer query, Escape from the keymap, and presses between two
+// polls from the input extension's raw button events where the server has
+// them. Positions and the screen size are those of the root window, which
+// spans every monitor.
+class X11ScreenCapture : public PolledScreenCapture {
+public:
+    // Null when the display cannot be opened.
+    static std::unique_ptr<X11ScreenCapture> open();
+    ~X11ScreenCapture() override;
+
+    int screenWidth() const override;
+    int screenHeight() const override;
+
+protected:
+    void startWatching() override;
+    void stopWatching() override;
+    ButtonState leftButton() override;
+    bool escapeDown() override;
+    QPoint cursorPosition() override;
+
+private:
+    explicit X11ScreenCapture(_XDisplay* display);
+    void selectRawPresses(bool on);
+    bool drainRawPresses();
+
+    _XDisplay* display_;
+    unsigned long root_;
+    int escapeKeycode_ = 0;
+    int inputOpcode_ = -1; // -1: no raw events on this server
+};
+
+} // namespace pttkeys

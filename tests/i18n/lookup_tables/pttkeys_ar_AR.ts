@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>pttkeys</name>
+    <message>
+        <source>in every table</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <source>in Arabic and Chinese</source>
+        <translation>عربي فقط</translation>
+    </message>
+</context>
+</TS>
