@@ -83,8 +83,10 @@ int signedByte(int element) {
 int logicalFromPixels(double pixels, int extent) {
     if (std::isnan(pixels))
         return 0;
+    // The value is kept in range before it becomes an integer: a typed
+    // 1e30 or infinity has no integer form and would come out as garbage.
     if (extent <= 0)
-        return static_cast<int>(std::clamp(roundHalfAway(pixels), 0LL, 1LL * kMaxLogical));
+        return static_cast<int>(roundHalfAway(std::clamp(pixels, 0.0, 1.0 * kMaxLogical)));
     const double kept = std::clamp(pixels, 0.0, static_cast<double>(extent));
     return static_cast<int>(roundHalfAway(kept * kMaxLogical / extent));
 }

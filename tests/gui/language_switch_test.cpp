@@ -74,7 +74,7 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
 TEST_F(LanguageSwitchTest, StoredArabicGivesARightToLeftWindowAndLeadsToEnglish) {
     start(QStringLiteral("ar"));
     EXPECT_EQ(view_->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(languageLabel(), QStringLiteral("语言切换")); // Arabic has no entry: Chinese
+    EXPECT_EQ(languageLabel(), QStringLiteral("اللغة"));
     firmware_ = emulated_->attachMultiButton();
     emulated_->scan();
 

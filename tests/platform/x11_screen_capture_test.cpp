@@ -1,5 +1,5 @@
 #include "platform/screen_capture.h"
-#include "protocol/absolute_position.h"
+#include "protocol/macro_step_edit.h"
 #include "support/await_task.h"
 
 #include <QGuiApplication>
@@ -49,8 +49,8 @@ TEST_F(X11ScreenCaptureTest, AClickGivesItsPositionAndTheWindowComesBack) {
     const std::optional<QPoint> position = awaitTask(std::move(task));
     ASSERT_TRUE(position);
     EXPECT_EQ(*position, QPoint(100, 200));
-    EXPECT_EQ(protocol::pixelToAbsolute(position->x(), capture_->screenWidth()), 1707);
-    EXPECT_EQ(protocol::pixelToAbsolute(position->y(), capture_->screenHeight()), 6068);
+    EXPECT_EQ(protocol::capturedLogical(position->x(), capture_->screenWidth()), 1707);
+    EXPECT_EQ(protocol::capturedLogical(position->y(), capture_->screenHeight()), 6068);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
 }
 

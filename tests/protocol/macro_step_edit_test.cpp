@@ -1,6 +1,8 @@
 #include "protocol/macro_step_edit.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace pttkeys::protocol {
 namespace {
@@ -85,6 +87,24 @@ TEST(MacroStepEdit, AbsoluteCoordinatesScaleBetweenPixelsAndLogical) {
     // Bytes left from a relative step are read as the device would get them.
     const MacroEntry fromRelative(0, kReportAbsoluteMouse, 6, 10, {0, -1, 0, 0, 0, 0});
     EXPECT_EQ(absoluteCoordinate(fromRelative, kAbsoluteXByte), 255);
+}
+
+// A typed value too large for any integer (or not finite) is still kept in
+// the logical range rather than converted as it is.
+TEST(MacroStepEdit, TypedPixelsBeyondEveryIntegerStayInTheLogicalRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double pixels;
+        int extent;
+        int logical;
+    };
+    const Case cases[] = {
+        {1e30, 0, 32767},   {-1e30, 0, 0},   {inf, 0, 32767},    {-inf, 0, 0},
+        {inf, 1920, 32767}, {-inf, 1080, 0}, {1e300, -1, 32767}, {std::nan(""), 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(logicalFromPixels(c.pixels, c.extent), c.logical)
+            << c.pixels << " on " << c.extent;
 }
 
 TEST(MacroStepEdit, RawHexTextKeepsAtMostEightBytes) {

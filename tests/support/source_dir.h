@@ -1,17 +1,18 @@
 #pragma once
 
+#include "support/source_dir_path.h"
+
 #include <QDir>
 #include <QString>
 
 namespace pttkeys::test {
 
-// The repository's folder, for tests that read its files (translation
-// sources). CTest passes it in the environment rather than the compiler in a
-// definition or __FILE__: the compiler cache shares objects between clones
-// in different folders, so neither would name this clone.
+// A file of the repository, for tests that read its files (translation
+// sources). Neither __FILE__ nor a compile definition names the clone: the
+// compiler cache rewrites the one and would miss on the other in every
+// other clone, so the folder comes from a generated header.
 inline QString sourceFile(const QString& relativePath) {
-    return QDir(qEnvironmentVariable("PTTKEYS_SOURCE_DIR", QStringLiteral(".")))
-        .filePath(relativePath);
+    return QDir(QStringLiteral(PTTKEYS_SOURCE_DIR)).filePath(relativePath);
 }
 
 } // namespace pttkeys::test
