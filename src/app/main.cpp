@@ -1,10 +1,9 @@
+#include "app/application.h"
 #include "app/command_line.h"
 #include "app/demo_backend.h"
-#include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/hidapi_backend.h"
-#include "ui/home/home_view.h"
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
@@ -33,13 +32,7 @@ int main(int argc, char** argv) {
     LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
     MyTheme::apply(app);
 
-    HomeController controller(*backend);
-    controller.matchKeyTablesToStartLanguage();
-    HomeView view(controller);
-    view.show();
-
-    controller.onInit();
-    const int code = QApplication::exec();
-    controller.onClose();
-    return code;
+    Application application(std::move(backend), HotplugMonitor::create());
+    application.start();
+    return QApplication::exec();
 }

@@ -1,21 +1,32 @@
 #include "controller/home_controller.h"
 
+#include "controller/features/device_settings.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/features/language_switch.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
-#include "device/hid_io_thread.h"
 
 #include <QTimer>
 
 namespace pttkeys {
 
-HomeController::HomeController(HidBackend& backend, QObject* parent)
+HomeController::HomeController(HidBackend& backend, const Timing& timing, QObject* parent)
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
-      buttonName3(translated("Vol+")), buttonName4(translated("Vol-")),
-      keyDownText(new TextFieldModel({}, this)), keyUpText(new TextFieldModel({}, this)),
-      macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
-      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)), backend_(backend),
-      io_(std::make_unique<HidIoThread>()) {}
+      buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
+      link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
+      deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
+      language_(new LanguageSwitch(*this)) {
+    connect(&link_, &DeviceLink::openFailed, this,
+            [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
+    // Something escaped an operation: the device may be gone; the action
+    // buttons stay enabled so a person can try again.
+    connect(&link_, &DeviceLink::operationFailed, this, [this] {
+        isConnected.set(false);
+        update();
+    });
+}
 
 HomeController::~HomeController() {
     onClose();
@@ -28,13 +39,14 @@ void HomeController::onInit() {
 
     // A button carries either typed text or picked keys: the first character
     // typed into either text discards the picked keys.
-    hasKeyDownText.watch([this](bool has) {
+    LegacyAssignment& legacy = legacyAssignment();
+    legacy.hasKeyDownText.watch([&legacy](bool has) {
         if (has)
-            cleanSelectKeys();
+            legacy.cleanSelectKeys();
     });
-    hasKeyUpText.watch([this](bool has) {
+    legacy.hasKeyUpText.watch([&legacy](bool has) {
         if (has)
-            cleanSelectKeys();
+            legacy.cleanSelectKeys();
     });
 }
 
@@ -48,7 +60,7 @@ void HomeController::onHotplugEvent(const DeviceEvent& event) {
     if (event.kind == EventType::add) {
         // Give the new device time to enumerate all of its interfaces.
         ++delayedScans_;
-        QTimer::singleShot(2000, this, [this] {
+        QTimer::singleShot(timing().hotplugDelay, this, [this] {
             --delayedScans_;
             startDetached(loadConnectedDevices());
         });
@@ -61,14 +73,7 @@ void HomeController::onClose() {
     if (closed_)
         return;
     closed_ = true;
-    delete keyDownText;
-    delete keyUpText;
-    delete macroLoopIntervalText;
-    delete macroLoopCountText;
-    keyDownText = keyUpText = macroLoopIntervalText = macroLoopCountText = nullptr;
-    io_->shutdown();
-    if (hidDevice && hidDevice->isOpen())
-        hidDevice->closeNow();
+    link_.shutdown();
 }
 
 void HomeController::handleDeviceError() {
@@ -78,7 +83,7 @@ void HomeController::handleDeviceError() {
 }
 
 bool HomeController::isIdle() const {
-    return !hidBusy && hidQueue.empty() && !scanRunning_ && delayedScans_ == 0;
+    return link_.isIdle() && !scanRunning_ && delayedScans_ == 0;
 }
 
 } // namespace pttkeys

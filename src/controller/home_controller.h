@@ -1,55 +1,34 @@
 #pragma once
 
+#include "controller/device_link.h"
 #include "controller/observable.h"
-#include "controller/system_rgb_config.h"
-#include "controller/text_field_model.h"
-#include "device/hid_backend.h"
-#include "device/hid_device.h"
-#include "keys/key_selection.h"
-#include "protocol/macro_entry.h"
+#include "controller/tab.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPromise>
 #include <QString>
-#include <QStringList>
-#include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
 
 namespace pttkeys {
 
 struct DeviceEvent;
-class HidIoThread;
+class DeviceSettings;
+class Feature;
+class KeyModeConfig;
+class LanguageSwitch;
+class LegacyAssignment;
 
 enum class ToastKind { success, failure };
 
-// A queued device operation's body: it gets the handle current when its turn
-// comes and says whether its exchange succeeded.
-//
-// Coroutine rules in this code base (g++ 12 miscompiles the alternatives):
-// never put a lambda, std::function, container or string temporary inside a
-// co_await expression -- bind the task first (`auto op = runHidOp(...);
-// co_return co_await op;`); a body never awaits another queued operation (the
-// queue runs one body at a time), it starts follow-ups with startDetached().
-using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
-
-// One pending device operation.
-struct _HidOp {
-    std::function<QCoro::Task<bool>(HidDevice*)> body;
-    bool needsDevice = true;
-    std::shared_ptr<QPromise<bool>> done;
-};
-
-// The one object that owns every piece of state and every device operation.
-// All of it lives on the UI thread; device traffic runs through one queue,
-// one operation at a time, while the blocking HID calls wait on the I/O
-// thread.
+// The screen state and the lifecycle: which device is connected and what it
+// is, which button and tab are being edited; the scan that finds the device
+// and the identification reads. Each subsystem's state and operations live
+// in a feature object this controller owns and hands out. Everything lives
+// on the UI thread; device traffic runs through the device link's queue.
 class HomeController : public QObject {
     Q_OBJECT
 public:
-    explicit HomeController(HidBackend& backend, QObject* parent = nullptr);
+    explicit HomeController(HidBackend& backend, const Timing& timing = {},
+                            QObject* parent = nullptr);
     ~HomeController() override;
 
     // ---- lifecycle --------------------------------------------------------
@@ -57,161 +36,50 @@ public:
     void onInit();
     // First scan, then hot-plug subscription.
     void onReady();
-    // Releases the text-field models and closes the handle.
+    // Closes the handle; the features' text models go with the features.
     void onClose();
 
-    // ---- fields -----------------------------------------------------------
+    // ---- screen state -----------------------------------------------------
     Observable<QString> productTitle;
     Observable<QString> buttonName1;
     Observable<QString> buttonName2;
     Observable<QString> buttonName3;
     Observable<QString> buttonName4;
-    Observable<int> workMode{0};
     Observable<int> productType{5};
     Observable<bool> showAllButtons{true};
     Observable<bool> noDevice{true};
-    TextFieldModel* keyDownText = nullptr;
-    TextFieldModel* keyUpText = nullptr;
-    Observable<bool> hasKeyDownText{false};
-    Observable<bool> hasKeyUpText{false};
-    Observable<bool> hexMode{false};
     Observable<bool> isConnected{false};
-    std::unique_ptr<HidDevice> hidDevice;
     Observable<int> currentButton{0};
-    Observable<int> keyMode{1};
-    Observable<std::int64_t> macroLoopInterval{100};
-    Observable<std::int64_t> macroLoopCount{1};
-    TextFieldModel* macroLoopIntervalText = nullptr;
-    TextFieldModel* macroLoopCountText = nullptr;
-    Observable<std::vector<protocol::MacroEntry>> pressMacroEntries;
-    Observable<std::vector<protocol::MacroEntry>> releaseMacroEntries;
     Observable<int> keyCount{4};
     Observable<int> macroLen{8};
-    Observable<int> rgbMode{0};
-    Observable<std::uint32_t> rgbColor{0xFFFFFFFF}; // ARGB, opaque white
-    Observable<int> autoShutdown{0};
-    Observable<int> rgbBrightness{5};
-    Observable<int> rgbDelay{500};
-    Observable<SystemRgbConfig> systemRgb{SystemRgbConfig{}};
     Observable<int> selectedTab{0};
-    bool hidBusy = false;
-    std::deque<_HidOp> hidQueue;
-    Observable<QString> btAddress;
-    Observable<int> blePower{5};
-    Observable<QString> bleName;
+
+    // ---- features ---------------------------------------------------------
+    KeyModeConfig& keyModeConfig() { return *keyModeConfig_; }
+    DeviceSettings& deviceSettings() { return *deviceSettings_; }
+    LegacyAssignment& legacyAssignment() { return *legacyAssignment_; }
+    LanguageSwitch& language() { return *language_; }
+    // The feature whose panel fills a tab; null for a tab without one.
+    Feature* featureShownOn(int tab);
 
     // ---- device link ------------------------------------------------------
-    // Queues a device operation and completes when it has run; the result
-    // says whether it succeeded. Errors never reach the caller.
-    QCoro::Task<bool> runHidOp(HidBody body);
+    // The handle, the I/O thread and the queue every exchange runs through.
+    DeviceLink& deviceLink() { return link_; }
+    const DeviceLink& deviceLink() const { return link_; }
+    const Timing& timing() const { return link_.timing(); }
     // The scan: find, open and identify the device. Requests that arrive
     // while a scan runs are merged into one more scan after it.
     QCoro::Task<void> loadConnectedDevices();
-    // Opens the handle if it is closed; toasts and returns false on failure.
-    QCoro::Task<bool> openHidDevice();
     void handleDeviceError();
+    // A hot-plug notification, as the notifier passes it on.
+    void onHotplugEvent(const DeviceEvent& event);
 
     // ---- identification ---------------------------------------------------
     QCoro::Task<bool> readKeyCount();
     QCoro::Task<bool> readMacroLen();
     void setProductType(int type);
 
-    // ---- key mode ---------------------------------------------------------
-    QCoro::Task<bool> readKeyMode();
-
-    // ---- key work mode, loop settings, device parameters and control ------
-    // Writes take the button and values when they are asked for. Every
-    // operation's result says whether its frames went out (and, for reads,
-    // whether a good reply came back).
-    static QStringList keyModeNames();
-    QCoro::Task<bool> writeKeyMode();
-    QCoro::Task<bool> writeMacroLoopInterval();
-    QCoro::Task<bool> writeMacroLoopCount();
-    void setKeyMode(int mode);
-    // Clamp to 0..4294967295 and 1..4294967295 and rewrite the field text.
-    void setMacroLoopInterval(std::int64_t value);
-    void setMacroLoopCount(std::int64_t value);
-    // Typed text; text that is not a number counts as 100 and 1.
-    void setMacroLoopIntervalFromText(const QString& text);
-    void setMacroLoopCountFromText(const QString& text);
-    // The Key Config save: mode, the loop values the mode uses, then flash.
-    QCoro::Task<bool> saveKeyModeConfig();
-
-    QCoro::Task<bool> readBtAddress();
-    QCoro::Task<bool> readBlePower();
-    QCoro::Task<bool> readBleName();
-    QCoro::Task<bool> readAutoShutdown();
-    QCoro::Task<bool> writeBlePower();
-    QCoro::Task<bool> writeBleName(QString name);
-    QCoro::Task<bool> writeAutoShutdown();
-    // Typed text; text that is not a number counts as 0.
-    void setAutoShutdownFromText(const QString& text);
-    QCoro::Task<bool> restartDevice();
-    QCoro::Task<bool> shutdownDevice();
-    // Store to flash, after a 300 ms pause inside its operation.
-    QCoro::Task<bool> saveSettings();
-    // The Device tab's saves: the restart runs only when the write went out.
-    QCoro::Task<bool> saveBlePowerAndRestart();
-    QCoro::Task<bool> saveBleNameAndRestart();
-    // Confirmed by a reply with the write direction; toasts either outcome.
-    // On success the key settings and what the visible tab shows are read
-    // again, queued behind the reset.
-    QCoro::Task<bool> factoryReset();
-    // The Device tab's reads, each queued at once without waiting: address,
-    // power, name, auto-shutdown.
-    void readDeviceTabSettings();
-    // ---- end of key work mode and device settings -------------------------
-
-    // ---- legacy assignment (home_controller_legacy.cpp) -------------------
-    // Older devices hold one assignment per button: picked keys or two texts,
-    // and a work mode. The texts are cut at this many characters.
-    static constexpr int kLegacyTextLimit = 200;
-    // Reads the current button's assignment into the edit; true when a reply
-    // was decoded. A failed read reopens the handle.
-    QCoro::Task<bool> getSetting();
-    // Downloads the edit to the current button; true when the frame was
-    // written. Toasts the outcome; writes nothing when the edit is empty or
-    // cannot be encoded.
-    QCoro::Task<bool> sendData();
-    // Drops the picked keys and both texts.
-    void cleanAllData();
-    // The legacy screen's edits.
-    void selectLegacyButton(int index);
-    void setWorkMode(int mode);
-    void setHexMode(bool on);
-    void editKeyDownText(const QString& text);
-    void editKeyUpText(const QString& text);
-    // ---- end of legacy assignment -----------------------------------------
-    void cleanSelectKeys();
-
-    // ---- key selection (home_controller_selection.cpp) --------------------
-    // The five key tables the legacy screen shows, each built from the
-    // Chinese-layout catalogue when first read, and the keys picked for a
-    // legacy assignment. KeySelection keeps the marks and the lists in step.
-    KeyboardEntityLists& mouseKeyboardEntityLists();
-    KeyboardEntityLists& computerKeyboardEntityLists();
-    KeyboardEntityLists& alphabetKeyboardEntityLists();
-    KeyboardEntityLists& navigationKeyboardEntityLists();
-    KeyboardEntityLists& numericKeyboardEntityLists();
-    const QList<KeyboardEntityPtr>& selectedKeys() const;
-    const QList<KeyboardEntityPtr>& selectedSpecialKeys() const;
-    // Fresh tables of one language, nothing selected; the lists keep theirs.
-    void replaceKeyTables(KeyTableVariant variant);
-    // A key was clicked on an on-screen keyboard (its mark already flipped).
-    void getKey(int type, const KeyboardEntityPtr& entity);
-    // Decoding a stored assignment; these do not signal an update.
-    void selectKey(KeyboardEntityLists& lists, const QString& hid);
-    void selectSpecialKey(const QString& hid);
-    void _procMod(int modifiers);
-    static bool isSpecialKey(const QString& name);
-    void clearSelection(KeyboardEntityLists& lists);
-    void clearEqualSelection(KeyboardEntityLists& lists, const KeyboardEntity& entity);
-    void clearNotEqualSelection(KeyboardEntityLists& lists, const KeyboardEntity& entity);
-    void _gather(const KeyboardEntityLists& lists);
-    void _clrBut(TypeLayout keep);
-
-    // ---- home screen and language (home_controller_screen.cpp,
-    //      home_controller_language.cpp) -------------------------------------
+    // ---- what the screen asks for -------------------------------------------
     // A tab was tapped, even the selected one: select it, read its settings.
     void changeTab(int index);
     // A key chip was tapped: edit that button, read its settings.
@@ -220,15 +88,9 @@ public:
     void chooseProduct(int type);
     // Reads what the selected tab shows for the current button.
     QCoro::Task<void> _readSettings();
-    // The header's "Language": toggles English and Chinese and tells the
-    // device; from Arabic it leads to English.
-    void switchLanguage();
-    // Queues the device language command: v is 1 for Chinese, 2 for English.
-    QCoro::Task<bool> settingLanguage(int v);
-    void _setEN();
-    void _setCN();
-    // At start-up: English key tables for an English window.
-    void matchKeyTablesToStartLanguage();
+    // _readSettings, then the device-wide values of the selected tab's
+    // feature, all queued without waiting.
+    void readShownTab();
 
     // ---- state for tests and the screen -----------------------------------
     // No operation queued or running, no scan running or waiting.
@@ -236,7 +98,8 @@ public:
     int scanCount() const { return scanCount_; }
     HidBackend& backend() { return backend_; }
 
-    // Asks every view to refresh from the fields.
+    // Asks the screen's frame (header, tabs, key selector, badges) to
+    // refresh from the screen state. Features tell their own panels.
     void update() { emit updated(); }
     void showToast(const QString& text, ToastKind kind) { emit toastRequested(text, kind); }
 
@@ -247,29 +110,20 @@ signals:
     void scansIdle();
 
 private:
-    QCoro::Task<bool> enqueue(_HidOp op);
-    QCoro::Task<void> _processHidQueue();
     QCoro::Task<void> scanOnce();
-    // A scan step: closes the handle (only when open, unless `mustBeOpen`),
-    // putting the error text into `failure` when that fails.
-    QCoro::Task<bool> closeHandle(bool mustBeOpen, QString& failure);
-    void onHotplugEvent(const DeviceEvent& event);
 
     HidBackend& backend_;
-    // The one thread for blocking HID calls; kept out of this header because
-    // QtConcurrent is heavy to compile.
-    std::unique_ptr<HidIoThread> io_;
+    DeviceLink link_;
     bool scanRunning_ = false;
     bool scanPending_ = false;
     int scanCount_ = 0;
     int delayedScans_ = 0;
     bool closed_ = false;
-    KeySelection keySelection_;
+    // Children of this object; built after the link, which they use.
+    KeyModeConfig* keyModeConfig_;
+    DeviceSettings* deviceSettings_;
+    LegacyAssignment* legacyAssignment_;
+    LanguageSwitch* language_;
 };
-
-// Lets a started operation run on without anyone awaiting it.
-template <typename T> void startDetached(QCoro::Task<T>&& task) {
-    [[maybe_unused]] QCoro::Task<T> detached = std::move(task);
-}
 
 } // namespace pttkeys

@@ -1,11 +1,9 @@
+#include "controller/features/key_mode_config.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
-#include "controller/translate.h"
-#include "device/hid_error.h"
-#include "device/hid_io_thread.h"
 #include "protocol/device_ids.h"
 
-#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QCoroTimer>
 
@@ -26,38 +24,6 @@ const HidInterfaceInfo& chooseInterface(const std::vector<HidInterfaceInfo>& int
     return interfaces.front();
 }
 } // namespace
-
-QCoro::Task<bool> HomeController::openHidDevice() {
-    if (!hidDevice || hidDevice->isOpen())
-        co_return true;
-    bool opened = true;
-    try {
-        auto opening = hidDevice->open();
-        co_await opening;
-    } catch (const HidError& error) {
-        logLine(QStringLiteral("open: ") + QString::fromStdString(error.what()));
-        opened = false;
-    }
-    if (!opened)
-        showToast(translated("Opening device failed!"), ToastKind::failure);
-    co_return opened;
-}
-
-QCoro::Task<bool> HomeController::closeHandle(bool mustBeOpen, QString& failure) {
-    try {
-        // Closing a handle that is not open fails with "Device is not open."
-        if (mustBeOpen && !hidDevice)
-            throw HidError(kDeviceNotOpen);
-        if (hidDevice && (mustBeOpen || hidDevice->isOpen())) {
-            auto closing = hidDevice->close();
-            co_await closing;
-        }
-    } catch (const HidError& error) {
-        failure = QString::fromStdString(error.what());
-        co_return false;
-    }
-    co_return true;
-}
 
 QCoro::Task<void> HomeController::loadConnectedDevices() {
     if (scanRunning_) {
@@ -85,10 +51,7 @@ QCoro::Task<void> HomeController::scanOnce() {
     // itself waits between them and is not queued.
     QString failure;
     auto exclusive = [this](std::function<QCoro::Task<bool>()> step) {
-        _HidOp op;
-        op.needsDevice = false;
-        op.body = [step = std::move(step)](HidDevice*) { return step(); };
-        return enqueue(std::move(op));
+        return link_.runExclusive(std::move(step));
     };
     auto fail = [this, &failure]() {
         logLine(QStringLiteral("connect: ") + failure);
@@ -97,12 +60,10 @@ QCoro::Task<void> HomeController::scanOnce() {
 
     std::vector<HidInterfaceInfo> found;
     auto listing = exclusive([this, &found]() -> QCoro::Task<bool> {
-        HidBackend* backend = &backend_;
-        auto primary = io_->run([backend] { return backend->enumerate(kVendorId, kProductId); });
+        auto primary = link_.enumerate(kVendorId, kProductId);
         found = co_await primary;
         if (found.empty()) {
-            auto fallback =
-                io_->run([backend] { return backend->enumerate(kVendorId, kFallbackProductId); });
+            auto fallback = link_.enumerate(kVendorId, kFallbackProductId);
             found = co_await fallback;
         }
         co_return true;
@@ -111,10 +72,10 @@ QCoro::Task<void> HomeController::scanOnce() {
 
     if (found.empty()) {
         auto clearing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-            auto closed = closeHandle(false, failure);
+            auto closed = link_.closeHandle(false, failure);
             if (!co_await closed)
                 co_return false;
-            hidDevice.reset();
+            link_.clearDevice();
             co_return true;
         });
         if (!co_await clearing)
@@ -122,10 +83,10 @@ QCoro::Task<void> HomeController::scanOnce() {
     } else {
         const HidInterfaceInfo chosen = chooseInterface(found);
         auto replacing = exclusive([this, &failure, chosen]() -> QCoro::Task<bool> {
-            auto closed = closeHandle(false, failure);
+            auto closed = link_.closeHandle(false, failure);
             if (!co_await closed)
                 co_return false;
-            hidDevice = std::make_unique<HidDevice>(backend_, *io_, chosen);
+            link_.replaceDevice(chosen);
             logLine(QStringLiteral("device: usagePage=0x") + QString::number(chosen.usagePage, 16));
             co_return true;
         });
@@ -133,26 +94,27 @@ QCoro::Task<void> HomeController::scanOnce() {
             co_return fail();
 
         auto opening =
-            exclusive([this]() -> QCoro::Task<bool> { co_return co_await openHidDevice(); });
+            exclusive([this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
         co_await opening;
-        co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+        co_await QCoro::sleepFor(timing().settleAfterOpen);
 
         co_await readKeyCount();
         if (productType() == 6) {
             co_await readMacroLen();
-            startDetached(readKeyMode());
+            startDetached(keyModeConfig().readKeyMode());
         } else {
             // Legacy devices want a fresh open before the first get.
             auto reclosing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-                co_return co_await closeHandle(true, failure);
+                co_return co_await link_.closeHandle(true, failure);
             });
             if (!co_await reclosing)
                 co_return fail();
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
-            auto reopening =
-                exclusive([this]() -> QCoro::Task<bool> { co_return co_await openHidDevice(); });
+            auto reopening = exclusive(
+                [this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
             co_await reopening;
-            co_await getSetting();
+            auto legacyRead = legacyAssignment().getSetting();
+            co_await legacyRead;
         }
     }
 

@@ -1,4 +1,4 @@
-#include "controller/device_exchange.h"
+#include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -7,16 +7,11 @@
 namespace pttkeys {
 
 QCoro::Task<bool> HomeController::readKeyCount() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange = exchangeReply(*this, device, protocol::readKeyCountRequest(),
-                                      QStringLiteral("0x01"), QStringLiteral("0x01: BB read"));
-        const std::optional<protocol::Bytes> reply = co_await exchange;
-        if (!reply)
-            co_return false;
-        logLine(QStringLiteral("0x01: len=%1").arg(reply->size()));
-        const auto parsed = protocol::parseKeyCountReply(*reply);
+    auto apply = [this](const protocol::Bytes& reply) {
+        logLine(QStringLiteral("0x01: len=%1").arg(reply.size()));
+        const auto parsed = protocol::parseKeyCountReply(reply);
         if (!parsed)
-            co_return false;
+            return false;
         logLine(QStringLiteral("0x01: model=0x%1 keys=%2")
                     .arg(QString::number(parsed->model, 16))
                     .arg(parsed->keyCount));
@@ -26,29 +21,28 @@ QCoro::Task<bool> HomeController::readKeyCount() {
             showAllButtons.set(false);
             currentButton.set(0);
             selectedTab.set(0);
-            startDetached(readKeyMode());
+            startDetached(keyModeConfig().readKeyMode());
         }
         keyCount.set(parsed->keyCount);
-        co_return true;
-    });
+        return true;
+    };
+    auto op = link_.read(protocol::readKeyCountRequest(), QStringLiteral("0x01"), std::move(apply),
+                         QStringLiteral("0x01: BB read"));
     co_return co_await op;
 }
 
 QCoro::Task<bool> HomeController::readMacroLen() {
-    auto op = runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        auto exchange = exchangeReply(*this, device, protocol::readMacroLenRequest(),
-                                      QStringLiteral("0x02"), QStringLiteral("0x02: BB read"));
-        const std::optional<protocol::Bytes> reply = co_await exchange;
-        if (!reply)
-            co_return false;
-        logLine(QStringLiteral("0x02: len=%1").arg(reply->size()));
-        const auto slotCount = protocol::parseMacroLenReply(*reply);
+    auto apply = [this](const protocol::Bytes& reply) {
+        logLine(QStringLiteral("0x02: len=%1").arg(reply.size()));
+        const auto slotCount = protocol::parseMacroLenReply(reply);
         if (!slotCount)
-            co_return false;
+            return false;
         macroLen.set(*slotCount);
         logLine(QStringLiteral("macroLen:%1").arg(*slotCount));
-        co_return true;
-    });
+        return true;
+    };
+    auto op = link_.read(protocol::readMacroLenRequest(), QStringLiteral("0x02"), std::move(apply),
+                         QStringLiteral("0x02: BB read"));
     co_return co_await op;
 }
 

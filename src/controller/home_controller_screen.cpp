@@ -1,3 +1,6 @@
+#include "controller/features/device_settings.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -10,9 +13,24 @@ namespace pttkeys {
 void HomeController::changeTab(int index) {
     selectedTab.set(index);
     update();
+    readShownTab();
+}
+
+void HomeController::readShownTab() {
     startDetached(_readSettings());
-    if (index == 5)
-        readDeviceTabSettings();
+    if (Feature* shown = featureShownOn(selectedTab()))
+        shown->readWhenShown();
+}
+
+Feature* HomeController::featureShownOn(int tab) {
+    switch (static_cast<Tab>(tab)) {
+    case Tab::keyConfig:
+        return keyModeConfig_;
+    case Tab::device:
+        return deviceSettings_;
+    default:
+        return nullptr;
+    }
 }
 
 void HomeController::switchKey(int index) {
@@ -25,19 +43,20 @@ void HomeController::switchKey(int index) {
 void HomeController::chooseProduct(int type) {
     productType.set(type);
     setProductType(type);
-    cleanAllData();
+    legacyAssignment().cleanAllData();
     update();
 }
 
 QCoro::Task<void> HomeController::_readSettings() {
-    cleanSelectKeys();
-    co_await readKeyMode();
-    if (selectedTab() == 2) {
-        // TODO(macros): co_await readMacroData() once it exists.
-    }
-    if (selectedTab() == 3) {
-        // TODO(lighting): readRgbMode, getRgbSetting, readRgbBrightness and
-        // readRgbDelay, one after the other, once they exist.
+    legacyAssignment().cleanSelectKeys();
+    auto keyMode = keyModeConfig().readForButton();
+    co_await keyMode;
+    // The selected tab's own per-button values, if it shows any beyond the
+    // key mode (the tab may have changed while the key mode was read).
+    Feature* shown = featureShownOn(selectedTab());
+    if (shown && shown != keyModeConfig_) {
+        auto more = shown->readForButton();
+        co_await more;
     }
 }
 

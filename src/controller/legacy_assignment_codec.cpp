@@ -1,5 +1,6 @@
 #include "controller/legacy_assignment_codec.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -14,7 +15,7 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void decodeKeyboard(HomeController& c, protocol::ByteView data) {
+void decodeKeyboard(LegacyAssignment& c, protocol::ByteView data) {
     const protocol::LegacyKeyboardData keyboard = protocol::_kb(data);
     c._procMod(keyboard.modifiers);
     // A key code may stand in any of the three keyboard tables.
@@ -25,21 +26,19 @@ void decodeKeyboard(HomeController& c, protocol::ByteView data) {
     }
 }
 
-void decodeTexts(HomeController& c, protocol::ByteView data) {
+void decodeTexts(LegacyAssignment& c, protocol::ByteView data) {
     const protocol::LegacyTexts texts = protocol::_lt(data);
     // Set as the device holds them; the "has text" flags follow the person's
     // own edits only.
-    if (c.keyDownText)
-        c.keyDownText->setText(QString::fromLatin1(texts.keyDown));
-    if (c.keyUpText)
-        c.keyUpText->setText(QString::fromLatin1(texts.keyUp));
+    c.keyDownText->setText(QString::fromLatin1(texts.keyDown));
+    c.keyUpText->setText(QString::fromLatin1(texts.keyUp));
 }
 
 std::string toStd(const QString& text) {
     return text.toStdString();
 }
 
-protocol::Request keyDownload(HomeController& c, std::uint8_t button, std::uint8_t mode) {
+protocol::Request keyDownload(LegacyAssignment& c, std::uint8_t button, std::uint8_t mode) {
     std::vector<protocol::LegacyKeyCode> keys;
     for (const KeyboardEntityPtr& key : c.selectedKeys())
         keys.push_back({key->type, toStd(key->hid)});
@@ -49,16 +48,16 @@ protocol::Request keyDownload(HomeController& c, std::uint8_t button, std::uint8
     return protocol::legacyKeyDataRequest(button, mode, keys, modifiers);
 }
 
-protocol::Request textDownload(HomeController& c, std::uint8_t button, std::uint8_t mode) {
-    const QString down = c.keyDownText ? c.keyDownText->text() : QString();
-    const QString up = c.keyUpText ? c.keyUpText->text() : QString();
+protocol::Request textDownload(LegacyAssignment& c, std::uint8_t button, std::uint8_t mode) {
+    const QString down = c.keyDownText->text();
+    const QString up = c.keyUpText->text();
     return protocol::legacyTextDataRequest(button, mode, down.toStdU16String(), up.toStdU16String(),
                                            c.hexMode());
 }
 
 } // namespace
 
-bool applyLegacyReply(HomeController& c, protocol::ByteView reply) {
+bool applyLegacyReply(HomeController& home, LegacyAssignment& c, protocol::ByteView reply) {
     const auto header = protocol::ReceiveReportEntity::fromList(reply);
     if (!header)
         throw protocol::LegacyFormatError("reply too short: " + std::to_string(reply.size()) +
@@ -70,9 +69,9 @@ bool applyLegacyReply(HomeController& c, protocol::ByteView reply) {
         return false;
     }
     // Button number 0 leaves -1 here; the next download starts from 0 again.
-    c.currentButton.set(header->button - 1);
+    home.currentButton.set(header->button - 1);
     c.workMode.set(header->mode);
-    c.setProductType(c.productType());
+    home.setProductType(home.productType());
     c.cleanSelectKeys();
 
     const protocol::ByteView data = protocol::legacyReplyData(reply);
@@ -94,18 +93,19 @@ bool applyLegacyReply(HomeController& c, protocol::ByteView reply) {
         // fields keep what they show.
         break;
     }
-    c.update();
+    emit c.changed();
+    home.update();
     return true;
 }
 
-std::optional<protocol::Request> buildLegacyDownload(HomeController& c) {
-    const auto button = static_cast<std::uint8_t>(c.currentButton() + 1);
+std::optional<protocol::Request> buildLegacyDownload(HomeController& home, LegacyAssignment& c) {
+    const auto button = static_cast<std::uint8_t>(home.currentButton() + 1);
     const auto mode = static_cast<std::uint8_t>(c.workMode());
     try {
         if (!c.selectedKeys().isEmpty() || !c.selectedSpecialKeys().isEmpty())
             return keyDownload(c, button, mode);
         if (!c.hasKeyDownText() && !c.hasKeyUpText()) {
-            c.showToast(
+            home.showToast(
                 translated(
                     "Please select at least one button before downloading configuration data!"),
                 ToastKind::failure);
@@ -118,10 +118,11 @@ std::optional<protocol::Request> buildLegacyDownload(HomeController& c) {
         // other refusal is a plain failed download.
         const bool character =
             error.reason() == protocol::LegacyEncodingError::Reason::characterNotByte;
-        c.showToast(translated(character ? "Texts can only hold Latin characters (up to U+00FF); "
-                                           "use Hex for other bytes."
-                                         : "Download settings failed!"),
-                    ToastKind::failure);
+        home.showToast(translated(character
+                                      ? "Texts can only hold Latin characters (up to U+00FF); "
+                                        "use Hex for other bytes."
+                                      : "Download settings failed!"),
+                       ToastKind::failure);
         return std::nullopt;
     }
 }

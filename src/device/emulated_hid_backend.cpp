@@ -41,7 +41,7 @@ private:
 
 std::size_t EmulatedHidBackend::attach(emulator::EmulatedDevice device) {
     std::lock_guard lock(mutex_);
-    slots_.push_back(Slot{std::move(device), true, 0, {}});
+    slots_.push_back(Slot{std::move(device), true, 0, {}, {}});
     return slots_.size() - 1;
 }
 
@@ -77,6 +77,11 @@ void EmulatedHidBackend::injectInputReport(std::size_t index, protocol::Bytes re
     if (index < slots_.size())
         slots_[index].pending.emplace_back(std::chrono::steady_clock::now(), std::move(report));
     arrived_.notify_all();
+}
+
+std::vector<std::size_t> EmulatedHidBackend::rawWriteLengths(std::size_t index) const {
+    std::lock_guard lock(mutex_);
+    return index < slots_.size() ? slots_[index].writeLengths : std::vector<std::size_t>{};
 }
 
 int EmulatedHidBackend::enumerateCount() const {
@@ -144,6 +149,7 @@ int EmulatedHidBackend::writeTo(std::size_t index, std::size_t interface,
         return -1;
     }
     const auto latency = latency_;
+    slot.writeLengths.push_back(report.size());
     lock.unlock();
 
     std::vector<protocol::Bytes> replies;

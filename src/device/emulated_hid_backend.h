@@ -26,6 +26,10 @@ public:
     // Queues an input report that the device sends on its own (a stale reply).
     void injectInputReport(std::size_t index, protocol::Bytes report);
 
+    // Lengths of the raw writes a device received, report id included, in
+    // order: what the HID layer was handed, before any frame is decoded.
+    std::vector<std::size_t> rawWriteLengths(std::size_t index) const;
+
     int enumerateCount() const;
     // Product ids asked for, in order, since the backend was made.
     std::vector<std::uint16_t> enumeratedProductIds() const;
@@ -41,6 +45,7 @@ private:
         emulator::EmulatedDevice device;
         bool attached = true;
         int framesWritten = 0;
+        std::vector<std::size_t> writeLengths;
         std::deque<std::pair<std::chrono::steady_clock::time_point, protocol::Bytes>> pending;
     };
 

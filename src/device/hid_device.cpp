@@ -63,17 +63,60 @@ void HidDevice::closeNow() {
     handle_.reset();
 }
 
+protocol::Bytes fullOutputReport(protocol::ByteView frame) {
+    protocol::Bytes report = protocol::toOutputReport(frame);
+    if (report.size() < protocol::kFullFrame + 1)
+        report.resize(protocol::kFullFrame + 1, 0);
+    return report;
+}
+
+namespace {
+
+// The blocking halves of a write and a read, run on the I/O thread.
+std::string writeNow(HidHandle& handle, const protocol::Bytes& frame) {
+    const protocol::Bytes report = fullOutputReport(frame);
+    if (handle.write(report) == -1)
+        return "Failed to write " + std::to_string(report.size()) +
+               " bytes. Error: " + handle.lastError();
+    return {};
+}
+
+IoResult readNow(HidHandle& handle, const HidIoThread& io, std::chrono::milliseconds timeout) {
+    // Nothing is drained before a request: a report that arrived earlier is
+    // taken as the start of this reply, and the reader's checks decide.
+    IoResult out;
+    std::array<std::uint8_t, 1024> buffer{};
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (out.bytes.size() < protocol::kReplySize) {
+        if (io.stopping())
+            return out;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            out.error =
+                "Timed out after " + std::to_string(timeout.count()) + " ms waiting for a reply";
+            return out;
+        }
+        const int n = handle.read(buffer, std::min(left, kReadSlice));
+        if (n < 0) {
+            out.error = "Failed to receive input report. Error: " + handle.lastError();
+            return out;
+        }
+        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n),
+                                                       protocol::kReplySize - out.bytes.size());
+        out.bytes.insert(out.bytes.end(), buffer.begin(), buffer.begin() + take);
+    }
+    return out;
+}
+
+} // namespace
+
 QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
     if (!handle_)
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     auto job = io_.run([handle, frame = std::move(frame)]() -> IoResult {
-        const protocol::Bytes report = protocol::toOutputReport(frame);
-        if (handle->write(report) == -1)
-            return {"Failed to write " + std::to_string(report.size()) +
-                        " bytes. Error: " + handle->lastError(),
-                    {}};
-        return {};
+        return {writeNow(*handle, frame), {}};
     });
     const IoResult result = co_await job;
     if (!result.error.empty())
@@ -85,48 +128,32 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     HidIoThread* io = &io_;
-    auto job = io_.run([handle, io, timeout]() -> IoResult {
-        // Nothing is drained before a request: a report that arrived earlier
-        // is taken as the start of this reply, and the reader's checks decide.
-        IoResult out;
-        std::array<std::uint8_t, 1024> buffer{};
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (out.bytes.size() < protocol::kReplySize) {
-            if (io->stopping())
-                return out;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                out.error = "Timed out after " + std::to_string(timeout.count()) +
-                            " ms waiting for a reply";
-                return out;
-            }
-            const int n = handle->read(buffer, std::min(left, kReadSlice));
-            if (n < 0) {
-                out.error = "Failed to receive input report. Error: " + handle->lastError();
-                return out;
-            }
-            const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n),
-                                                           protocol::kReplySize - out.bytes.size());
-            out.bytes.insert(out.bytes.end(), buffer.begin(), buffer.begin() + take);
-        }
-        return out;
-    });
+    auto job = io_.run([handle, io, timeout]() { return readNow(*handle, *io, timeout); });
     IoResult result = co_await job;
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
 }
 
-QCoro::Task<protocol::Bytes> transfer(HidDevice& device, protocol::Request request) {
-    for (int i = 0; i < request.sendCount; ++i) {
-        auto written = device.write(request.frame);
-        co_await written;
-    }
-    if (!request.expectsReply())
-        co_return protocol::Bytes{};
-    auto reply = device.read(request.replyTimeout);
-    co_return co_await reply;
+QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
+    if (!handle_)
+        throw HidError(kDeviceNotOpen);
+    std::shared_ptr<HidHandle> handle = handle_;
+    HidIoThread* io = &io_;
+    auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
+        for (int i = 0; i < request.sendCount; ++i) {
+            std::string error = writeNow(*handle, request.frame);
+            if (!error.empty())
+                return {std::move(error), {}};
+        }
+        if (!request.expectsReply())
+            return {};
+        return readNow(*handle, *io, request.replyTimeout);
+    });
+    IoResult result = co_await job;
+    if (!result.error.empty())
+        throw HidError(result.error);
+    co_return std::move(result.bytes);
 }
 
 } // namespace pttkeys

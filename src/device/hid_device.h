@@ -27,10 +27,18 @@ public:
     QCoro::Task<void> open();
     // Throws "Device is not open." when it is not.
     QCoro::Task<void> close();
-    // One write of report id 4 + frame (frame length + 1 bytes).
+    // One write of the full output report: report id 4, the frame, and zero
+    // bytes up to the report's 64 data bytes. hidraw would pass a short
+    // write on as a short report, so the padding is done here, as the HID
+    // layer on Windows does it.
     QCoro::Task<void> write(protocol::Bytes frame);
     // Collects the first 64 bytes that arrive, across reports if need be.
     QCoro::Task<protocol::Bytes> read(std::chrono::milliseconds timeout);
+    // The writes of a request and, when it expects one, the read of its
+    // reply, as one job on the I/O thread: a busy UI thread between the
+    // write and the read cannot delay picking up the reply. Returns the
+    // reply (empty when none is expected).
+    QCoro::Task<protocol::Bytes> exchange(protocol::Request request);
 
     // Closes at once on the calling thread; only for shutdown, when the I/O
     // thread has already stopped.
@@ -43,9 +51,8 @@ private:
     std::shared_ptr<HidHandle> handle_;
 };
 
-// Writes a request as often as it is sent and, when it expects a reply,
-// reads it with the request's timeout. Returns the reply (empty when none is
-// expected).
-QCoro::Task<protocol::Bytes> transfer(HidDevice& device, protocol::Request request);
+// The output report as it goes to the HID layer: report id 4, the frame,
+// zero bytes up to 64 data bytes (a longer frame is left as it is).
+protocol::Bytes fullOutputReport(protocol::ByteView frame);
 
 } // namespace pttkeys

@@ -1,8 +1,7 @@
-#include "device/device_manager.h"
 #include "device/hotplug_monitor.h"
 
-#include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QString>
 
 #ifdef PTTKEYS_HAVE_UDEV
 #include <libudev.h>
@@ -13,8 +12,24 @@ namespace pttkeys {
 namespace {
 
 #ifdef PTTKEYS_HAVE_UDEV
+// The vendor id out of the HID parent's "HID_ID" ("0003:00007273:00008378":
+// bus, vendor, product in hexadecimal); nothing when it is not there, as on
+// some removals.
+std::optional<std::uint16_t> vendorOf(udev_device* hidraw) {
+    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
+    const char* id = hid ? udev_device_get_property_value(hid, "HID_ID") : nullptr;
+    if (!id)
+        return std::nullopt;
+    const QStringList parts = QString::fromLatin1(id).split(QLatin1Char(':'));
+    bool ok = false;
+    const uint vendor = parts.size() == 3 ? parts[1].toUInt(&ok, 16) : 0;
+    if (!ok || vendor > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(vendor);
+}
+
 // Follows the hidraw subsystem through a udev monitor socket served by the
-// event loop, so events arrive on the UI thread without polling.
+// event loop, so changes arrive on the UI thread without polling.
 class UdevHotplugMonitor : public HotplugMonitor {
 public:
     explicit UdevHotplugMonitor(QObject* parent) : HotplugMonitor(parent) {
@@ -39,6 +54,8 @@ public:
             udev_unref(udev_);
     }
 
+    bool isRunning() const override { return notifier_ != nullptr; }
+
 private:
     void drain() {
         while (udev_device* device = udev_monitor_receive_device(monitor_)) {
@@ -46,11 +63,12 @@ private:
             // The kernel's sequence number differs between unrelated events,
             // which is what the notifier's repeat filter needs.
             const int value = static_cast<int>(udev_device_get_seqnum(device));
+            const std::optional<std::uint16_t> vendor = vendorOf(device);
             udev_device_unref(device);
             if (action == QLatin1String("add"))
-                DeviceManager::instance().handleCall(QStringLiteral("device_added"), value);
+                emit deviceChanged({EventType::add, value, vendor});
             else if (action == QLatin1String("remove"))
-                DeviceManager::instance().handleCall(QStringLiteral("device_removed"), value);
+                emit deviceChanged({EventType::remove, value, vendor});
         }
     }
 
@@ -66,7 +84,7 @@ std::unique_ptr<HotplugMonitor> HotplugMonitor::create(QObject* parent) {
 #ifdef PTTKEYS_HAVE_UDEV
     return std::make_unique<UdevHotplugMonitor>(parent);
 #else
-    // Windows: a device-notification window will feed DeviceManager here.
+    // Windows: a device-notification window will emit deviceChanged here.
     return std::make_unique<HotplugMonitor>(parent);
 #endif
 }

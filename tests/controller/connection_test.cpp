@@ -45,8 +45,8 @@ TEST(Scan, ChoosesTheConfigurationInterface) {
         rig.attachMultiButton({}, c.usagePages);
         LogCapture log;
         rig.scan();
-        ASSERT_TRUE(rig->hidDevice) << c.name;
-        EXPECT_EQ(rig->hidDevice->info().path, c.path) << c.name;
+        ASSERT_TRUE(rig->deviceLink().hidDevice()) << c.name;
+        EXPECT_EQ(rig->deviceLink().hidDevice()->info().path, c.path) << c.name;
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.name;
     }
 }
@@ -71,7 +71,7 @@ TEST(Scan, FallsBackToTheOlderProductIdOnlyWhenNeeded) {
 TEST(Scan, NothingAttachedSendsNothingAndShowsNotConnected) {
     EmulatedController rig;
     rig.scan();
-    EXPECT_FALSE(rig->hidDevice);
+    EXPECT_FALSE(rig->deviceLink().hidDevice());
     EXPECT_FALSE(rig->isConnected());
     EXPECT_TRUE(rig->noDevice());
     EXPECT_EQ(rig->productType(), 5);
@@ -94,7 +94,7 @@ TEST(Scan, DetachedDeviceIsClearedByTheNextScan) {
     rig.scan();
     rig.backend().detach(0);
     rig.scan();
-    EXPECT_FALSE(rig->hidDevice);
+    EXPECT_FALSE(rig->deviceLink().hidDevice());
     EXPECT_FALSE(rig->isConnected());
     EXPECT_TRUE(rig->noDevice());
 }
@@ -170,14 +170,14 @@ TEST(Hotplug, ScansAsTheEventsSay) {
         const int before = rig->scanCount();
         for (const auto& [method, value] : c.calls)
             DeviceManager::instance().handleCall(QString::fromLatin1(method), value);
-        QTest::qWait(2200);
+        // Idle counts the delayed scans too.
         rig.waitIdle();
         EXPECT_EQ(rig->scanCount() - before, c.scans) << c.name;
     }
 }
 
 TEST(Hotplug, RemovalScansAtOnceAndArrivalTwoSecondsLater) {
-    EmulatedController rig;
+    EmulatedController rig{Timing{}};
     DeviceManager::instance().reset();
     rig->onReady();
     rig.waitIdle();

@@ -1,6 +1,7 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -42,10 +43,10 @@ TEST(DeviceSettings, DeviceTabReadsFillTheFields) {
     ASSERT_TRUE(device.rig.waitIdle());
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
-    EXPECT_EQ(device.rig->btAddress(), QStringLiteral("12:34:56:78:9A:BC"));
-    EXPECT_EQ(device.rig->blePower(), 10);
-    EXPECT_EQ(device.rig->bleName(), QStringLiteral("Desk PTT"));
-    EXPECT_EQ(device.rig->autoShutdown(), 300);
+    EXPECT_EQ(device.rig->deviceSettings().btAddress(), QStringLiteral("12:34:56:78:9A:BC"));
+    EXPECT_EQ(device.rig->deviceSettings().blePower(), 10);
+    EXPECT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Desk PTT"));
+    EXPECT_EQ(device.rig->deviceSettings().autoShutdown(), 300);
     for (const char* line :
          {"BT addr: 12:34:56:78:9A:BC", "BLE power: 10", "BLE name: Desk PTT", "0x1Cr: val=300"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line;
@@ -53,31 +54,32 @@ TEST(DeviceSettings, DeviceTabReadsFillTheFields) {
 
 TEST(DeviceSettings, FailedReadsKeepTheFieldsAndLogWithTheirTag) {
     Connected device;
-    device.rig->btAddress.set(QStringLiteral("AA:AA:AA:AA:AA:AA"));
-    device.rig->bleName.set(QStringLiteral("kept"));
+    device.rig->deviceSettings().btAddress.set(QStringLiteral("AA:AA:AA:AA:AA:AA"));
+    device.rig->deviceSettings().bleName.set(QStringLiteral("kept"));
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
     int updates = 0;
-    QObject::connect(&device.rig.controller(), &HomeController::updated, [&] { ++updates; });
+    QObject::connect(&device.rig->deviceSettings(), &Feature::changed, [&] { ++updates; });
 
-    EXPECT_FALSE(device.rig.run(device.rig->readBtAddress()));
-    EXPECT_FALSE(device.rig.run(device.rig->readBlePower()));
-    EXPECT_FALSE(device.rig.run(device.rig->readBleName()));
-    EXPECT_FALSE(device.rig.run(device.rig->readAutoShutdown()));
-    EXPECT_EQ(device.rig->btAddress(), QStringLiteral("AA:AA:AA:AA:AA:AA"));
-    EXPECT_EQ(device.rig->bleName(), QStringLiteral("kept"));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().readBtAddress()));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().readBlePower()));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().readBleName()));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().readAutoShutdown()));
+    EXPECT_EQ(device.rig->deviceSettings().btAddress(), QStringLiteral("AA:AA:AA:AA:AA:AA"));
+    EXPECT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("kept"));
     for (const char* tag : {"0x03: ", "0x1Fr: ", "0x20r: ", "0x1Cr: "})
         EXPECT_TRUE(log.anyStartsWith(QString::fromLatin1(tag))) << tag;
-    // The name and auto-shutdown reads redraw the screen whatever happened.
+    // The name and auto-shutdown reads redraw the panel whatever happened.
     EXPECT_GE(updates, 2);
 }
 
 TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
     Connected device;
     LogCapture log;
-    device.rig->blePower.set(7);
-    EXPECT_TRUE(device.rig.run(device.rig->writeBlePower()));
-    EXPECT_TRUE(device.rig.run(device.rig->writeBleName(QStringLiteral("Caf\u00e9 PTT"))));
+    device.rig->deviceSettings().blePower.set(7);
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().writeBlePower()));
+    EXPECT_TRUE(
+        device.rig.run(device.rig->deviceSettings().writeBleName(QStringLiteral("Caf\u00e9 PTT"))));
 
     const struct {
         const char* typed;
@@ -87,26 +89,30 @@ TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
     for (const auto& s : shutdowns) {
         SCOPED_TRACE(s.typed);
         device.firmware->clearReceived();
-        device.rig->setAutoShutdownFromText(QString::fromLatin1(s.typed));
-        EXPECT_TRUE(device.rig.run(device.rig->writeAutoShutdown()));
+        device.rig->deviceSettings().setAutoShutdownFromText(QString::fromLatin1(s.typed));
+        EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().writeAutoShutdown()));
         const auto frames = device.firmware->received();
         ASSERT_EQ(frames.size(), 2u);
-        EXPECT_EQ(frames[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, s.high, s.low}));
+        // The 6-byte frame goes out padded to the full report.
+        emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, s.high, s.low};
+        expected.resize(65, 0);
+        EXPECT_EQ(frames[0], expected);
         EXPECT_EQ(frames[1], frames[0]);
     }
-    EXPECT_EQ(device.rig->autoShutdown(), 0) << "letters count as 0";
+    EXPECT_EQ(device.rig->deviceSettings().autoShutdown(), 0) << "letters count as 0";
 
     EXPECT_EQ(device.firmware->working().blePower, 7);
     EXPECT_EQ(device.firmware->working().bleName, "Caf PTT");
-    EXPECT_EQ(device.rig->bleName(), QStringLiteral("Caf\u00e9 PTT")) << "keeps what was typed";
+    EXPECT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Caf\u00e9 PTT"))
+        << "keeps what was typed";
     EXPECT_TRUE(log.contains(QStringLiteral("BLE power: written 7")));
     EXPECT_TRUE(log.contains(QStringLiteral("BLE name: written Caf\u00e9 PTT")));
 }
 
 TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
     Connected device;
-    device.rig->blePower.set(3);
-    EXPECT_TRUE(device.rig.run(device.rig->saveBlePowerAndRestart()));
+    device.rig->deviceSettings().blePower.set(3);
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().saveBlePowerAndRestart()));
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xAA, 0x1F}, {0xAA, 0x1F}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
     // The restart reloads flash, where the power never went.
@@ -115,7 +121,7 @@ TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
     device.firmware->clearReceived();
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
-    EXPECT_FALSE(device.rig.run(device.rig->saveBleNameAndRestart()));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().saveBleNameAndRestart()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x20w: ")));
     EXPECT_FALSE(log.anyStartsWith(QStringLiteral("0xE1")));
 }
@@ -123,11 +129,14 @@ TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
 TEST(DeviceSettings, ShutdownAndRestartAreSentTwice) {
     Connected device;
     LogCapture log;
-    EXPECT_TRUE(device.rig.run(device.rig->restartDevice()));
-    EXPECT_TRUE(device.rig.run(device.rig->shutdownDevice()));
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().restartDevice()));
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().shutdownDevice()));
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xAA, 0xE1}, {0xAA, 0xE1}, {0xAA, 0xE2}, {0xAA, 0xE2}}));
-    EXPECT_EQ(device.firmware->received()[0].size(), 5u) << "restart is a 4-byte frame";
+    // Restart is a 4-byte frame, written as the full report.
+    const emulator::Bytes restart = device.firmware->received()[0];
+    ASSERT_EQ(restart.size(), 65u);
+    EXPECT_TRUE(std::all_of(restart.begin() + 5, restart.end(), [](auto b) { return b == 0; }));
     EXPECT_TRUE(log.contains(QStringLiteral("0xE2: shutdown sent")));
     EXPECT_FALSE(device.firmware->isPoweredOn());
 }
@@ -137,7 +146,7 @@ TEST(DeviceSettings, RestartWithoutADeviceIsQueuedAndShowsNoToast) {
     LogCapture log;
     int toasts = 0;
     QObject::connect(&rig.controller(), &HomeController::toastRequested, [&] { ++toasts; });
-    EXPECT_FALSE(rig.run(rig->restartDevice()));
+    EXPECT_FALSE(rig.run(rig->deviceSettings().restartDevice()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
     EXPECT_EQ(toasts, 0);
 }
@@ -148,9 +157,9 @@ TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
     settings.bleName = "Old";
     device.firmware->setWorking(settings);
     device.rig->selectedTab.set(5);
-    device.rig->bleName.set(QStringLiteral("Old"));
+    device.rig->deviceSettings().bleName.set(QStringLiteral("Old"));
 
-    EXPECT_TRUE(device.rig.run(device.rig->factoryReset()));
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().factoryReset()));
     ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
     ASSERT_EQ(device.toasts.size(), 1u);
     EXPECT_EQ(device.toasts[0].first, QStringLiteral("Factory reset successful!"));
@@ -165,7 +174,8 @@ TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
     const Commands tail(sent.end() - 5, sent.end());
     EXPECT_EQ(tail,
               (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
-    EXPECT_EQ(device.rig->bleName(), QString::fromStdString(device.firmware->working().bleName));
+    EXPECT_EQ(device.rig->deviceSettings().bleName(),
+              QString::fromStdString(device.firmware->working().bleName));
 }
 
 TEST(FactoryReset, AnyOtherReplyCountsAsFailed) {
@@ -191,7 +201,7 @@ TEST(FactoryReset, AnyOtherReplyCountsAsFailed) {
         device.firmware->setFaults(c.faults);
         if (!c.injected.empty())
             device.rig.backend().injectInputReport(0, c.injected);
-        EXPECT_FALSE(device.rig.run(device.rig->factoryReset()));
+        EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().factoryReset()));
         ASSERT_EQ(device.toasts.size(), 1u);
         EXPECT_EQ(device.toasts[0].first, QStringLiteral("Factory reset failed!"));
         EXPECT_EQ(device.toasts[0].second, ToastKind::failure);

@@ -43,11 +43,11 @@ TEST(KeyModeSave, SendsOnlyWhatTheModeUsesThenStoresTwice) {
         SCOPED_TRACE(c.mode);
         Connected device;
         device.rig->currentButton.set(4);
-        device.rig->setKeyMode(c.mode);
-        device.rig->setMacroLoopInterval(4294967295LL);
-        device.rig->setMacroLoopCount(3);
+        device.rig->keyModeConfig().setKeyMode(c.mode);
+        device.rig->keyModeConfig().setMacroLoopInterval(4294967295LL);
+        device.rig->keyModeConfig().setMacroLoopCount(3);
         LogCapture log;
-        EXPECT_TRUE(device.rig.run(device.rig->saveKeyModeConfig()));
+        EXPECT_TRUE(device.rig.run(device.rig->keyModeConfig().saveKeyModeConfig()));
         EXPECT_EQ(EmulatedController::commands(*device.firmware), c.sent);
 
         const auto frames = device.firmware->receivedFrames();
@@ -67,24 +67,24 @@ TEST(KeyModeSave, SendsOnlyWhatTheModeUsesThenStoresTwice) {
 
 TEST(KeyModeSave, ReportsFailureWhenTheDeviceRefusesWrites) {
     Connected device;
-    device.rig->setKeyMode(2);
+    device.rig->keyModeConfig().setKeyMode(2);
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
-    EXPECT_FALSE(device.rig.run(device.rig->saveKeyModeConfig()));
-    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10w: Failed to write 7 bytes")));
+    EXPECT_FALSE(device.rig.run(device.rig->keyModeConfig().saveKeyModeConfig()));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10w: Failed to write 65 bytes")));
     // The sequence stops at the first failed step.
     EXPECT_FALSE(log.anyStartsWith(QStringLiteral("0x11w")));
     EXPECT_FALSE(log.contains(QStringLiteral("0xB0: saving...")));
 
-    EXPECT_FALSE(device.rig.run(device.rig->saveSettings()));
+    EXPECT_FALSE(device.rig.run(device.rig->deviceSettings().saveSettings()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0xB0: Failed to write 65 bytes")));
     EXPECT_FALSE(log.contains(QStringLiteral("0xB0: done")));
 }
 
 TEST(KeyModeSave, NothingIsSentWithoutADevice) {
     EmulatedController rig;
-    EXPECT_FALSE(rig.run(rig->saveKeyModeConfig()));
-    EXPECT_FALSE(rig.run(rig->saveSettings()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().saveKeyModeConfig()));
+    EXPECT_FALSE(rig.run(rig->deviceSettings().saveSettings()));
 }
 
 TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
@@ -92,16 +92,16 @@ TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
     auto settings = device.firmware->working();
     settings.buttons[0].keyMode = 7;
     device.firmware->setWorking(settings);
-    EXPECT_TRUE(device.rig.run(device.rig->readKeyMode()));
-    EXPECT_EQ(device.rig->keyMode(), 7);
+    EXPECT_TRUE(device.rig.run(device.rig->keyModeConfig().readKeyMode()));
+    EXPECT_EQ(device.rig->keyModeConfig().keyMode(), 7);
 
     const emulator::Faults rejected[] = {{.badStatus = true}, {.wrongCommand = true}};
     for (const emulator::Faults& faults : rejected) {
         device.firmware->setFaults(faults);
         settings.buttons[0].keyMode = 3;
         device.firmware->setWorking(settings);
-        EXPECT_FALSE(device.rig.run(device.rig->readKeyMode()));
-        EXPECT_EQ(device.rig->keyMode(), 7);
+        EXPECT_FALSE(device.rig.run(device.rig->keyModeConfig().readKeyMode()));
+        EXPECT_EQ(device.rig->keyModeConfig().keyMode(), 7);
     }
 }
 
@@ -123,11 +123,13 @@ TEST(LoopSettings, ClampAndRewriteTheFieldText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        rig->setMacroLoopIntervalFromText(QString::fromLatin1(c.typed));
-        rig->setMacroLoopCountFromText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(rig->macroLoopIntervalText->text(), QString::fromLatin1(c.interval));
-        EXPECT_EQ(rig->macroLoopCountText->text(), QString::fromLatin1(c.count));
-        EXPECT_EQ(QString::number(rig->macroLoopInterval()), QString::fromLatin1(c.interval));
+        rig->keyModeConfig().setMacroLoopIntervalFromText(QString::fromLatin1(c.typed));
+        rig->keyModeConfig().setMacroLoopCountFromText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(rig->keyModeConfig().macroLoopIntervalText->text(),
+                  QString::fromLatin1(c.interval));
+        EXPECT_EQ(rig->keyModeConfig().macroLoopCountText->text(), QString::fromLatin1(c.count));
+        EXPECT_EQ(QString::number(rig->keyModeConfig().macroLoopInterval()),
+                  QString::fromLatin1(c.interval));
     }
 }
 
@@ -141,7 +143,7 @@ TEST(LoopSettings, DecimalTextReading) {
 }
 
 TEST(KeyModeNames, AreTheFourLabelKeysInModeOrder) {
-    EXPECT_EQ(HomeController::keyModeNames(),
+    EXPECT_EQ(KeyModeConfig::keyModeNames(),
               (QStringList{"Mode 0: No Send", "Mode 1: Press/Release Macro",
                            "Mode 2: Release Loop (Counted)", "Mode 3: Toggle Press Loop"}));
 }

@@ -21,7 +21,7 @@ KeyboardEntityPtr find(KeyboardEntityLists& table, const QString& name, const QS
 // What an on-screen keyboard does on a click.
 void click(HomeController& controller, const KeyboardEntityPtr& key) {
     key->selected = !key->selected;
-    controller.getKey(key->type, key);
+    controller.legacyAssignment().getKey(key->type, key);
 }
 
 QStringList names(const QList<KeyboardEntityPtr>& keys) {
@@ -33,10 +33,11 @@ QStringList names(const QList<KeyboardEntityPtr>& keys) {
 
 int markedCount(HomeController& c) {
     int count = 0;
-    for (KeyboardEntityLists* table :
-         {&c.mouseKeyboardEntityLists(), &c.computerKeyboardEntityLists(),
-          &c.alphabetKeyboardEntityLists(), &c.navigationKeyboardEntityLists(),
-          &c.numericKeyboardEntityLists()})
+    for (KeyboardEntityLists* table : {&c.legacyAssignment().mouseKeyboardEntityLists(),
+                                       &c.legacyAssignment().computerKeyboardEntityLists(),
+                                       &c.legacyAssignment().alphabetKeyboardEntityLists(),
+                                       &c.legacyAssignment().navigationKeyboardEntityLists(),
+                                       &c.legacyAssignment().numericKeyboardEntityLists()})
         table->forEachKey([&](const KeyboardEntityPtr& key) { count += key->selected ? 1 : 0; });
     return count;
 }
@@ -46,62 +47,65 @@ int markedCount(HomeController& c) {
 TEST(ControllerKeySelection, ClicksKeepTableOrderAndSignalAnUpdate) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    QSignalSpy updates(&c, &HomeController::updated);
+    // The legacy feature tells its screen.
+    QSignalSpy updates(&c.legacyAssignment(), &Feature::changed);
 
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "Shift", "02"));
-    click(c, find(c.numericKeyboardEntityLists(), "LittleOne"));
-    EXPECT_EQ(names(c.selectedKeys()), QStringList({"LittleOne", "LetterA", "LetterB"}));
-    EXPECT_EQ(names(c.selectedSpecialKeys()), QStringList({"Shift"}));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Shift", "02"));
+    click(c, find(c.legacyAssignment().numericKeyboardEntityLists(), "LittleOne"));
+    EXPECT_EQ(names(c.legacyAssignment().selectedKeys()),
+              QStringList({"LittleOne", "LetterA", "LetterB"}));
+    EXPECT_EQ(names(c.legacyAssignment().selectedSpecialKeys()), QStringList({"Shift"}));
     EXPECT_EQ(updates.size(), 4);
 
-    click(c, find(c.mouseKeyboardEntityLists(), "MouseLeft"));
-    EXPECT_EQ(names(c.selectedKeys()), QStringList({"MouseLeft"}));
-    EXPECT_TRUE(c.selectedSpecialKeys().isEmpty());
+    click(c, find(c.legacyAssignment().mouseKeyboardEntityLists(), "MouseLeft"));
+    EXPECT_EQ(names(c.legacyAssignment().selectedKeys()), QStringList({"MouseLeft"}));
+    EXPECT_TRUE(c.legacyAssignment().selectedSpecialKeys().isEmpty());
     EXPECT_EQ(markedCount(c), 1);
 }
 
 TEST(ControllerKeySelection, AKeyClickEmptiesKeyDownTextButNotKeyUpText) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    c.keyDownText->setText("abc");
-    c.hasKeyDownText.set(true);
-    c.keyUpText->setText("xyz");
-    c.hasKeyUpText.set(true);
+    c.legacyAssignment().keyDownText->setText("abc");
+    c.legacyAssignment().hasKeyDownText.set(true);
+    c.legacyAssignment().keyUpText->setText("xyz");
+    c.legacyAssignment().hasKeyUpText.set(true);
 
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    EXPECT_EQ(c.keyDownText->text(), "");
-    EXPECT_FALSE(c.hasKeyDownText());
-    EXPECT_EQ(c.keyUpText->text(), "xyz");
-    EXPECT_EQ(names(c.selectedKeys()), QStringList({"LetterA"}));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text(), "");
+    EXPECT_FALSE(c.legacyAssignment().hasKeyDownText());
+    EXPECT_EQ(c.legacyAssignment().keyUpText->text(), "xyz");
+    EXPECT_EQ(names(c.legacyAssignment().selectedKeys()), QStringList({"LetterA"}));
 }
 
 TEST(ControllerKeySelection, TypingTheFirstCharacterClearsEveryPickedKey) {
     EmulatedController rig;
     HomeController& c = rig.controller();
     c.onInit();
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "Ctrl", "01"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
     ASSERT_EQ(markedCount(c), 2);
 
-    c.hasKeyDownText.set(true);
+    c.legacyAssignment().hasKeyDownText.set(true);
     EXPECT_EQ(markedCount(c), 0);
-    EXPECT_TRUE(c.selectedKeys().isEmpty());
-    EXPECT_TRUE(c.selectedSpecialKeys().isEmpty());
+    EXPECT_TRUE(c.legacyAssignment().selectedKeys().isEmpty());
+    EXPECT_TRUE(c.legacyAssignment().selectedSpecialKeys().isEmpty());
 }
 
 TEST(ControllerKeySelection, DecodingHelpersMarkWithoutAnUpdate) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    QSignalSpy updates(&c, &HomeController::updated);
-    c._procMod(0x22);
-    c.selectKey(c.navigationKeyboardEntityLists(), "4A");
-    EXPECT_EQ(names(c.selectedSpecialKeys()), QStringList({"Shift", "Shift"}));
-    EXPECT_EQ(names(c.selectedKeys()), QStringList({"Home"}));
+    // The legacy feature tells its screen.
+    QSignalSpy updates(&c.legacyAssignment(), &Feature::changed);
+    c.legacyAssignment()._procMod(0x22);
+    c.legacyAssignment().selectKey(c.legacyAssignment().navigationKeyboardEntityLists(), "4A");
+    EXPECT_EQ(names(c.legacyAssignment().selectedSpecialKeys()), QStringList({"Shift", "Shift"}));
+    EXPECT_EQ(names(c.legacyAssignment().selectedKeys()), QStringList({"Home"}));
     EXPECT_EQ(updates.size(), 0);
 
-    c.cleanSelectKeys();
+    c.legacyAssignment().cleanSelectKeys();
     EXPECT_EQ(markedCount(c), 0);
     EXPECT_EQ(updates.size(), 1);
 }
@@ -109,7 +113,9 @@ TEST(ControllerKeySelection, DecodingHelpersMarkWithoutAnUpdate) {
 TEST(ControllerKeySelection, TablesAreChineseUntilReplaced) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    EXPECT_EQ(find(c.numericKeyboardEntityLists(), "LittleSeven")->toolTop, "小键盘7");
-    c.replaceKeyTables(KeyTableVariant::english);
-    EXPECT_EQ(find(c.numericKeyboardEntityLists(), "LittleSeven")->toolTop, "Keypad 7");
+    EXPECT_EQ(find(c.legacyAssignment().numericKeyboardEntityLists(), "LittleSeven")->toolTop,
+              "小键盘7");
+    c.legacyAssignment().replaceKeyTables(KeyTableVariant::english);
+    EXPECT_EQ(find(c.legacyAssignment().numericKeyboardEntityLists(), "LittleSeven")->toolTop,
+              "Keypad 7");
 }

@@ -23,15 +23,16 @@ KeyboardEntityPtr find(KeyboardEntityLists& table, const QString& name, const QS
 // What an on-screen keyboard does on a click.
 void click(HomeController& controller, const KeyboardEntityPtr& key) {
     key->selected = !key->selected;
-    controller.getKey(key->type, key);
+    controller.legacyAssignment().getKey(key->type, key);
 }
 
 QStringList markedNames(HomeController& c) {
     QStringList names;
-    for (KeyboardEntityLists* table :
-         {&c.mouseKeyboardEntityLists(), &c.computerKeyboardEntityLists(),
-          &c.alphabetKeyboardEntityLists(), &c.navigationKeyboardEntityLists(),
-          &c.numericKeyboardEntityLists()})
+    for (KeyboardEntityLists* table : {&c.legacyAssignment().mouseKeyboardEntityLists(),
+                                       &c.legacyAssignment().computerKeyboardEntityLists(),
+                                       &c.legacyAssignment().alphabetKeyboardEntityLists(),
+                                       &c.legacyAssignment().navigationKeyboardEntityLists(),
+                                       &c.legacyAssignment().numericKeyboardEntityLists()})
         table->forEachKey([&](const KeyboardEntityPtr& key) {
             if (key->selected)
                 names << key->name + QLatin1Char('/') + key->hid;
@@ -81,12 +82,12 @@ TEST(LegacyAssignment, DownloadOfPickedKeysIsWrittenTwice) {
     LegacyRig r;
     HomeController& c = r.c();
     c.currentButton.set(0);
-    c.workMode.set(1);
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "Ctrl", "01"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "Shift", "02"));
+    c.legacyAssignment().workMode.set(1);
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Shift", "02"));
 
-    EXPECT_TRUE(r.rig.run(c.sendData()));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
     const Bytes expected =
         frame64({0x72, 0x73, 0xAA, 0x02, 0x01, 0x08, 0x01, 0x03, 0x03, 0x00, 0x04});
     EXPECT_EQ(downloadFrames(*r.device), (std::vector<Bytes>{expected, expected}));
@@ -97,13 +98,13 @@ TEST(LegacyAssignment, DownloadOfPickedKeysIsWrittenTwice) {
 TEST(LegacyAssignment, KeysWinOverTextsAndTextsGoWhenNoKeyIsPicked) {
     LegacyRig r;
     HomeController& c = r.c();
-    c.editKeyUpText(QStringLiteral("up"));
-    click(c, find(c.mouseKeyboardEntityLists(), "MouseRight"));
-    EXPECT_TRUE(r.rig.run(c.sendData()));
+    c.legacyAssignment().editKeyUpText(QStringLiteral("up"));
+    click(c, find(c.legacyAssignment().mouseKeyboardEntityLists(), "MouseRight"));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
     EXPECT_EQ(downloadFrames(*r.device).back()[7], 1) << "the mouse button, not the text";
 
-    click(c, find(c.mouseKeyboardEntityLists(), "MouseRight"));
-    EXPECT_TRUE(r.rig.run(c.sendData()));
+    click(c, find(c.legacyAssignment().mouseKeyboardEntityLists(), "MouseRight"));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
     EXPECT_EQ(downloadFrames(*r.device).back(),
               frame64({0x72, 0x73, 0xAA, 0x02, 0x01, 0x04, 0x01, 0x04, 0x00, 'u', 'p', 0x00}))
         << "work mode 1 as read by the scan";
@@ -129,9 +130,9 @@ TEST(LegacyAssignment, NothingToSendOrNothingSendableWritesNothing) {
         LegacyRig r;
         HomeController& c = r.c();
         if (!t.keyDown.isEmpty())
-            c.editKeyDownText(t.keyDown);
-        c.setHexMode(t.hex);
-        EXPECT_FALSE(r.rig.run(c.sendData()));
+            c.legacyAssignment().editKeyDownText(t.keyDown);
+        c.legacyAssignment().setHexMode(t.hex);
+        EXPECT_FALSE(r.rig.run(c.legacyAssignment().sendData()));
         EXPECT_TRUE(r.device->receivedFrames().empty());
         EXPECT_TRUE(r.lastToast().startsWith(QLatin1String(t.toastStart)))
             << r.lastToast().toStdString();
@@ -143,11 +144,11 @@ TEST(LegacyAssignment, NothingToSendOrNothingSendableWritesNothing) {
 TEST(LegacyAssignment, AKeyWhoseCodeIsNotHexFailsTheDownload) {
     LegacyRig r;
     HomeController& c = r.c();
-    KeyboardEntityPtr a = find(c.alphabetKeyboardEntityLists(), "LetterA");
+    KeyboardEntityPtr a = find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA");
     const QString original = a->hid;
     a->hid = QStringLiteral("zz");
     click(c, a);
-    EXPECT_FALSE(r.rig.run(c.sendData()));
+    EXPECT_FALSE(r.rig.run(c.legacyAssignment().sendData()));
     a->hid = original;
     EXPECT_TRUE(r.device->receivedFrames().empty());
     EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings failed!"));
@@ -156,12 +157,12 @@ TEST(LegacyAssignment, AKeyWhoseCodeIsNotHexFailsTheDownload) {
 TEST(LegacyAssignment, AWriteFailureIsReportedAndMarksTheDeviceNotConnected) {
     LegacyRig r;
     HomeController& c = r.c();
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
     emulator::Faults faults;
     faults.failWrites = true;
     r.device->setFaults(faults);
     LogCapture log;
-    EXPECT_FALSE(r.rig.run(c.sendData()));
+    EXPECT_FALSE(r.rig.run(c.legacyAssignment().sendData()));
     EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings failed!"));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
     EXPECT_FALSE(c.isConnected());
@@ -183,21 +184,22 @@ TEST(LegacyAssignment, ReadDecodesKeysAndTexts) {
 
     LogCapture log;
     c.currentButton.set(1);
-    EXPECT_TRUE(r.rig.run(c.getSetting()));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
     EXPECT_EQ(markedNames(c), (QStringList{"Alt/04", "Ctrl/01", "LetterA/04"}));
-    EXPECT_EQ(c.workMode(), 2);
+    EXPECT_EQ(c.legacyAssignment().workMode(), 2);
     EXPECT_EQ(c.currentButton(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("gs: sent btn=2")));
     EXPECT_TRUE(
         log.contains(QStringLiteral("gs: recv len=64 raw=04 72 73 bb 01 02 08 02 03 05 00 04 00")));
 
     c.currentButton.set(2);
-    EXPECT_TRUE(r.rig.run(c.getSetting()));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
     EXPECT_TRUE(markedNames(c).isEmpty());
-    EXPECT_EQ(c.keyDownText->text(), QStringLiteral("ab"));
-    EXPECT_EQ(c.keyUpText->text(), QStringLiteral("cd"));
-    EXPECT_FALSE(c.hasKeyDownText()) << "texts from the device do not count as typed";
-    EXPECT_EQ(c.workMode(), 0);
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QStringLiteral("ab"));
+    EXPECT_EQ(c.legacyAssignment().keyUpText->text(), QStringLiteral("cd"));
+    EXPECT_FALSE(c.legacyAssignment().hasKeyDownText())
+        << "texts from the device do not count as typed";
+    EXPECT_EQ(c.legacyAssignment().workMode(), 0);
 }
 
 TEST(LegacyAssignment, ReplyForButtonZeroIsMendedByTheNextDownload) {
@@ -219,8 +221,8 @@ TEST(LegacyAssignment, ReplyForButtonZeroIsMendedByTheNextDownload) {
     HomeController& c = rig.controller();
     EXPECT_EQ(c.currentButton(), -1);
 
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    EXPECT_TRUE(rig.run(c.sendData()));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    EXPECT_TRUE(rig.run(c.legacyAssignment().sendData()));
     EXPECT_EQ(c.currentButton(), 0);
     ASSERT_FALSE(downloadFrames(*device).empty());
     EXPECT_EQ(downloadFrames(*device).front()[4], 1) << "sent as button number 1";
@@ -250,10 +252,10 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
         r.device->setAssignment(1, t.stored);
         r.device->setFaults(t.faults);
         c.currentButton.set(0);
-        c.workMode.set(2);
-        click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
+        c.legacyAssignment().workMode.set(2);
+        click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
         LogCapture log;
-        EXPECT_FALSE(r.rig.run(c.getSetting()));
+        EXPECT_FALSE(r.rig.run(c.legacyAssignment().getSetting()));
         EXPECT_TRUE(log.anyStartsWith(QString::fromLatin1(t.logged)));
         EXPECT_TRUE(r.toasts.isEmpty());
     }
@@ -263,69 +265,69 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
     emulator::Faults wrong;
     wrong.wrongCommand = true;
     r.device->setFaults(wrong);
-    c.workMode.set(2);
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
-    r.rig.run(c.getSetting());
+    c.legacyAssignment().workMode.set(2);
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
+    r.rig.run(c.legacyAssignment().getSetting());
     EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});
-    EXPECT_EQ(c.workMode(), 2);
+    EXPECT_EQ(c.legacyAssignment().workMode(), 2);
 }
 
 TEST(LegacyAssignment, ASilentDeviceIsOpenedAfreshAndTheReadNotRepeated) {
     LegacyRig r;
     HomeController& c = r.c();
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterB"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
     emulator::Faults silent;
     silent.silent = true;
     r.device->setFaults(silent);
     LogCapture log;
-    EXPECT_FALSE(r.rig.run(c.getSetting()));
+    EXPECT_FALSE(r.rig.run(c.legacyAssignment().getSetting()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("gs: recv failed: ")));
-    ASSERT_TRUE(c.hidDevice);
-    EXPECT_TRUE(c.hidDevice->isOpen());
+    ASSERT_TRUE(c.deviceLink().hidDevice());
+    EXPECT_TRUE(c.deviceLink().hidDevice()->isOpen());
     EXPECT_EQ(r.device->receivedFrames().size(), 1u);
     EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});
     EXPECT_TRUE(c.isConnected());
 
     // Once the device answers again, the next read goes through.
     r.device->setFaults({});
-    EXPECT_TRUE(r.rig.run(c.getSetting()));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
 }
 
 TEST(LegacyAssignment, PickedKeysComeBackAfterSwitchingButtons) {
     LegacyRig r;
     HomeController& c = r.c();
-    c.selectLegacyButton(1);
+    c.legacyAssignment().selectLegacyButton(1);
     r.rig.waitIdle();
-    c.setWorkMode(0);
-    click(c, find(c.alphabetKeyboardEntityLists(), "Win", "08"));
-    click(c, find(c.navigationKeyboardEntityLists(), "Home"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterZ"));
+    c.legacyAssignment().setWorkMode(0);
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Win", "08"));
+    click(c, find(c.legacyAssignment().navigationKeyboardEntityLists(), "Home"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterZ"));
     const QStringList picked = markedNames(c);
-    EXPECT_TRUE(r.rig.run(c.sendData()));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
 
-    c.selectLegacyButton(0);
+    c.legacyAssignment().selectLegacyButton(0);
     r.rig.waitIdle();
     EXPECT_TRUE(markedNames(c).isEmpty());
-    EXPECT_EQ(c.workMode(), 1);
-    c.selectLegacyButton(1);
+    EXPECT_EQ(c.legacyAssignment().workMode(), 1);
+    c.legacyAssignment().selectLegacyButton(1);
     r.rig.waitIdle();
     EXPECT_EQ(markedNames(c), picked);
-    EXPECT_EQ(c.workMode(), 0);
+    EXPECT_EQ(c.legacyAssignment().workMode(), 0);
     EXPECT_EQ(c.currentButton(), 1);
 }
 
 TEST(LegacyAssignment, CleanAllDataDropsKeysAndTexts) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    c.editKeyUpText(QStringLiteral("bye"));
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    c.keyDownText->setText(QStringLiteral("hi"));
-    QSignalSpy updates(&c, &HomeController::updated);
-    c.cleanAllData();
+    c.legacyAssignment().editKeyUpText(QStringLiteral("bye"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    c.legacyAssignment().keyDownText->setText(QStringLiteral("hi"));
+    QSignalSpy updates(&c.legacyAssignment(), &Feature::changed);
+    c.legacyAssignment().cleanAllData();
     EXPECT_TRUE(markedNames(c).isEmpty());
-    EXPECT_TRUE(c.selectedKeys().isEmpty());
-    EXPECT_EQ(c.keyDownText->text(), QString());
-    EXPECT_EQ(c.keyUpText->text(), QString());
+    EXPECT_TRUE(c.legacyAssignment().selectedKeys().isEmpty());
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QString());
+    EXPECT_EQ(c.legacyAssignment().keyUpText->text(), QString());
     EXPECT_GE(updates.size(), 1);
 }
 
@@ -334,17 +336,17 @@ TEST(LegacyAssignment, TypedTextsAreCutAtTheLimitAndTheFirstCharacterDropsKeys) 
     HomeController& c = rig.controller();
     c.onInit();
     rig.waitIdle();
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    c.editKeyDownText(QString(250, QLatin1Char('k')));
-    EXPECT_EQ(c.keyDownText->text().size(), HomeController::kLegacyTextLimit);
-    EXPECT_TRUE(c.hasKeyDownText());
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    c.legacyAssignment().editKeyDownText(QString(250, QLatin1Char('k')));
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text().size(), LegacyAssignment::kLegacyTextLimit);
+    EXPECT_TRUE(c.legacyAssignment().hasKeyDownText());
     EXPECT_TRUE(markedNames(c).isEmpty());
 
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    c.editKeyUpText(QStringLiteral("u"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    c.legacyAssignment().editKeyUpText(QStringLiteral("u"));
     EXPECT_TRUE(markedNames(c).isEmpty());
-    click(c, find(c.alphabetKeyboardEntityLists(), "LetterA"));
-    c.editKeyUpText(QString());
-    EXPECT_FALSE(c.hasKeyUpText());
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    c.legacyAssignment().editKeyUpText(QString());
+    EXPECT_FALSE(c.legacyAssignment().hasKeyUpText());
     EXPECT_EQ(markedNames(c), QStringList{"LetterA/04"}) << "emptying a text keeps the keys";
 }

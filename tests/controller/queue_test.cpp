@@ -1,7 +1,9 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,11 +58,11 @@ TEST(Queue, BadRepliesChangeNothing) {
         auto firmware = rig.attachMultiButton();
         rig.scan();
         firmware->setFaults(c.faults);
-        rig->keyMode.set(2);
+        rig->keyModeConfig().keyMode.set(2);
         rig->keyCount.set(9);
-        EXPECT_FALSE(rig.run(rig->readKeyMode())) << c.name;
+        EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode())) << c.name;
         EXPECT_FALSE(rig.run(rig->readKeyCount())) << c.name;
-        EXPECT_EQ(rig->keyMode(), 2) << c.name;
+        EXPECT_EQ(rig->keyModeConfig().keyMode(), 2) << c.name;
         EXPECT_EQ(rig->keyCount(), 9) << c.name;
     }
 }
@@ -72,9 +74,9 @@ TEST(Queue, FramesOfTwoOperationsNeverInterleave) {
     rig.backend().setLatency(std::chrono::milliseconds(30));
     firmware->clearReceived();
     rig->currentButton.set(3);
-    auto a = rig->readKeyMode();
+    auto a = rig->keyModeConfig().readKeyMode();
     rig->currentButton.set(4);
-    auto b = rig->readKeyMode();
+    auto b = rig->keyModeConfig().readKeyMode();
     rig.run(std::move(a));
     rig.run(std::move(b));
     const auto frames = firmware->receivedFrames();
@@ -91,7 +93,7 @@ TEST(Queue, UnplugMidOperationFailsCleanly) {
     faults.unplugAfterFrames = 1;
     firmware->setFaults(faults);
     LogCapture log;
-    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10r: Failed to receive input report")));
     EXPECT_FALSE(rig.run(rig->readMacroLen()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x02: Failed to write 65 bytes")));
@@ -117,10 +119,57 @@ TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
     });
     ticker.start(5);
     // The key-mode read waits out its three-second timeout on the I/O thread.
-    EXPECT_FALSE(rig.run(rig->readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
     ticker.stop();
     EXPECT_GE(clock.elapsed(), 2900);
     // A blocked loop would show one gap of about three seconds; the bound is
     // loose so that a busy machine under the sanitizers does not trip it.
     EXPECT_LT(worstGap, 250) << "the window would have frozen for " << worstGap << " ms";
+}
+
+TEST(Queue, ABodyThrowingSomethingElseThanAnExceptionLeavesTheQueueWorking) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    LogCapture log;
+    auto throwing = rig->deviceLink().runHidOp([](HidDevice&) -> QCoro::Task<bool> {
+        throw 42;
+        co_return true;
+    });
+    EXPECT_FALSE(rig.run(std::move(throwing)));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+    EXPECT_TRUE(rig.run(rig->readMacroLen())) << "the next operation still runs";
+    EXPECT_TRUE(rig.waitIdle());
+}
+
+TEST(Queue, ABodyRunningPastTheLongestReplyIsReportedAsStalled) {
+    Timing timing = EmulatedController::fastTiming();
+    timing.stallLimit = std::chrono::milliseconds(20);
+    EmulatedController rig{timing};
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    LogCapture log;
+    auto slow = rig->deviceLink().runHidOp([](HidDevice&) -> QCoro::Task<bool> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(200));
+        co_return true;
+    });
+    auto stalls = [&log] {
+        return log.lines().filter(QRegularExpression(QStringLiteral("^HID: queue stalled"))).size();
+    };
+    EXPECT_TRUE(rig.run(std::move(slow)));
+    EXPECT_EQ(stalls(), 1);
+    EXPECT_TRUE(rig.run(rig->readMacroLen()));
+    EXPECT_EQ(stalls(), 1) << "a quick operation is not reported";
+}
+
+TEST(Queue, EveryFrameReachesTheDeviceAsAFullReport) {
+    EmulatedController rig;
+    auto firmware = rig.attachMultiButton();
+    rig.scan();
+    // 0x10 writes are built as 6-byte frames, 0x11 as 9 bytes, 0x03 as 64.
+    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeKeyMode()));
+    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeMacroLoopInterval()));
+    EXPECT_TRUE(rig.run(rig->deviceSettings().readBtAddress()));
+    for (std::size_t length : rig.backend().rawWriteLengths(0))
+        EXPECT_EQ(length, 65u);
 }

@@ -35,8 +35,8 @@ TEST(StartLanguage, KeyTablesMatchTheStoredLanguage) {
                 .setValue(QStringLiteral("current_local"), QString::fromLatin1(c.stored));
         MySharedPref::init(std::make_unique<QSettings>(path, QSettings::IniFormat));
         EmulatedController rig;
-        rig->matchKeyTablesToStartLanguage();
-        EXPECT_EQ(tooltips(rig->mouseKeyboardEntityLists()),
+        rig->language().matchKeyTablesToStartLanguage();
+        EXPECT_EQ(tooltips(rig->legacyAssignment().mouseKeyboardEntityLists()),
                   tooltips(keyboardTable(TypeLayout::mouse, c.expected)))
             << c.stored;
         MySharedPref::close();

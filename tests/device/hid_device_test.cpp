@@ -42,14 +42,18 @@ struct Rig {
 
 } // namespace
 
-TEST(HidDevice, ShortFrameGoesOutAsReportIdFourPlusItsBytes) {
+TEST(HidDevice, ShortFrameGoesOutAsAFullReport) {
     Rig rig;
     test::awaitTask(rig.device->open());
     test::awaitTask(rig.device->write(Bytes{0x72, 0x73, 0xAA, 0x10, 0x01, 0x02}));
+    // One write of 65 bytes: report id 4, the six frame bytes, 58 zero bytes.
+    // hidraw would pass a 7-byte write on as a 7-byte report.
+    EXPECT_EQ(rig.backend.rawWriteLengths(0), (std::vector<std::size_t>{65}));
     const auto received = rig.firmware->received();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], (Bytes{0x04, 0x72, 0x73, 0xAA, 0x10, 0x01, 0x02}));
-    // The HID layer pads the report; the firmware sees 58 zero bytes after the frame.
+    Bytes expected{0x04, 0x72, 0x73, 0xAA, 0x10, 0x01, 0x02};
+    expected.resize(65, 0);
+    EXPECT_EQ(received[0], expected);
     const Bytes frame = rig.firmware->receivedFrames()[0];
     EXPECT_EQ(frame.size(), 64u);
     EXPECT_TRUE(std::all_of(frame.begin() + 6, frame.end(), [](auto b) { return b == 0; }));
@@ -74,7 +78,7 @@ TEST(HidDevice, WriteAndReadFailuresCarryTheHidErrorText) {
     faults.failWrites = true;
     rig.firmware->setFaults(faults);
     EXPECT_EQ(rig.errorOf(rig.device->write(Bytes(6, 0x72))),
-              "Failed to write 7 bytes. Error: Broken pipe");
+              "Failed to write 65 bytes. Error: Broken pipe");
 
     rig.firmware->setFaults({});
     rig.backend.detach(0);

@@ -69,12 +69,12 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     EXPECT_EQ(shutdown->text(), QStringLiteral("0"));
     shutdown->selectAll();
     QTest::keyClicks(shutdown, QStringLiteral("300"));
-    EXPECT_EQ(controller().autoShutdown(), 300);
+    EXPECT_EQ(controller().deviceSettings().autoShutdown(), 300);
 
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Mic 2"));
-    EXPECT_EQ(controller().bleName(), QStringLiteral("Mic 2"));
+    EXPECT_EQ(controller().deviceSettings().bleName(), QStringLiteral("Mic 2"));
 
     firmware->clearReceived();
     click("autoShutdownSaveButton");
@@ -84,7 +84,9 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
         EmulatedController::commands(*firmware),
         (Commands{
             {0xAA, 0x1C}, {0xAA, 0x1C}, {0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
-    EXPECT_EQ(firmware->received()[0], (emulator::Bytes{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C}));
+    emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C};
+    expected.resize(65, 0);
+    EXPECT_EQ(firmware->received()[0], expected);
 }
 
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
@@ -98,9 +100,9 @@ TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
     EXPECT_EQ(slider->maximum(), 10);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_End);
-    EXPECT_EQ(controller().blePower(), 10);
+    EXPECT_EQ(controller().deviceSettings().blePower(), 10);
     QTest::keyClick(slider, Qt::Key_Left);
-    EXPECT_EQ(controller().blePower(), 9);
+    EXPECT_EQ(controller().deviceSettings().blePower(), 9);
     EXPECT_EQ(find<QLabel>("blePowerValue")->text(), QStringLiteral("9"));
 }
 

@@ -51,12 +51,13 @@ TEST_F(HomeViewTest, WithoutDeviceTheDeviceActionsAreDimmedAndInert) {
     EXPECT_EQ(currentSnackBar(), nullptr);
 
     // The always-enabled actions act: the selection is cleared ...
-    controller().selectKey(controller().alphabetKeyboardEntityLists(), QStringLiteral("04"));
-    ASSERT_FALSE(controller().selectedKeys().isEmpty());
+    controller().legacyAssignment().selectKey(
+        controller().legacyAssignment().alphabetKeyboardEntityLists(), QStringLiteral("04"));
+    ASSERT_FALSE(controller().legacyAssignment().selectedKeys().isEmpty());
     controller().productType.set(5);
     controller().update();
     click("clearSelectionButton");
-    EXPECT_TRUE(controller().selectedKeys().isEmpty());
+    EXPECT_TRUE(controller().legacyAssignment().selectedKeys().isEmpty());
 
     // ... and a rescan starts.
     const int scansBefore = controller().scanCount();

@@ -1,6 +1,7 @@
 #include "controller/translate.h"
 #include "home_view_fixture.h"
 #include "ui/home/tab_row.h"
+#include "ui/home/tabs.h"
 #include "ui/theme/my_theme.h"
 #include "ui/toast/custom_snack_bar.h"
 
@@ -41,7 +42,9 @@ TEST_F(HomeViewTest, ScreenshotsOfEveryLayoutAndTab) {
             controller().changeTab(index);
             ASSERT_TRUE(emulated_->waitIdle());
             save(prefix + QStringLiteral("tab%1-").arg(index) +
-                 QString::fromLatin1(TabRow::objectNames()[index]).mid(3).toLower());
+                 QString::fromLatin1(tabTable()[static_cast<std::size_t>(index)].objectName)
+                     .mid(3)
+                     .toLower());
         }
         controller().changeTab(0);
         ASSERT_TRUE(emulated_->waitIdle());

@@ -44,16 +44,20 @@ protected:
         MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
         LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
         emulated_ = std::make_unique<EmulatedController>();
-        emulated_->controller().matchKeyTablesToStartLanguage();
+        emulated_->controller().language().matchKeyTablesToStartLanguage();
         view_ = std::make_unique<HomeView>(emulated_->controller());
         view_->show();
         settle();
     }
 
-    // Lets posted events (language changes, refreshes) arrive.
-    static void settle() {
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Waits until the controller has nothing queued, running or waiting and
+    // the posted events (language changes, refreshes) have arrived.
+    void settle() {
+        if (emulated_) {
+            EXPECT_TRUE(emulated_->waitIdle());
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QString storedLanguage() const {

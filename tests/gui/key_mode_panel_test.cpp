@@ -43,7 +43,7 @@ TEST_F(KeyModePanelTest, TappingARowWritesTheModeAtOnce) {
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
     ASSERT_TRUE(emulated_->waitIdle());
-    EXPECT_EQ(controller().keyMode(), 2);
+    EXPECT_EQ(controller().keyModeConfig().keyMode(), 2);
     EXPECT_EQ(EmulatedController::commands(*firmware), (Commands{{0xAA, 0x10}, {0xAA, 0x10}}));
     EXPECT_EQ(firmware->receivedFrames()[0][4], 2) << "button";
     EXPECT_EQ(firmware->working().buttons[2].keyMode, 2);
@@ -89,7 +89,7 @@ TEST_F(KeyModePanelTest, AModeOutsideTheFourHighlightsNoRow) {
     settings.buttons[0].keyMode = 7;
     firmware->setWorking(settings);
     emulated_->scan();
-    ASSERT_EQ(controller().keyMode(), 7);
+    ASSERT_EQ(controller().keyModeConfig().keyMode(), 7);
     for (const char* name :
          {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
         EXPECT_FALSE(find<QRadioButton>(name)->isChecked()) << name;

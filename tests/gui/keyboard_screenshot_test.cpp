@@ -22,31 +22,31 @@ std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
     auto* column = new QVBoxLayout(sheet.get());
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
-    column->addWidget(
-        new KeyboardGen(c, c.mouseKeyboardEntityLists(), VirtualKeyboardType::mouse, 34, 204), 0,
-        Qt::AlignLeft);
-    column->addWidget(
-        new KeyboardGen(c, c.computerKeyboardEntityLists(), VirtualKeyboardType::computer, 36, 760),
-        0, Qt::AlignLeft);
+    column->addWidget(new KeyboardGen(c, c.legacyAssignment().mouseKeyboardEntityLists(),
+                                      VirtualKeyboardType::mouse, 34, 204),
+                      0, Qt::AlignLeft);
+    column->addWidget(new KeyboardGen(c, c.legacyAssignment().computerKeyboardEntityLists(),
+                                      VirtualKeyboardType::computer, 36, 760),
+                      0, Qt::AlignLeft);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new KeyboardGen(c, c.alphabetKeyboardEntityLists(),
+    row->addWidget(new KeyboardGen(c, c.legacyAssignment().alphabetKeyboardEntityLists(),
                                    VirtualKeyboardType::alphabet, 220, 540),
                    0, Qt::AlignTop);
-    row->addWidget(new KeyboardGen(c, c.navigationKeyboardEntityLists(),
+    row->addWidget(new KeyboardGen(c, c.legacyAssignment().navigationKeyboardEntityLists(),
                                    VirtualKeyboardType::navigation, 220, 140),
                    0, Qt::AlignTop);
-    row->addWidget(
-        new KeyboardGen(c, c.numericKeyboardEntityLists(), VirtualKeyboardType::numeric, 220, 140),
-        0, Qt::AlignTop);
+    row->addWidget(new KeyboardGen(c, c.legacyAssignment().numericKeyboardEntityLists(),
+                                   VirtualKeyboardType::numeric, 220, 140),
+                   0, Qt::AlignTop);
     row->addStretch();
     column->addLayout(row);
     return sheet;
 }
 
 void markSample(HomeController& c) {
-    c._procMod(0x02);
-    c.selectKey(c.alphabetKeyboardEntityLists(), "04");
+    c.legacyAssignment()._procMod(0x02);
+    c.legacyAssignment().selectKey(c.legacyAssignment().alphabetKeyboardEntityLists(), "04");
     c.update();
 }
 
@@ -62,7 +62,7 @@ TEST(KeyboardScreenshot, RendersBothLanguages) {
                                         std::pair{KeyTableVariant::chinese, "keyboards-zh.png"}}) {
         EmulatedController rig;
         HomeController& c = rig.controller();
-        c.replaceKeyTables(variant);
+        c.legacyAssignment().replaceKeyTables(variant);
         markSample(c);
         auto sheet = keyboardSheet(c);
         sheet->adjustSize();

@@ -56,15 +56,17 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
                           {0x02, "en", "Language", "Key Settings"}};
     for (const Step& step : steps) {
         pressLanguage();
-        EXPECT_EQ(lastLanguageReport(),
-                  (protocol::Bytes{0x04, 0x72, 0x73, 0xAA, 0x09, step.deviceLanguage, 0x00, 0x00}));
+        // The 7-byte frame, padded to the full report.
+        protocol::Bytes expected{0x04, 0x72, 0x73, 0xAA, 0x09, step.deviceLanguage, 0x00, 0x00};
+        expected.resize(65, 0);
+        EXPECT_EQ(lastLanguageReport(), expected);
         EXPECT_EQ(storedLanguage(), QString::fromLatin1(step.stored));
         EXPECT_EQ(languageLabel(), QString::fromUtf8(step.label));
         EXPECT_EQ(find<QLabel>("headerTitle")->text(), QString::fromUtf8(step.title));
         EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
         const KeyTableVariant variant =
             step.deviceLanguage == 0x01 ? KeyTableVariant::chinese : KeyTableVariant::english;
-        EXPECT_EQ(keyTexts(controller().mouseKeyboardEntityLists()),
+        EXPECT_EQ(keyTexts(controller().legacyAssignment().mouseKeyboardEntityLists()),
                   keyTexts(keyboardTable(TypeLayout::mouse, variant)));
     }
 }

@@ -65,8 +65,8 @@ TEST_F(LegacyHeaderActionsTest, DownloadSendsThePickedKeysAndClearEmptiesTheEdit
     QTest::keyClicks(screen_->keyUpField()->edit(), QStringLiteral("bye"));
     click("clearSelectionButton");
     settle();
-    EXPECT_TRUE(controller().selectedKeys().isEmpty());
-    EXPECT_TRUE(controller().selectedSpecialKeys().isEmpty());
+    EXPECT_TRUE(controller().legacyAssignment().selectedKeys().isEmpty());
+    EXPECT_TRUE(controller().legacyAssignment().selectedSpecialKeys().isEmpty());
     EXPECT_EQ(screen_->keyUpField()->edit()->text(), QString());
 }
 
@@ -81,7 +81,7 @@ TEST_F(LegacyHeaderActionsTest, AnEmptyEditOrAnUnsendableTextWritesNothing) {
     QInputMethodEvent typed;
     typed.setCommitString(QStringLiteral("\u4f60\u597d"));
     QCoreApplication::sendEvent(screen_->keyDownField()->edit(), &typed);
-    ASSERT_TRUE(controller().hasKeyDownText());
+    ASSERT_TRUE(controller().legacyAssignment().hasKeyDownText());
     click("saveDeviceButton");
     ASSERT_TRUE(emulated_->waitIdle());
     settle();
@@ -104,8 +104,9 @@ TEST_F(LegacyHeaderActionsTest, LanguageSwitchShowsTheTablesOfTheNewLanguage) {
     settle();
     ASSERT_TRUE(mouseLeft());
     EXPECT_EQ(mouseLeft()->key()->title, QStringLiteral("Left"));
-    EXPECT_EQ(mouseLeft()->key().get(),
-              controller().mouseKeyboardEntityLists().list.at(0).list.at(0).get())
+    EXPECT_EQ(
+        mouseLeft()->key().get(),
+        controller().legacyAssignment().mouseKeyboardEntityLists().list.at(0).list.at(0).get())
         << "the keyboard draws the controller's new table";
     auto* label = screen_->findChild<QLabel*>(QStringLiteral("keyDownTextLabel"));
     ASSERT_TRUE(label);

@@ -40,9 +40,14 @@ protected:
         emulated_.reset();
     }
 
-    static void settle() {
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Waits until the controller has nothing queued, running or waiting and
+    // the posted events (language changes, refreshes) have arrived.
+    void settle() {
+        if (emulated_) {
+            EXPECT_TRUE(emulated_->waitIdle());
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     HomeController& controller() { return emulated_->controller(); }
@@ -73,11 +78,16 @@ protected:
     // Marks a key on every keyboard the way a decoded reply does.
     void markOnEveryKeyboard() {
         HomeController& c = controller();
-        c.selectKey(c.mouseKeyboardEntityLists(), QStringLiteral("01"));
-        c.selectKey(c.computerKeyboardEntityLists(), QStringLiteral("94,01"));
-        c.selectKey(c.alphabetKeyboardEntityLists(), QStringLiteral("04"));
-        c.selectKey(c.navigationKeyboardEntityLists(), QStringLiteral("4a"));
-        c.selectKey(c.numericKeyboardEntityLists(), QStringLiteral("59"));
+        c.legacyAssignment().selectKey(c.legacyAssignment().mouseKeyboardEntityLists(),
+                                       QStringLiteral("01"));
+        c.legacyAssignment().selectKey(c.legacyAssignment().computerKeyboardEntityLists(),
+                                       QStringLiteral("94,01"));
+        c.legacyAssignment().selectKey(c.legacyAssignment().alphabetKeyboardEntityLists(),
+                                       QStringLiteral("04"));
+        c.legacyAssignment().selectKey(c.legacyAssignment().navigationKeyboardEntityLists(),
+                                       QStringLiteral("4a"));
+        c.legacyAssignment().selectKey(c.legacyAssignment().numericKeyboardEntityLists(),
+                                       QStringLiteral("59"));
         c.update();
         settle();
     }
@@ -108,13 +118,13 @@ TEST_F(LegacyKeyScreenTest, FirstTypedCharacterUnmarksEveryKeyboardAndDeletingKe
     QTest::keyClicks(keyDown, QStringLiteral("x"));
     settle();
     EXPECT_TRUE(checkedKeys().isEmpty());
-    EXPECT_TRUE(controller().hasKeyDownText());
+    EXPECT_TRUE(controller().legacyAssignment().hasKeyDownText());
 
     markOnEveryKeyboard();
     QTest::keyClick(keyDown, Qt::Key_Backspace);
     settle();
     EXPECT_EQ(keyDown->text(), QString());
-    EXPECT_FALSE(controller().hasKeyDownText());
+    EXPECT_FALSE(controller().legacyAssignment().hasKeyDownText());
     EXPECT_EQ(checkedKeys().size(), 5) << "emptying the text leaves the keys";
 }
 
@@ -139,24 +149,24 @@ TEST_F(LegacyKeyScreenTest, CounterMarksPastOneHundredAndTheFieldStopsAtTwoHundr
     EXPECT_TRUE(counter->property("over").toBool());
     QTest::keyClicks(keyUp, QString(150, QLatin1Char('b')));
     EXPECT_EQ(keyUp->text().size(), 200);
-    EXPECT_EQ(controller().keyUpText->text().size(), 200);
+    EXPECT_EQ(controller().legacyAssignment().keyUpText->text().size(), 200);
 }
 
 TEST_F(LegacyKeyScreenTest, HexSwitchAndWorkModeOnlyChangeTheEdit) {
     startWithDevice(false);
     QTest::keyClicks(screen_->keyDownField()->edit(), QStringLiteral("01 02"));
     QTest::mouseClick(screen_->hexSwitch(), Qt::LeftButton);
-    EXPECT_TRUE(controller().hexMode());
-    EXPECT_EQ(controller().keyDownText->text(), QStringLiteral("01 02"));
+    EXPECT_TRUE(controller().legacyAssignment().hexMode());
+    EXPECT_EQ(controller().legacyAssignment().keyDownText->text(), QStringLiteral("01 02"));
     QTest::mouseClick(screen_->hexSwitch(), Qt::LeftButton);
-    EXPECT_FALSE(controller().hexMode());
+    EXPECT_FALSE(controller().legacyAssignment().hexMode());
     EXPECT_EQ(screen_->keyDownField()->edit()->text(), QStringLiteral("01 02"));
 
     QTest::mouseClick(screen_->workModeCard()->option(2), Qt::LeftButton);
-    EXPECT_EQ(controller().workMode(), 2);
+    EXPECT_EQ(controller().legacyAssignment().workMode(), 2);
     EXPECT_TRUE(screen_->workModeCard()->option(2)->isChecked());
     EXPECT_FALSE(screen_->workModeCard()->option(1)->isChecked());
-    controller().setWorkMode(0);
+    controller().legacyAssignment().setWorkMode(0);
     EXPECT_TRUE(screen_->workModeCard()->option(0)->isChecked());
     EXPECT_FALSE(screen_->workModeCard()->option(2)->isChecked());
 }
@@ -204,7 +214,7 @@ TEST_F(LegacyKeyScreenTest, PickedKeysSurviveADownloadAndATripToAnotherButton) {
     const QStringList picked = checkedKeys();
     ASSERT_EQ(picked.size(), 3);
 
-    EXPECT_TRUE(emulated_->run(controller().sendData()));
+    EXPECT_TRUE(emulated_->run(controller().legacyAssignment().sendData()));
     QTest::mouseClick(tab(1), Qt::LeftButton);
     ASSERT_TRUE(emulated_->waitIdle());
     settle();

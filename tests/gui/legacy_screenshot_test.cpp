@@ -21,7 +21,7 @@ TEST_F(HomeViewTest, LegacyScreenScreenshots) {
         start(QString::fromLatin1(language));
         view_->resize(1100, 900);
         // As the program starts: the key tables of the start language.
-        controller().matchKeyTablesToStartLanguage();
+        controller().language().matchKeyTablesToStartLanguage();
         auto device = emulated_->attachLegacy();
         emulator::LegacyAssignment assignment;
         assignment.workMode = 1;
@@ -30,8 +30,8 @@ TEST_F(HomeViewTest, LegacyScreenScreenshots) {
         device->setAssignment(1, assignment);
         emulated_->scan();
         settle();
-        EXPECT_EQ(controller().selectedKeys().size(), 1);
-        EXPECT_EQ(controller().selectedSpecialKeys().size(), 2);
+        EXPECT_EQ(controller().legacyAssignment().selectedKeys().size(), 1);
+        EXPECT_EQ(controller().legacyAssignment().selectedSpecialKeys().size(), 2);
 
         const QPixmap picture = view_->grab();
         ASSERT_FALSE(picture.isNull()) << language;

@@ -34,9 +34,10 @@ int marked(const KeyboardEntityLists& table) {
 TEST(KeyboardGen, BackSpaceIsReportedOnlyWithSomethingToDelete) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    KeyboardGen gen(c, c.alphabetKeyboardEntityLists(), VirtualKeyboardType::alphabet, 220, 540);
+    KeyboardGen gen(c, c.legacyAssignment().alphabetKeyboardEntityLists(),
+                    VirtualKeyboardType::alphabet, 220, 540);
     gen.show();
-    QSignalSpy getKeyUpdates(&c, &HomeController::updated);
+    QSignalSpy getKeyUpdates(&c.legacyAssignment(), &Feature::changed);
     int changes = 0;
     gen.setOnChanged([&] { ++changes; });
 
@@ -53,7 +54,7 @@ TEST(KeyboardGen, BackSpaceIsReportedOnlyWithSomethingToDelete) {
     EXPECT_TRUE(backSpace->isChecked());
     EXPECT_EQ(getKeyUpdates.size(), 2);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(c.selectedKeys().size(), 2);
+    EXPECT_EQ(c.legacyAssignment().selectedKeys().size(), 2);
 
     QTest::mouseClick(backSpace, Qt::LeftButton);
     EXPECT_TRUE(backSpace->key()->selected);
@@ -63,7 +64,8 @@ TEST(KeyboardGen, BackSpaceIsReportedOnlyWithSomethingToDelete) {
 TEST(KeyboardGen, HeldBackSpaceRepeatsUntilReleased) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    KeyboardGen gen(c, c.alphabetKeyboardEntityLists(), VirtualKeyboardType::alphabet, 220, 540);
+    KeyboardGen gen(c, c.legacyAssignment().alphabetKeyboardEntityLists(),
+                    VirtualKeyboardType::alphabet, 220, 540);
     gen.show();
     clickKey(gen, "key_LetterQ_14");
     clickKey(gen, "key_LetterW_1a");
@@ -186,20 +188,21 @@ TEST(VirtualKeyboard, KeyOfUnknownKindShowsPlaceholderAndCannotBePressed) {
 TEST(KeyboardGen, FollowsTheControllersTableWhenItIsReplaced) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    KeyboardGen gen(c, c.numericKeyboardEntityLists(), VirtualKeyboardType::numeric, 220, 140);
-    gen.setTableSource([&c] { return c.numericKeyboardEntityLists(); });
+    KeyboardGen gen(c, c.legacyAssignment().numericKeyboardEntityLists(),
+                    VirtualKeyboardType::numeric, 220, 140);
+    gen.setTableSource([&c] { return c.legacyAssignment().numericKeyboardEntityLists(); });
     gen.show();
     VirtualKeyButton* seven = button(gen, "key_LittleSeven_5f");
     ASSERT_TRUE(seven);
     EXPECT_EQ(seven->toolTip(), "小键盘7");
 
-    c.replaceKeyTables(KeyTableVariant::english);
+    c.legacyAssignment().replaceKeyTables(KeyTableVariant::english);
     c.update();
     EXPECT_EQ(button(gen, "key_LittleSeven_5f"), seven) << "the buttons stay";
     EXPECT_EQ(seven->toolTip(), "Keypad 7");
     EXPECT_EQ(seven->accessibleName(), "Keypad 7");
     QTest::mouseClick(seven, Qt::LeftButton);
-    EXPECT_TRUE(c.numericKeyboardEntityLists().list[1].list[0]->selected);
+    EXPECT_TRUE(c.legacyAssignment().numericKeyboardEntityLists().list[1].list[0]->selected);
 }
 
 TEST(VirtualKeyboard, TwinModifiersGetDistinctAccessibleNames) {

@@ -6,9 +6,17 @@
 
 namespace pttkeys::test {
 
-EmulatedController::EmulatedController()
+Timing EmulatedController::fastTiming() {
+    Timing timing;
+    timing.settleAfterOpen = std::chrono::milliseconds(1);
+    timing.hotplugDelay = std::chrono::milliseconds(50);
+    timing.flashPause = std::chrono::milliseconds(1);
+    return timing;
+}
+
+EmulatedController::EmulatedController(const Timing& timing)
     : backend_(std::make_unique<EmulatedHidBackend>()),
-      controller_(std::make_unique<HomeController>(*backend_)) {}
+      controller_(std::make_unique<HomeController>(*backend_, timing)) {}
 
 EmulatedController::~EmulatedController() {
     // Suspended operations must finish before the controller goes away.

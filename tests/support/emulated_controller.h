@@ -1,5 +1,9 @@
 #pragma once
 
+#include "controller/features/device_settings.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/features/language_switch.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "device/emulated_hid_backend.h"
 #include "emulator/legacy_device.h"
@@ -16,7 +20,10 @@ namespace pttkeys::test {
 // coroutines to completion and to read what reached the device.
 class EmulatedController {
 public:
-    EmulatedController();
+    // Waits shortened so that only a test about time waits for real.
+    static Timing fastTiming();
+
+    explicit EmulatedController(const Timing& timing = fastTiming());
     ~EmulatedController();
 
     // Attaches a multi-button device; returns its firmware.

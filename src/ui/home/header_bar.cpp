@@ -1,5 +1,8 @@
 #include "ui/home/header_bar.h"
 
+#include "controller/features/device_settings.h"
+#include "controller/features/language_switch.h"
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "ui/blocks/save_feedback.h"
@@ -154,31 +157,31 @@ void HeaderBar::rescan() {
 
 void HeaderBar::saveToFlash() {
     // Green only when the store really went out; a failure reads as one.
-    startDetached(reportSave(controller_.saveSettings()));
+    startDetached(reportSave(controller_.deviceSettings().saveSettings()));
 }
 
 void HeaderBar::factoryReset() {
     if (!FactoryResetDialog::ask(window()))
         return;
     // The operation toasts its own outcome.
-    startDetached(controller_.factoryReset());
+    startDetached(controller_.deviceSettings().factoryReset());
 }
 
 void HeaderBar::readFromDevice() {
-    startDetached(controller_.getSetting());
+    startDetached(controller_.legacyAssignment().getSetting());
 }
 
 void HeaderBar::saveToDevice() {
     // The download toasts its own outcome.
-    startDetached(controller_.sendData());
+    startDetached(controller_.legacyAssignment().sendData());
 }
 
 void HeaderBar::clearSelection() {
-    controller_.cleanAllData();
+    controller_.legacyAssignment().cleanAllData();
 }
 
 void HeaderBar::switchLanguage() {
-    controller_.switchLanguage();
+    controller_.language().switchLanguage();
 }
 
 } // namespace pttkeys

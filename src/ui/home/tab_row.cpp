@@ -2,6 +2,7 @@
 
 #include "controller/home_controller.h"
 #include "controller/translate.h"
+#include "ui/home/tabs.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -12,35 +13,21 @@
 
 namespace pttkeys {
 
-const std::array<const char*, TabRow::kTabCount>& TabRow::labelKeys() {
-    static const std::array<const char*, kTabCount> keys{
-        "Quick Settings", "Key Config", "Macro Editor", "RGB Settings", "System RGB", "Device"};
-    return keys;
-}
-
-const std::array<const char*, TabRow::kTabCount>& TabRow::objectNames() {
-    static const std::array<const char*, kTabCount> names{"tabQuickSettings", "tabKeyConfig",
-                                                          "tabMacroEditor",   "tabRgbSettings",
-                                                          "tabSystemRgb",     "tabDevice"};
-    return names;
-}
-
 TabRow::TabRow(HomeController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), group_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("tabRow"));
     setAttribute(Qt::WA_StyledBackground);
-    static const std::array<const char*, kTabCount> icons{"flash",     "tune",    "script",
-                                                          "lightbulb", "palette", "settings"};
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(0);
-    for (int index = 0; index < kTabCount; ++index) {
+    for (const TabEntry& entry : tabTable()) {
+        const int index = static_cast<int>(entry.tab);
         auto* tab = new QPushButton(this);
-        tab->setObjectName(QString::fromLatin1(objectNames()[index]));
+        tab->setObjectName(QString::fromLatin1(entry.objectName));
         tab->setProperty("role", "tab");
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setIcon(Icons::icon(QString::fromLatin1(icons[index]), MyStyles::mutedText(),
+        tab->setIcon(Icons::icon(QString::fromLatin1(entry.icon), MyStyles::mutedText(),
                                  MyStyles::primary()));
         tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         group_->addButton(tab, index);
@@ -61,10 +48,11 @@ void TabRow::refresh() {
 }
 
 void TabRow::retranslate() {
-    for (int index = 0; index < kTabCount; ++index) {
-        const QString label = translated(labelKeys()[index]);
-        tabs_[static_cast<std::size_t>(index)]->setText(label);
-        tabs_[static_cast<std::size_t>(index)]->setAccessibleName(label);
+    for (const TabEntry& entry : tabTable()) {
+        const QString label = translated(entry.labelKey);
+        QPushButton* tab = tabs_[static_cast<std::size_t>(entry.tab)];
+        tab->setText(label);
+        tab->setAccessibleName(label);
     }
 }
 

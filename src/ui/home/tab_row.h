@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/tab.h"
+
 #include <QWidget>
 #include <array>
 
@@ -16,10 +18,7 @@ class HomeController;
 class TabRow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTabCount = 6;
-    // Translation keys and object names of the tabs, by index.
-    static const std::array<const char*, kTabCount>& labelKeys();
-    static const std::array<const char*, kTabCount>& objectNames();
+    static constexpr int kTabCount = pttkeys::kTabCount;
 
     explicit TabRow(HomeController& controller, QWidget* parent = nullptr);
 

@@ -3,8 +3,8 @@
 #include "controller/home_controller.h"
 #include "ui/home/connection_badge.h"
 #include "ui/home/key_selector.h"
-#include "ui/home/panel_registry.h"
 #include "ui/home/tab_row.h"
+#include "ui/home/tabs.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -26,7 +26,8 @@ TabbedBody::TabbedBody(HomeController& controller, QWidget* parent)
     selectorLayout->addWidget(new ConnectionBadge(controller, selectorRow), 0, Qt::AlignVCenter);
 
     panels_->setObjectName(QStringLiteral("panelArea"));
-    for (int index = 0; index < TabRow::kTabCount; ++index) {
+    for (const TabEntry& entry : tabTable()) {
+        const int index = static_cast<int>(entry.tab);
         auto* scroll = new QScrollArea(panels_);
         scroll->setObjectName(QStringLiteral("panelScroll_%1").arg(index));
         scroll->setFrameShape(QFrame::NoFrame);
@@ -35,7 +36,7 @@ TabbedBody::TabbedBody(HomeController& controller, QWidget* parent)
         page->setObjectName(QStringLiteral("bodyContent"));
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(16, 16, 16, 16);
-        pageLayout->addWidget(createTabPanel(index, controller));
+        pageLayout->addWidget(createTabPanel(entry, controller));
         pageLayout->addStretch(1);
         scroll->setWidget(page);
         panels_->addWidget(scroll);

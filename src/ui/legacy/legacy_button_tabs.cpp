@@ -1,5 +1,6 @@
 #include "ui/legacy/legacy_button_tabs.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "ui/home/connection_badge.h"
 
@@ -33,7 +34,8 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     }
     layout->addStretch(1);
     layout->addWidget(badge_);
-    connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::selectLegacyButton);
+    connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
+            &LegacyAssignment::selectLegacyButton);
     connect(&controller_, &HomeController::updated, this, &LegacyButtonTabs::refresh);
     refresh();
 }

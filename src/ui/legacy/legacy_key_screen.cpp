@@ -1,5 +1,6 @@
 #include "ui/legacy/legacy_key_screen.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/legacy/legacy_button_tabs.h"
@@ -42,7 +43,8 @@ constexpr int kRightColumnWidth = 220;
 constexpr int kCardPadding = 16;
 constexpr int kMouseCardPadding = 8;
 
-KeyboardEntityLists& tableOf(HomeController& c, TypeLayout layout) {
+KeyboardEntityLists& tableOf(HomeController& home, TypeLayout layout) {
+    LegacyAssignment& c = home.legacyAssignment();
     switch (layout) {
     case TypeLayout::mouse:
         return c.mouseKeyboardEntityLists();
@@ -102,20 +104,24 @@ LegacyKeyScreen::LegacyKeyScreen(HomeController& controller, QWidget* parent)
     column->addStretch(1);
 
     connect(&controller_, &HomeController::updated, this, &LegacyKeyScreen::refresh);
+    connect(&controller_.legacyAssignment(), &Feature::changed, this, &LegacyKeyScreen::refresh);
     // A key click empties the Key Down text right away, not only at the
     // next update.
-    for (TextFieldModel* model : {controller_.keyDownText, controller_.keyUpText})
+    for (TextFieldModel* model :
+         {controller_.legacyAssignment().keyDownText, controller_.legacyAssignment().keyUpText})
         if (model)
             connect(model, &TextFieldModel::textChanged, this, &LegacyKeyScreen::refresh);
     refresh();
 }
 
 QWidget* LegacyKeyScreen::buildTextCard() {
-    keyDown_ =
-        new LegacyTextField("Key Down：", QStringLiteral("keyDownText"),
-                            [this](const QString& text) { controller_.editKeyDownText(text); });
-    keyUp_ = new LegacyTextField("Key Up:", QStringLiteral("keyUpText"),
-                                 [this](const QString& text) { controller_.editKeyUpText(text); });
+    keyDown_ = new LegacyTextField(
+        "Key Down：", QStringLiteral("keyDownText"),
+        [this](const QString& text) { controller_.legacyAssignment().editKeyDownText(text); });
+    keyUp_ =
+        new LegacyTextField("Key Up:", QStringLiteral("keyUpText"), [this](const QString& text) {
+            controller_.legacyAssignment().editKeyUpText(text);
+        });
     // The card is as tall as the column beside it; the fields stand in its
     // middle.
     auto* fields = new QVBoxLayout;
@@ -133,7 +139,8 @@ QWidget* LegacyKeyScreen::buildTextCard() {
     hexSwitch_->setObjectName(QStringLiteral("hexSwitch"));
     hexSwitch_->setAccessibleName(QStringLiteral("Hex"));
     hexLabel->setBuddy(hexSwitch_);
-    connect(hexSwitch_, &ToggleSwitch::toggled, &controller_, &HomeController::setHexMode);
+    connect(hexSwitch_, &ToggleSwitch::toggled, &controller_.legacyAssignment(),
+            &LegacyAssignment::setHexMode);
     auto* hex = new QVBoxLayout;
     hex->setSpacing(6);
     hex->addStretch(1);
@@ -196,13 +203,12 @@ KeyboardGen* LegacyKeyScreen::makeKeyboard(std::size_t slot) {
 }
 
 void LegacyKeyScreen::refresh() {
-    if (controller_.keyDownText)
-        keyDown_->showText(controller_.keyDownText->text());
-    if (controller_.keyUpText)
-        keyUp_->showText(controller_.keyUpText->text());
-    if (hexSwitch_->isChecked() != controller_.hexMode()) {
+    const LegacyAssignment& legacy = controller_.legacyAssignment();
+    keyDown_->showText(legacy.keyDownText->text());
+    keyUp_->showText(legacy.keyUpText->text());
+    if (hexSwitch_->isChecked() != legacy.hexMode()) {
         const QSignalBlocker quiet(hexSwitch_);
-        hexSwitch_->setChecked(controller_.hexMode());
+        hexSwitch_->setChecked(legacy.hexMode());
     }
     // After a language switch the controller holds new tables; the same
     // tables only repaint their marks.

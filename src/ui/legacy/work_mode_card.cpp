@@ -1,5 +1,6 @@
 #include "ui/legacy/work_mode_card.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
@@ -36,14 +37,16 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
         layout->addWidget(option);
         options_[mode] = option;
     }
-    connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::setWorkMode);
+    connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
+            &LegacyAssignment::setWorkMode);
     connect(&controller_, &HomeController::updated, this, &WorkModeCard::refresh);
+    connect(&controller_.legacyAssignment(), &Feature::changed, this, &WorkModeCard::refresh);
     followLanguage(this, [this] { retranslate(); });
     refresh();
 }
 
 void WorkModeCard::refresh() {
-    const int mode = controller_.workMode();
+    const int mode = controller_.legacyAssignment().workMode();
     // A mode the device reported outside 0..2 marks no option.
     group_->setExclusive(false);
     for (std::size_t index = 0; index < options_.size(); ++index)

@@ -1,5 +1,6 @@
 #include "ui/widgets/keyboard_gen.h"
 
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "ui/widgets/virtual_keyboard.h"
 
@@ -24,11 +25,14 @@ int countMarked(const KeyboardEntityLists& table) {
 KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
                          VirtualKeyboardType type, double height, std::optional<double> width,
                          QWidget* parent)
-    : KeyboardGen([&controller](int keyType,
-                                const KeyboardEntityPtr& key) { controller.getKey(keyType, key); },
-                  std::move(keys), type, height, width, parent) {
+    : KeyboardGen(
+          [&controller](int keyType, const KeyboardEntityPtr& key) {
+              controller.legacyAssignment().getKey(keyType, key);
+          },
+          std::move(keys), type, height, width, parent) {
     // Other keyboards' clicks and decoded settings change marks in this table.
     connect(&controller, &HomeController::updated, this, &KeyboardGen::refresh);
+    connect(&controller.legacyAssignment(), &Feature::changed, this, &KeyboardGen::refresh);
 }
 
 KeyboardGen::KeyboardGen(KeySink sink, KeyboardEntityLists keys, VirtualKeyboardType type,

@@ -1,6 +1,7 @@
 #include "ui/panels/device_settings/device_settings_panel.h"
 
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
+#include "controller/features/device_settings.h"
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
@@ -58,8 +59,8 @@ QPushButton* saveButton(const QString& name, std::function<void()> action) {
 }
 } // namespace
 
-DeviceSettingsPanel::DeviceSettingsPanel(HomeController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+DeviceSettingsPanel::DeviceSettingsPanel(DeviceSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("deviceSettingsPanel"));
     setStyleSheet(QString::fromLatin1(kPanelStyle));
 
@@ -72,7 +73,7 @@ DeviceSettingsPanel::DeviceSettingsPanel(HomeController& controller, QWidget* pa
     layout->addWidget(buildShutdownCard());
     layout->addWidget(buildControlCard());
 
-    connect(&controller_, &HomeController::updated, this, &DeviceSettingsPanel::refresh);
+    connect(&settings_, &Feature::changed, this, &DeviceSettingsPanel::refresh);
     refresh();
 }
 
@@ -116,12 +117,7 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     powerValue_->setAlignment(Qt::AlignCenter);
 
     // The slider has whole steps only, so its value is already the level.
-    connect(powerSlider_, &QSlider::valueChanged, this, [this](int level) {
-        if (level == controller_.blePower())
-            return;
-        controller_.blePower.set(level);
-        controller_.update();
-    });
+    connect(powerSlider_, &QSlider::valueChanged, &settings_, &DeviceSettings::setBlePower);
     connect(powerSlider_, &QSlider::sliderPressed, this, [this] { showPowerBubble(); });
     connect(powerSlider_, &QSlider::sliderMoved, this, [this] { showPowerBubble(); });
     connect(powerSlider_, &QSlider::sliderReleased, powerBubble_, &QLabel::hide);
@@ -131,7 +127,7 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
     row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"),
-                              [this] { startDetached(controller_.saveBlePowerAndRestart()); }));
+                              [this] { startDetached(settings_.saveBlePowerAndRestart()); }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -153,19 +149,18 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     auto* column = cardColumn(QStringLiteral("rename-box"), "BLE Name");
     nameField_ = new QLineEdit;
     nameField_->setObjectName(QStringLiteral("bleNameField"));
-    nameField_->setText(controller_.bleName());
+    nameField_->setText(settings_.bleName());
     followLanguage(nameField_, [this] {
         nameField_->setPlaceholderText(translated("BLE Name"));
         nameField_->setAccessibleName(translated("BLE Name"));
     });
-    connect(nameField_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { controller_.bleName.set(text); });
+    connect(nameField_, &QLineEdit::textEdited, &settings_, &DeviceSettings::editBleName);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
     row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"),
-                              [this] { startDetached(controller_.saveBleNameAndRestart()); }));
+                              [this] { startDetached(settings_.saveBleNameAndRestart()); }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -184,7 +179,7 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     // The field always shows the value's decimal text: every change of the
     // value, typed or read, rewrites it (letters become "0").
     connect(shutdownField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        controller_.setAutoShutdownFromText(text);
+        settings_.setAutoShutdownFromText(text);
         refresh();
     });
     auto* unit = new QLabel(QStringLiteral("sec"));
@@ -196,7 +191,7 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(unit);
     row->addStretch(1);
     row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"),
-                              [this] { startDetached(controller_.writeAutoShutdown()); }));
+                              [this] { startDetached(settings_.writeAutoShutdown()); }));
     column->addLayout(row);
     return buildCard(16, column);
 }
@@ -204,10 +199,10 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
 QWidget* DeviceSettingsPanel::buildControlCard() {
     auto* column = cardColumn(QStringLiteral("power-settings"), "Device Control");
     QPushButton* restart = buildButton("Restart", QStringLiteral("reload"),
-                                       [this] { startDetached(controller_.restartDevice()); });
+                                       [this] { startDetached(settings_.restartDevice()); });
     restart->setObjectName(QStringLiteral("restartButton"));
     QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"),
-                                        [this] { startDetached(controller_.shutdownDevice()); });
+                                        [this] { startDetached(settings_.shutdownDevice()); });
     shutdown->setObjectName(QStringLiteral("shutdownButton"));
     shutdown->setProperty("role", "danger");
 
@@ -221,22 +216,22 @@ QWidget* DeviceSettingsPanel::buildControlCard() {
 }
 
 void DeviceSettingsPanel::showAddress() {
-    const QString address = controller_.btAddress();
+    const QString address = settings_.btAddress();
     address_->setText(address.isEmpty() ? translated("—") : address);
 }
 
 void DeviceSettingsPanel::refresh() {
     showAddress();
 
-    const int power = controller_.blePower();
+    const int power = settings_.blePower();
     if (!powerSlider_->isSliderDown() && powerSlider_->value() != power)
         powerSlider_->setValue(power);
     powerValue_->setText(QString::number(power));
 
-    if (nameField_->text() != controller_.bleName())
-        nameField_->setText(controller_.bleName());
+    if (nameField_->text() != settings_.bleName())
+        nameField_->setText(settings_.bleName());
 
-    const QString seconds = QString::number(controller_.autoShutdown());
+    const QString seconds = QString::number(settings_.autoShutdown());
     if (shutdownField_->text() != seconds)
         shutdownField_->setText(seconds);
 }

@@ -8,6 +8,7 @@ class QSlider;
 
 namespace pttkeys {
 
+class DeviceSettings;
 class HomeController;
 
 // The "Device" tab: the Bluetooth address, the BLE power and name, the
@@ -17,7 +18,7 @@ class HomeController;
 class DeviceSettingsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DeviceSettingsPanel(HomeController& controller, QWidget* parent = nullptr);
+    explicit DeviceSettingsPanel(DeviceSettings& settings, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -30,7 +31,7 @@ private:
     void showPowerBubble();
     void showAddress();
 
-    HomeController& controller_;
+    DeviceSettings& settings_;
     QLabel* address_ = nullptr;
     QSlider* powerSlider_ = nullptr;
     QLabel* powerBubble_ = nullptr;

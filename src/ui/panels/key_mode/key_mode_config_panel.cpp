@@ -1,5 +1,6 @@
 #include "ui/panels/key_mode/key_mode_config_panel.h"
 
+#include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/save_feedback.h"
@@ -38,7 +39,7 @@ QLabel[role="loopCaption"] { color: #4B5563; }
 } // namespace
 
 KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : QWidget(parent), controller_(controller), config_(controller.keyModeConfig()) {
     setObjectName(QStringLiteral("keyModeConfigPanel"));
     setStyleSheet(QString::fromLatin1(kRowStyle));
 
@@ -48,9 +49,8 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
 
     auto intervalBox = [this](QWidget* parentRow, const QString& name) {
         auto* box = new LoopValueBox(
-            kIntervalCaption, QStringLiteral("ms"), controller_.macroLoopIntervalText,
-            [this](const QString& text) { controller_.setMacroLoopIntervalFromText(text); },
-            parentRow);
+            kIntervalCaption, QStringLiteral("ms"), config_.macroLoopIntervalText,
+            [this](const QString& text) { config_.setMacroLoopIntervalFromText(text); }, parentRow);
         box->field()->setObjectName(name);
         return box;
     };
@@ -60,8 +60,8 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
         if (mode == 2) {
             row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_2")));
             auto* count = new LoopValueBox(
-                kCountCaption, QStringLiteral("x"), controller_.macroLoopCountText,
-                [this](const QString& text) { controller_.setMacroLoopCountFromText(text); }, row);
+                kCountCaption, QStringLiteral("x"), config_.macroLoopCountText,
+                [this](const QString& text) { config_.setMacroLoopCountFromText(text); }, row);
             count->field()->setObjectName(QStringLiteral("loopCountField"));
             row->addBox(count);
         } else if (mode == 3) {
@@ -82,26 +82,29 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildCard(16, content));
 
+    // The device presence comes with the screen state, the mode with the
+    // feature.
     connect(&controller_, &HomeController::updated, this, &KeyModeConfigPanel::refresh);
+    connect(&config_, &Feature::changed, this, &KeyModeConfigPanel::refresh);
     refresh();
 }
 
 void KeyModeConfigPanel::refresh() {
     // A mode outside 0..3 (the device may report one) highlights no row.
     for (KeyModeRow* row : rows_)
-        row->setCurrent(row->mode() == controller_.keyMode());
+        row->setCurrent(row->mode() == config_.keyMode());
     saveButton_->setEnabled(!controller_.noDevice());
 }
 
 void KeyModeConfigPanel::chooseMode(int mode) {
-    controller_.setKeyMode(mode);
-    startDetached(controller_.writeKeyMode());
+    config_.setKeyMode(mode);
+    startDetached(config_.writeKeyMode());
 }
 
 void KeyModeConfigPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(controller_.saveKeyModeConfig()));
+    startDetached(reportSave(config_.saveKeyModeConfig()));
 }
 
 } // namespace pttkeys

@@ -8,6 +8,7 @@ class QPushButton;
 namespace pttkeys {
 
 class HomeController;
+class KeyModeConfig;
 class KeyModeRow;
 class LoopValueBox;
 
@@ -26,6 +27,7 @@ private:
     void save();
 
     HomeController& controller_;
+    KeyModeConfig& config_;
     std::array<KeyModeRow*, 4> rows_{};
     QPushButton* saveButton_ = nullptr;
 };

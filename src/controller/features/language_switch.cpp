@@ -1,3 +1,6 @@
+#include "controller/features/language_switch.h"
+
+#include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/logging.h"
@@ -7,7 +10,9 @@
 
 namespace pttkeys {
 
-void HomeController::matchKeyTablesToStartLanguage() {
+LanguageSwitch::LanguageSwitch(HomeController& home) : Feature(home) {}
+
+void LanguageSwitch::matchKeyTablesToStartLanguage() {
     // The key tables would start in their Chinese variant whatever the
     // language, which puts Chinese mouse-button labels into an English
     // window; an English start shows the English variant instead.
@@ -16,7 +21,7 @@ void HomeController::matchKeyTablesToStartLanguage() {
         _setEN();
 }
 
-void HomeController::switchLanguage() {
+void LanguageSwitch::switchLanguage() {
     // Toggles between English and Chinese; from Arabic it leads to English.
     const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
     if (current.contains(QLatin1String("en"))) {
@@ -29,20 +34,22 @@ void HomeController::switchLanguage() {
         _setEN();
     }
     // The product title and button names are texts of the old language.
-    setProductType(productType());
-    update();
+    home_.setProductType(home_.productType());
+    home_.update();
+    emit changed();
 }
 
-QCoro::Task<bool> HomeController::settingLanguage(int v) {
+QCoro::Task<bool> LanguageSwitch::settingLanguage(int v) {
     const auto language =
         v == 1 ? protocol::DeviceLanguage::Chinese : protocol::DeviceLanguage::English;
-    auto op = runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = openHidDevice();
+    // Its own body only for its log line, which has no space after the tag.
+    auto op = link_.runHidOp([this, language](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
         try {
             // Not answered by the device: nothing is read back.
-            auto exchange = transfer(device, protocol::settingLanguageRequest(language));
+            auto exchange = device.exchange(protocol::settingLanguageRequest(language));
             co_await exchange;
         } catch (const HidError& error) {
             logLine(QStringLiteral("lang:") + QString::fromStdString(error.what()));
@@ -56,12 +63,12 @@ QCoro::Task<bool> HomeController::settingLanguage(int v) {
 // The key tables' tooltips (and the mouse buttons' labels) follow the
 // interface language; the tables are replaced, not edited, so nothing stays
 // selected from before the switch.
-void HomeController::_setEN() {
-    replaceKeyTables(KeyTableVariant::english);
+void LanguageSwitch::_setEN() {
+    home_.legacyAssignment().replaceKeyTables(KeyTableVariant::english);
 }
 
-void HomeController::_setCN() {
-    replaceKeyTables(KeyTableVariant::chinese);
+void LanguageSwitch::_setCN() {
+    home_.legacyAssignment().replaceKeyTables(KeyTableVariant::chinese);
 }
 
 } // namespace pttkeys

@@ -1,0 +1,49 @@
+#include "app/application.h"
+#include "protocol/device_ids.h"
+
+#include "controller/features/language_switch.h"
+#include "controller/home_controller.h"
+#include "device/device_manager.h"
+#include "ui/home/home_view.h"
+
+namespace pttkeys {
+
+namespace {
+using protocol::kVendorId;
+} // namespace
+
+Application::Application(std::unique_ptr<HidBackend> backend,
+                         std::unique_ptr<HotplugMonitor> monitor, const Timing& timing)
+    : backend_(std::move(backend)), monitor_(std::move(monitor)),
+      controller_(std::make_unique<HomeController>(*backend_, timing)) {
+    controller_->language().matchKeyTablesToStartLanguage();
+    view_ = std::make_unique<HomeView>(*controller_);
+    QObject::connect(monitor_.get(), &HotplugMonitor::deviceChanged, controller_.get(),
+                     [](const HotplugChange& change) {
+                         if (!concernsUs(change))
+                             return;
+                         DeviceManager::instance().handleCall(
+                             change.kind == EventType::add ? QStringLiteral("device_added")
+                                                           : QStringLiteral("device_removed"),
+                             change.value);
+                     });
+}
+
+Application::~Application() {
+    view_.reset();
+    controller_->onClose();
+}
+
+void Application::start() {
+    view_->show();
+    controller_->onInit();
+}
+
+bool Application::concernsUs(const HotplugChange& change) {
+    if (change.kind == EventType::remove)
+        return true;
+    // A system that does not say which device arrived gets the scan.
+    return !change.vendorId || *change.vendorId == kVendorId;
+}
+
+} // namespace pttkeys

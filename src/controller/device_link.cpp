@@ -1,0 +1,197 @@
+#include "controller/device_link.h"
+
+#include "controller/logging.h"
+#include "device/hid_error.h"
+#include "device/hid_io_thread.h"
+
+#include <QCoroFuture>
+#include <QTimer>
+
+namespace pttkeys {
+
+DeviceLink::DeviceLink(HidBackend& backend, const Timing& timing, QObject* parent)
+    : QObject(parent), backend_(backend), timing_(timing), io_(std::make_unique<HidIoThread>()) {}
+
+DeviceLink::~DeviceLink() {
+    shutdown();
+}
+
+void DeviceLink::shutdown() {
+    io_->shutdown();
+    if (hidDevice_ && hidDevice_->isOpen())
+        hidDevice_->closeNow();
+}
+
+// ---- the queue -----------------------------------------------------------------
+
+QCoro::Task<bool> DeviceLink::runHidOp(HidBody body) {
+    _HidOp op;
+    op.body = [body = std::move(body)](HidDevice* device) { return body(*device); };
+    auto queued = enqueue(std::move(op));
+    co_return co_await queued;
+}
+
+QCoro::Task<bool> DeviceLink::runExclusive(std::function<QCoro::Task<bool>()> step) {
+    _HidOp op;
+    op.needsDevice = false;
+    op.body = [step = std::move(step)](HidDevice*) { return step(); };
+    auto queued = enqueue(std::move(op));
+    co_return co_await queued;
+}
+
+QCoro::Task<bool> DeviceLink::enqueue(_HidOp op) {
+    op.done = std::make_shared<QPromise<bool>>();
+    op.done->start();
+    QFuture<bool> finished = op.done->future();
+    hidQueue.push_back(std::move(op));
+    if (!hidBusy)
+        startDetached(_processHidQueue());
+    co_return co_await finished;
+}
+
+QCoro::Task<void> DeviceLink::_processHidQueue() {
+    if (hidBusy || hidQueue.empty())
+        co_return;
+    hidBusy = true;
+    while (!hidQueue.empty()) {
+        // The operation stays alive here until its body has finished, so a
+        // body's captures outlive every suspension inside it.
+        _HidOp op = std::move(hidQueue.front());
+        hidQueue.pop_front();
+        bool ok = false;
+        QString escaped;
+        // A body that never ends would hold every later operation; say so
+        // once it has run longer than any reply can take.
+        QTimer stall;
+        stall.setSingleShot(true);
+        connect(&stall, &QTimer::timeout, this, [limit = timing_.stallLimit] {
+            logLine(QStringLiteral("HID: queue stalled: an operation has run for more than %1 ms")
+                        .arg(limit.count()));
+        });
+        stall.start(timing_.stallLimit);
+        // The handle is the one current when the operation's turn comes.
+        HidDevice* device = hidDevice_.get();
+        if (op.needsDevice && !device) {
+            escaped = QStringLiteral("No device handle");
+        } else {
+            try {
+                auto running = op.body(device);
+                ok = co_await running;
+            } catch (const std::exception& error) {
+                escaped = QString::fromStdString(error.what());
+            } catch (...) {
+                // Whatever was thrown, the queue must go on.
+                escaped = QStringLiteral("unknown error");
+            }
+        }
+        stall.stop();
+        if (!escaped.isNull()) {
+            logLine(QStringLiteral("HID: ") + escaped);
+            ok = false;
+            emit operationFailed();
+        }
+        op.done->addResult(ok);
+        op.done->finish();
+    }
+    hidBusy = false;
+}
+
+// ---- the two shapes --------------------------------------------------------------
+
+QCoro::Task<std::optional<protocol::Bytes>>
+DeviceLink::exchangeIn(HidDevice& device, protocol::Request request, QString tag) {
+    try {
+        auto exchange = device.exchange(std::move(request));
+        co_return co_await exchange;
+    } catch (const HidError& error) {
+        logLine(tag + QStringLiteral(": ") + QString::fromStdString(error.what()));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> DeviceLink::send(protocol::Request request, QString tag,
+                                   std::function<void()> onSent) {
+    auto op = runHidOp([this, request = std::move(request), tag = std::move(tag),
+                        onSent = std::move(onSent)](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        auto exchange = exchangeIn(device, request, tag);
+        const std::optional<protocol::Bytes> sent = co_await exchange;
+        if (!sent)
+            co_return false;
+        if (onSent)
+            onSent();
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceLink::read(protocol::Request request, QString tag, ReplyHandler apply,
+                                   QString announce) {
+    auto op = runHidOp([this, request = std::move(request), tag = std::move(tag),
+                        apply = std::move(apply),
+                        announce = std::move(announce)](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        if (!announce.isEmpty())
+            logLine(announce);
+        auto exchange = exchangeIn(device, request, tag);
+        const std::optional<protocol::Bytes> reply = co_await exchange;
+        co_return reply&& apply(*reply);
+    });
+    co_return co_await op;
+}
+
+// ---- the handle --------------------------------------------------------------------
+
+QCoro::Task<bool> DeviceLink::openHidDevice() {
+    if (!hidDevice_ || hidDevice_->isOpen())
+        co_return true;
+    bool opened = true;
+    try {
+        auto opening = hidDevice_->open();
+        co_await opening;
+    } catch (const HidError& error) {
+        logLine(QStringLiteral("open: ") + QString::fromStdString(error.what()));
+        opened = false;
+    }
+    if (!opened)
+        emit openFailed();
+    co_return opened;
+}
+
+QCoro::Task<bool> DeviceLink::closeHandle(bool mustBeOpen, QString& failure) {
+    try {
+        // Closing a handle that is not open fails with "Device is not open."
+        if (mustBeOpen && !hidDevice_)
+            throw HidError(kDeviceNotOpen);
+        if (hidDevice_ && (mustBeOpen || hidDevice_->isOpen())) {
+            auto closing = hidDevice_->close();
+            co_await closing;
+        }
+    } catch (const HidError& error) {
+        failure = QString::fromStdString(error.what());
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<std::vector<HidInterfaceInfo>> DeviceLink::enumerate(std::uint16_t vendorId,
+                                                                 std::uint16_t productId) {
+    HidBackend* backend = &backend_;
+    auto listing = io_->run(
+        [backend, vendorId, productId] { return backend->enumerate(vendorId, productId); });
+    co_return co_await listing;
+}
+
+void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
+    hidDevice_ = std::make_unique<HidDevice>(backend_, *io_, chosen);
+}
+
+void DeviceLink::clearDevice() {
+    hidDevice_.reset();
+}
+
+} // namespace pttkeys

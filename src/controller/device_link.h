@@ -1,0 +1,122 @@
+#pragma once
+
+#include "controller/timing.h"
+#include "device/hid_backend.h"
+#include "device/hid_device.h"
+#include "protocol/frame.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pttkeys {
+
+class HidIoThread;
+
+// A queued device operation's body: it gets the handle current when its turn
+// comes and says whether its exchange succeeded.
+//
+// Coroutine rules in this code base (g++ 12 miscompiles the alternatives):
+// never put a lambda, std::function, container or string temporary inside a
+// co_await expression -- bind the task first (`auto op = runHidOp(...);
+// co_return co_await op;`); a body never awaits another queued operation (the
+// queue runs one body at a time), it starts follow-ups with startDetached().
+using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
+
+// What a read does with its reply, inside the operation: decode, store,
+// signal, and say whether the reply was good. A plain function, so it cannot
+// await anything, least of all the queue.
+using ReplyHandler = std::function<bool(const protocol::Bytes&)>;
+
+// One pending device operation.
+struct _HidOp {
+    std::function<QCoro::Task<bool>(HidDevice*)> body;
+    bool needsDevice = true;
+    std::shared_ptr<QPromise<bool>> done;
+};
+
+// The way to the device: the handle, the one I/O thread on which every
+// blocking HID call runs, and the queue through which every exchange passes,
+// one at a time, in the order asked for. Lives on the UI thread.
+class DeviceLink : public QObject {
+    Q_OBJECT
+public:
+    DeviceLink(HidBackend& backend, const Timing& timing, QObject* parent = nullptr);
+    ~DeviceLink() override;
+
+    // ---- the two shapes most operations take --------------------------------
+    // Opens, writes the request as often as it is sent, logs a failure as
+    // "<tag>: <error>". `onSent` runs inside the operation once the frames
+    // are out. True when every frame went out.
+    QCoro::Task<bool> send(protocol::Request request, QString tag,
+                           std::function<void()> onSent = {});
+    // Opens, logs `announce` (when given), writes the request and reads its
+    // reply as one job on the I/O thread, then hands the reply to `apply`
+    // inside the operation. A failed exchange is logged as "<tag>: <error>"
+    // and `apply` does not run. The result is `apply`'s.
+    QCoro::Task<bool> read(protocol::Request request, QString tag, ReplyHandler apply,
+                           QString announce = {});
+
+    // ---- for the few bodies that need more -----------------------------------
+    // Queues a body and completes when it has run; the result says whether it
+    // succeeded. Nothing the body throws reaches the caller.
+    QCoro::Task<bool> runHidOp(HidBody body);
+    // Queues a step that may run without a handle (the scan's listing,
+    // replacing and closing); same guarantees as runHidOp.
+    QCoro::Task<bool> runExclusive(std::function<QCoro::Task<bool>()> step);
+    // Inside a body: the request's exchange on `device`, failures logged as
+    // "<tag>: <error>". Nothing when it failed.
+    static QCoro::Task<std::optional<protocol::Bytes>>
+    exchangeIn(HidDevice& device, protocol::Request request, QString tag);
+
+    // ---- the handle (inside queued steps only) --------------------------------
+    // Opens the handle if it is closed; tells openFailed() and returns false
+    // when that fails. True when there is no handle.
+    QCoro::Task<bool> openHidDevice();
+    // Closes the handle (only when open, unless `mustBeOpen`), putting the
+    // error text into `failure` when that fails.
+    QCoro::Task<bool> closeHandle(bool mustBeOpen, QString& failure);
+    // Lists the matching interfaces on the I/O thread.
+    QCoro::Task<std::vector<HidInterfaceInfo>> enumerate(std::uint16_t vendorId,
+                                                         std::uint16_t productId);
+    void replaceDevice(const HidInterfaceInfo& chosen);
+    void clearDevice();
+    const HidDevice* hidDevice() const { return hidDevice_.get(); }
+
+    // No operation queued or running.
+    bool isIdle() const { return !hidBusy && hidQueue.empty(); }
+    const Timing& timing() const { return timing_; }
+    // Stops the I/O thread and closes the handle at once (program end).
+    void shutdown();
+
+signals:
+    // The handle could not be opened ("Opening device failed!").
+    void openFailed();
+    // Something escaped an operation, or no handle was there for it; already
+    // logged as "HID: ...". The device is to be shown as not connected.
+    void operationFailed();
+
+private:
+    QCoro::Task<bool> enqueue(_HidOp op);
+    QCoro::Task<void> _processHidQueue();
+
+    HidBackend& backend_;
+    Timing timing_;
+    // Kept out of this header because QtConcurrent is heavy to compile.
+    std::unique_ptr<HidIoThread> io_;
+    std::unique_ptr<HidDevice> hidDevice_;
+    std::deque<_HidOp> hidQueue;
+    bool hidBusy = false;
+};
+
+// Lets a started operation run on without anyone awaiting it.
+template <typename T> void startDetached(QCoro::Task<T>&& task) {
+    [[maybe_unused]] QCoro::Task<T> detached = std::move(task);
+}
+
+} // namespace pttkeys

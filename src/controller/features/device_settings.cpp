@@ -1,0 +1,206 @@
+#include "controller/features/device_settings.h"
+
+#include "controller/decimal_text.h"
+#include "controller/features/legacy_assignment.h"
+#include "controller/home_controller.h"
+#include "controller/logging.h"
+#include "controller/translate.h"
+#include "protocol/device_settings.h"
+
+#include <QCoroTimer>
+#include <algorithm>
+#include <limits>
+
+namespace pttkeys {
+
+DeviceSettings::DeviceSettings(HomeController& home) : Feature(home) {}
+
+QCoro::Task<bool> DeviceSettings::readBtAddress() {
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto address = protocol::parseBtAddressReply(reply);
+        if (!address)
+            return false;
+        btAddress.set(QString::fromStdString(*address));
+        logLine(QStringLiteral("BT addr: ") + btAddress());
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readBtAddressRequest(), QStringLiteral("0x03"), std::move(apply));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::readBlePower() {
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto power = protocol::parseBlePowerReply(reply);
+        if (!power)
+            return false;
+        blePower.set(*power);
+        logLine(QStringLiteral("BLE power: %1").arg(*power));
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readBlePowerRequest(), QStringLiteral("0x1Fr"), std::move(apply));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::readBleName() {
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto name = protocol::parseBleNameReply(reply);
+        if (!name)
+            return false;
+        // Only bytes 1..127 get here, so Latin-1 maps them one to one.
+        bleName.set(QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size())));
+        logLine(QStringLiteral("BLE name: ") + bleName());
+        return true;
+    };
+    auto op = link_.read(protocol::readBleNameRequest(), QStringLiteral("0x20r"), std::move(apply));
+    const bool read = co_await op;
+    // The name field is re-created from the value, so the screen is told
+    // whatever the outcome.
+    emit changed();
+    co_return read;
+}
+
+QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
+    auto apply = [this](const protocol::Bytes& reply) {
+        const auto seconds = protocol::parseAutoShutdownReply(reply);
+        if (!seconds)
+            return false;
+        autoShutdown.set(*seconds);
+        logLine(QStringLiteral("0x1Cr: val=%1").arg(*seconds));
+        return true;
+    };
+    auto op =
+        link_.read(protocol::readAutoShutdownRequest(), QStringLiteral("0x1Cr"), std::move(apply));
+    const bool read = co_await op;
+    emit changed();
+    co_return read;
+}
+
+QCoro::Task<bool> DeviceSettings::writeBlePower() {
+    const int level = protocol::clampBlePower(blePower());
+    auto op = link_.send(protocol::writeBlePowerRequest(level), QStringLiteral("0x1Fw"), [this] {
+        logLine(QStringLiteral("BLE power: written %1").arg(blePower()));
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::writeBleName(QString name) {
+    auto op = link_.send(protocol::writeBleNameRequest(name.toStdU16String()),
+                         QStringLiteral("0x20w"), [this, name] {
+                             // The field keeps the name as typed, characters the
+                             // device cannot store included, until the next read
+                             // shows what it kept.
+                             bleName.set(name);
+                             logLine(QStringLiteral("BLE name: written ") + name);
+                         });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::writeAutoShutdown() {
+    const std::int64_t seconds = autoShutdown();
+    auto op = link_.send(protocol::writeAutoShutdownRequest(seconds), QStringLiteral("0x1Cw"));
+    co_return co_await op;
+}
+
+void DeviceSettings::setBlePower(int level) {
+    if (level == blePower())
+        return;
+    blePower.set(level);
+    emit changed();
+}
+
+void DeviceSettings::editBleName(const QString& name) {
+    // Kept as typed until the save writes it.
+    bleName.set(name);
+}
+
+void DeviceSettings::setAutoShutdownFromText(const QString& text) {
+    const std::int64_t value = parseDecimal(text).value_or(0);
+    autoShutdown.set(static_cast<int>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
+QCoro::Task<bool> DeviceSettings::restartDevice() {
+    auto op = link_.send(protocol::restartDeviceRequest(), QStringLiteral("0xE1"));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::shutdownDevice() {
+    auto op = link_.send(protocol::shutdownDeviceRequest(), QStringLiteral("0xE2"),
+                         [] { logLine(QStringLiteral("0xE2: shutdown sent")); });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::saveSettings() {
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        // The firmware needs a moment to settle the writes that came just
+        // before; the pause sits inside the operation so nothing overtakes it.
+        co_await QCoro::sleepFor(link_.timing().flashPause);
+        logLine(QStringLiteral("0xB0: saving..."));
+        auto send =
+            DeviceLink::exchangeIn(device, protocol::saveSettingsRequest(), QStringLiteral("0xB0"));
+        const std::optional<protocol::Bytes> sent = co_await send;
+        if (!sent)
+            co_return false;
+        logLine(QStringLiteral("0xB0: done"));
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::saveBlePowerAndRestart() {
+    auto write = writeBlePower();
+    if (!co_await write)
+        co_return false;
+    auto restart = restartDevice();
+    co_return co_await restart;
+}
+
+QCoro::Task<bool> DeviceSettings::saveBleNameAndRestart() {
+    auto write = writeBleName(bleName());
+    if (!co_await write)
+        co_return false;
+    auto restart = restartDevice();
+    co_return co_await restart;
+}
+
+QCoro::Task<bool> DeviceSettings::factoryReset() {
+    // Its own body: the outcome is told whichever way the exchange went.
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
+        const bool opened = co_await opening;
+        std::optional<protocol::Bytes> reply;
+        if (opened) {
+            auto exchange = DeviceLink::exchangeIn(device, protocol::factoryResetRequest(),
+                                                   QStringLiteral("0xB1"));
+            reply = co_await exchange;
+        }
+        if (!reply || !protocol::isFactoryResetConfirmed(*reply)) {
+            home_.showToast(translated("Factory reset failed!"), ToastKind::failure);
+            co_return false;
+        }
+        home_.showToast(translated("Factory reset successful!"), ToastKind::success);
+        // Follow-ups are queued behind this operation, never awaited in it.
+        startDetached(home_.legacyAssignment().getSetting());
+        if (home_.productType() == 6) {
+            // The screen still shows the values from before the reset; read
+            // again what the visible tab shows so it matches the device.
+            home_.readShownTab();
+        }
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+void DeviceSettings::readDeviceTabSettings() {
+    startDetached(readBtAddress());
+    startDetached(readBlePower());
+    startDetached(readBleName());
+    startDetached(readAutoShutdown());
+}
+
+} // namespace pttkeys

@@ -1,0 +1,13 @@
+#include "controller/features/feature.h"
+
+#include "controller/home_controller.h"
+
+namespace pttkeys {
+
+Feature::Feature(HomeController& home) : QObject(&home), home_(home), link_(home.deviceLink()) {}
+
+QCoro::Task<void> Feature::readForButton() {
+    co_return;
+}
+
+} // namespace pttkeys

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controller/features/feature.h"
+
+namespace pttkeys {
+
+// The interface language as the header's "Language" button switches it:
+// the translation tables, the key tables' language, and the device's own
+// language command.
+class LanguageSwitch : public Feature {
+    Q_OBJECT
+public:
+    explicit LanguageSwitch(HomeController& home);
+
+    // Toggles English and Chinese and tells the device; from Arabic it
+    // leads to English.
+    void switchLanguage();
+    // Queues the device language command: v is 1 for Chinese, 2 for English.
+    QCoro::Task<bool> settingLanguage(int v);
+    void _setEN();
+    void _setCN();
+    // At start-up: English key tables for an English window.
+    void matchKeyTablesToStartLanguage();
+};
+
+} // namespace pttkeys

@@ -1,0 +1,194 @@
+#include "controller/features/legacy_assignment.h"
+
+#include "controller/home_controller.h"
+#include "controller/legacy_assignment_codec.h"
+#include "controller/logging.h"
+#include "controller/translate.h"
+#include "device/hid_error.h"
+#include "protocol/legacy_get.h"
+
+#include <QCoroTimer>
+
+namespace pttkeys {
+
+LegacyAssignment::LegacyAssignment(HomeController& home)
+    : Feature(home), keyDownText(new TextFieldModel({}, this)),
+      keyUpText(new TextFieldModel({}, this)) {}
+
+QCoro::Task<bool> LegacyAssignment::getSetting() {
+    // The button is the one current when the read is asked for.
+    const auto button = static_cast<std::uint8_t>(home_.currentButton() + 1);
+    auto op = link_.runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
+        auto opening = link_.openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        const protocol::Request request =
+            protocol::legacyGetRequest(button, static_cast<std::uint8_t>(workMode()));
+        QString failure;
+        try {
+            auto writing = device.write(request.frame);
+            co_await writing;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            logLine(QStringLiteral("gs: send failed: ") + failure);
+            co_return false;
+        }
+        logLine(QStringLiteral("gs: sent btn=%1").arg(button));
+
+        protocol::Bytes reply;
+        try {
+            auto reading = device.read(request.replyTimeout);
+            reply = co_await reading;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            logLine(QStringLiteral("gs: recv failed: ") + failure);
+            // Older devices can stop answering until the interface is opened
+            // afresh; the request itself is not repeated.
+            try {
+                auto closing = device.close();
+                co_await closing;
+            } catch (const HidError&) {
+            }
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            auto reopening = link_.openHidDevice();
+            co_await reopening;
+            co_return false;
+        }
+        logLine(QStringLiteral("gs: recv len=%1 raw=%2")
+                    .arg(reply.size())
+                    .arg(QString::fromStdString(protocol::hexDump(reply))));
+
+        bool decoded = false;
+        try {
+            decoded = applyLegacyReply(home_, *this, reply);
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
+        }
+        co_return decoded;
+    });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> LegacyAssignment::sendData() {
+    auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
+        if (home_.currentButton() == -1) {
+            home_.currentButton.set(0);
+            home_.update();
+        }
+        auto opening = link_.openHidDevice();
+        if (!co_await opening)
+            co_return false;
+        const std::optional<protocol::Request> request = buildLegacyDownload(home_, *this);
+        if (!request)
+            co_return false;
+        QString failure;
+        try {
+            auto sending = device.exchange(*request);
+            co_await sending;
+        } catch (const HidError& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (!failure.isNull()) {
+            home_.showToast(translated("Download settings failed!"), ToastKind::failure);
+            // Let the queue treat it as a failed operation: logged, and the
+            // device shown as not connected.
+            throw HidError(failure.toStdString());
+        }
+        home_.showToast(translated("Download settings successful!"), ToastKind::success);
+        co_return true;
+    });
+    co_return co_await op;
+}
+
+void LegacyAssignment::cleanAllData() {
+    cleanSelectKeys();
+    keyDownText->clear();
+    keyUpText->clear();
+    emit changed();
+}
+
+void LegacyAssignment::cleanSelectKeys() {
+    keySelection_.cleanSelectKeys();
+    emit changed();
+}
+
+void LegacyAssignment::selectLegacyButton(int index) {
+    home_.currentButton.set(index);
+    // Even the current button's tab reads its setting again.
+    startDetached(getSetting());
+    home_.update();
+}
+
+void LegacyAssignment::setWorkMode(int mode) {
+    workMode.set(mode);
+    emit changed();
+}
+
+void LegacyAssignment::setHexMode(bool on) {
+    hexMode.set(on);
+    emit changed();
+}
+
+void LegacyAssignment::editKeyDownText(const QString& text) {
+    const QString cut = text.left(kLegacyTextLimit);
+    keyDownText->setText(cut);
+    // The first character typed drops any picked keys (watcher in onInit).
+    hasKeyDownText.set(!cut.isEmpty());
+    emit changed();
+}
+
+void LegacyAssignment::editKeyUpText(const QString& text) {
+    const QString cut = text.left(kLegacyTextLimit);
+    keyUpText->setText(cut);
+    hasKeyUpText.set(!cut.isEmpty());
+    emit changed();
+}
+
+void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
+    // A button sends either typed text or picked keys: picking a key drops
+    // the Key Down text (the Key Up text stays).
+    if (hasKeyDownText.get()) {
+        hasKeyDownText.set(false);
+        keyDownText->clear();
+    }
+    keySelection_.getKey(type, entity);
+    emit changed();
+}
+
+KeyboardEntityLists& LegacyAssignment::mouseKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::mouse);
+}
+
+KeyboardEntityLists& LegacyAssignment::computerKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::computer);
+}
+
+KeyboardEntityLists& LegacyAssignment::alphabetKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::alphabet);
+}
+
+KeyboardEntityLists& LegacyAssignment::navigationKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::navigation);
+}
+
+KeyboardEntityLists& LegacyAssignment::numericKeyboardEntityLists() {
+    return keySelection_.table(TypeLayout::numeric);
+}
+
+void LegacyAssignment::replaceKeyTables(KeyTableVariant variant) {
+    keySelection_.replaceTables(variant);
+}
+
+void LegacyAssignment::selectKey(KeyboardEntityLists& lists, const QString& hid) {
+    keySelection_.selectKey(lists, hid);
+}
+
+void LegacyAssignment::_procMod(int modifiers) {
+    keySelection_._procMod(modifiers);
+}
+
+} // namespace pttkeys

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controller/features/feature.h"
+#include "controller/observable.h"
+#include "controller/text_field_model.h"
+#include "keys/key_selection.h"
+
+namespace pttkeys {
+
+// Older devices hold one assignment per button: picked keys or two texts,
+// and a work mode. This feature keeps the edit of the current button -- the
+// five key tables with the picked keys, the two texts -- reads it from the
+// device and downloads it. The key selection and the text models live as
+// long as it does.
+class LegacyAssignment : public Feature {
+    Q_OBJECT
+public:
+    explicit LegacyAssignment(HomeController& home);
+
+    // The texts are cut at this many characters.
+    static constexpr int kLegacyTextLimit = 200;
+
+    Observable<int> workMode{0};
+    TextFieldModel* const keyDownText;
+    TextFieldModel* const keyUpText;
+    Observable<bool> hasKeyDownText{false};
+    Observable<bool> hasKeyUpText{false};
+    Observable<bool> hexMode{false};
+
+    // Reads the current button's assignment into the edit; true when a reply
+    // was decoded. A failed read reopens the handle.
+    QCoro::Task<bool> getSetting();
+    // Downloads the edit to the current button; true when the frame was
+    // written. Toasts the outcome; writes nothing when the edit is empty or
+    // cannot be encoded.
+    QCoro::Task<bool> sendData();
+    // Drops the picked keys and both texts.
+    void cleanAllData();
+    void cleanSelectKeys();
+
+    // The legacy screen's edits.
+    void selectLegacyButton(int index);
+    void setWorkMode(int mode);
+    void setHexMode(bool on);
+    void editKeyDownText(const QString& text);
+    void editKeyUpText(const QString& text);
+    // A key was clicked on an on-screen keyboard (its mark already flipped).
+    void getKey(int type, const KeyboardEntityPtr& entity);
+
+    // The five key tables, each built from the Chinese-layout catalogue when
+    // first read, and the keys picked from them.
+    KeyboardEntityLists& mouseKeyboardEntityLists();
+    KeyboardEntityLists& computerKeyboardEntityLists();
+    KeyboardEntityLists& alphabetKeyboardEntityLists();
+    KeyboardEntityLists& navigationKeyboardEntityLists();
+    KeyboardEntityLists& numericKeyboardEntityLists();
+    const QList<KeyboardEntityPtr>& selectedKeys() const { return keySelection_.selectedKeys; }
+    const QList<KeyboardEntityPtr>& selectedSpecialKeys() const {
+        return keySelection_.selectedSpecialKeys;
+    }
+    // Fresh tables of one language, nothing selected; the lists keep theirs.
+    void replaceKeyTables(KeyTableVariant variant);
+    // Decoding a stored assignment; these do not signal a change.
+    void selectKey(KeyboardEntityLists& lists, const QString& hid);
+    void _procMod(int modifiers);
+    // The selection rules themselves, for the codec and the tests.
+    KeySelection& keySelection() { return keySelection_; }
+
+private:
+    KeySelection keySelection_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,39 @@
+#include "ui/home/tabs.h"
+
+#include "controller/home_controller.h"
+#include "ui/home/placeholder_panel.h"
+#include "ui/panels/device_settings/device_settings_panel.h"
+#include "ui/panels/key_mode/key_mode_config_panel.h"
+
+#include <QString>
+
+namespace pttkeys {
+
+namespace {
+QWidget* keyModePanel(HomeController& c) {
+    return new KeyModeConfigPanel(c);
+}
+QWidget* deviceSettingsPanel(HomeController& c) {
+    return new DeviceSettingsPanel(c.deviceSettings());
+}
+} // namespace
+
+const std::array<TabEntry, kTabCount>& tabTable() {
+    static const std::array<TabEntry, kTabCount> table{{
+        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
+        {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
+        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", nullptr},
+        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", nullptr},
+        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", nullptr},
+        {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
+    }};
+    return table;
+}
+
+QWidget* createTabPanel(const TabEntry& entry, HomeController& controller) {
+    if (entry.panel)
+        return entry.panel(controller);
+    return new PlaceholderPanel(QString::fromLatin1(entry.icon), entry.labelKey);
+}
+
+} // namespace pttkeys
