@@ -24,6 +24,6 @@ xvfb-run -a bash -c '
 
 status=0
 grep -q "0x01: model=0x20 keys=6" "$log" || { echo "device not identified"; status=1; }
-grep -q '"pttkeys"' "$log" || grep -q "键码更改上位机配置" "$log" || { echo "no window"; status=1; }
+grep -q '"pttkeys"' "$log" || grep -q "PTT Key Configuration" "$log" || { echo "no window"; status=1; }
 [ $status -eq 0 ] || cat "$log"
 exit $status

@@ -2,7 +2,9 @@
 
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
+#include "controller/translate.h"
 #include "keys/hid_names.h"
+#include "ui/blocks/language_follower.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/panel_registry.h"
 #include "ui/home/tabbed_body.h"
@@ -21,7 +23,7 @@ namespace pttkeys {
 
 namespace {
 // The application title, the same in every language.
-constexpr char kApplicationTitle[] = "键码更改上位机配置";
+constexpr char kApplicationTitle[] = "PTT Key Configuration";
 } // namespace
 
 HomeView::HomeView(HomeController& controller, QWidget* parent)
@@ -31,7 +33,6 @@ HomeView::HomeView(HomeController& controller, QWidget* parent)
     initHid();
     setObjectName(QStringLiteral("homeView"));
     setAttribute(Qt::WA_StyledBackground);
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     resize(1100, 760);
     setMinimumSize(760, 520);
 
@@ -60,6 +61,7 @@ HomeView::HomeView(HomeController& controller, QWidget* parent)
             });
     connect(&controller_, &HomeController::updated, this, &HomeView::refresh);
     followLanguageDirection();
+    followLanguage(this, [this] { setWindowTitle(translated(kApplicationTitle)); });
     refresh();
 }
 

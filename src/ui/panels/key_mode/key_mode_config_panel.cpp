@@ -16,8 +16,8 @@ namespace pttkeys {
 namespace {
 // These captions are part of the device's own face and stay in Chinese
 // whatever the interface language.
-const QString kIntervalCaption = QStringLiteral("每轮延时");
-const QString kCountCaption = QStringLiteral("循环次数");
+constexpr char kIntervalCaption[] = "Interval per round";
+constexpr char kCountCaption[] = "Loop count";
 
 const char* const kModeLabelKeys[] = {"Mode 0: No Send", "Mode 1: Press/Release Macro",
                                       "Mode 2: Release Loop (Counted)",
@@ -49,7 +49,7 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
 
     auto intervalBox = [this](QWidget* parentRow, const QString& name) {
         auto* box = new LoopValueBox(
-            kIntervalCaption, QStringLiteral("ms"), config_.macroLoopIntervalText,
+            kIntervalCaption, "ms", config_.macroLoopIntervalText,
             [this](const QString& text) { config_.setMacroLoopIntervalFromText(text); }, parentRow);
         box->field()->setObjectName(name);
         return box;
@@ -60,7 +60,7 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
         if (mode == 2) {
             row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_2")));
             auto* count = new LoopValueBox(
-                kCountCaption, QStringLiteral("x"), config_.macroLoopCountText,
+                kCountCaption, "x", config_.macroLoopCountText,
                 [this](const QString& text) { config_.setMacroLoopCountFromText(text); }, row);
             count->field()->setObjectName(QStringLiteral("loopCountField"));
             row->addBox(count);

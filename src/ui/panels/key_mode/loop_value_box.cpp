@@ -1,6 +1,8 @@
 #include "ui/panels/key_mode/loop_value_box.h"
 
 #include "controller/text_field_model.h"
+#include "controller/translate.h"
+#include "ui/blocks/language_follower.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,19 +10,18 @@
 
 namespace pttkeys {
 
-LoopValueBox::LoopValueBox(const QString& caption, const QString& unit, TextFieldModel* model,
+LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFieldModel* model,
                            std::function<void(const QString&)> onEdited, QWidget* parent)
     : QWidget(parent), model_(model), field_(new QLineEdit(this)) {
     setProperty("role", "loopBox");
-    auto* captionLabel = new QLabel(caption, this);
+    auto* captionLabel = new QLabel(this);
     captionLabel->setProperty("role", "loopCaption");
     captionLabel->setBuddy(field_);
-    auto* unitLabel = new QLabel(unit, this);
+    auto* unitLabel = new QLabel(this);
     unitLabel->setProperty("role", "loopCaption");
     field_->setFixedWidth(96);
     field_->setAlignment(Qt::AlignCenter);
     field_->setInputMethodHints(Qt::ImhDigitsOnly);
-    field_->setAccessibleName(caption);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 4, 10, 4);
@@ -28,6 +29,12 @@ LoopValueBox::LoopValueBox(const QString& caption, const QString& unit, TextFiel
     layout->addWidget(captionLabel);
     layout->addWidget(field_);
     layout->addWidget(unitLabel);
+
+    followLanguage(this, [this, captionLabel, unitLabel, captionKey, unitKey] {
+        captionLabel->setText(translated(captionKey));
+        unitLabel->setText(translated(unitKey));
+        field_->setAccessibleName(translated(captionKey));
+    });
 
     showModelText();
     if (model_)

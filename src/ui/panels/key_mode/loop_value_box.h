@@ -10,13 +10,14 @@ namespace pttkeys {
 
 class TextFieldModel;
 
-// A small labelled number box of a mode row ("每轮延时 [100] ms"). The field
+// A small labelled number box of a mode row ("Interval per round [100] ms"). The field
 // mirrors a controller-owned text model; every edit goes to `onEdited`,
 // which may rewrite the model (a cleared field becomes the default).
 class LoopValueBox : public QWidget {
     Q_OBJECT
 public:
-    LoopValueBox(const QString& caption, const QString& unit, TextFieldModel* model,
+    // The caption and unit are translation keys; they follow the language.
+    LoopValueBox(const char* captionKey, const char* unitKey, TextFieldModel* model,
                  std::function<void(const QString&)> onEdited, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
