@@ -820,5 +820,45 @@
         <extracomment>tool message</extracomment>
         <translation>حجم الشاشة غير معروف، لذا لا يمكن التقاط موضع على الشاشة.</translation>
     </message>
+    <message>
+        <source>%1 delay</source>
+        <extracomment>tool message</extracomment>
+        <translation>تأخير %1</translation>
+    </message>
+    <message>
+        <source>%1 delete</source>
+        <extracomment>tool message</extracomment>
+        <translation>حذف %1</translation>
+    </message>
+    <message>
+        <source>%1 kind</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع %1</translation>
+    </message>
+    <message>
+        <source>%1 slot</source>
+        <extracomment>tool message</extracomment>
+        <translation>موضع %1</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position is not available in this window.</source>
+        <extracomment>tool message</extracomment>
+        <translation>التقاط موضع على الشاشة غير متاح في هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>Press step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>خطوة الضغط %1</translation>
+    </message>
+    <message>
+        <source>Release step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>خطوة التحرير %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>إزالة %1</translation>
+    </message>
 </context>
 </TS>

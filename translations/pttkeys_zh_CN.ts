@@ -820,5 +820,45 @@
         <extracomment>tool message</extracomment>
         <translation>捕获屏幕位置需要 X11 或 Windows 会话；当前会话不允许在本工具窗口之外读取指针位置。</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position is not available in this window.</source>
+        <extracomment>tool message</extracomment>
+        <translation>此窗口无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>Press step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>按下宏第%1步</translation>
+    </message>
+    <message>
+        <source>Release step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>松开宏第%1步</translation>
+    </message>
+    <message>
+        <source>%1 slot</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 槽位</translation>
+    </message>
+    <message>
+        <source>%1 kind</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 类型</translation>
+    </message>
+    <message>
+        <source>%1 delay</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 延时</translation>
+    </message>
+    <message>
+        <source>%1 delete</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 删除</translation>
+    </message>
 </context>
 </TS>
