@@ -43,8 +43,9 @@ protected:
     // Waits until the controller has nothing queued, running or waiting and
     // the posted events (language changes, refreshes) have arrived.
     void settle() {
-        if (emulated_)
+        if (emulated_) {
             EXPECT_TRUE(emulated_->waitIdle());
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
