@@ -1,9 +1,10 @@
 #include "app/application.h"
-#include "protocol/device_ids.h"
 
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
 #include "device/device_manager.h"
+#include "platform/screen_capture.h"
+#include "protocol/device_ids.h"
 #include "ui/home/home_view.h"
 
 namespace pttkeys {
@@ -15,9 +16,10 @@ using protocol::kVendorId;
 Application::Application(std::unique_ptr<HidBackend> backend,
                          std::unique_ptr<HotplugMonitor> monitor, const Timing& timing)
     : backend_(std::move(backend)), monitor_(std::move(monitor)),
-      controller_(std::make_unique<HomeController>(*backend_, timing)) {
+      controller_(std::make_unique<HomeController>(*backend_, timing)),
+      capture_(ScreenCapture::create()) {
     controller_->language().matchKeyTablesToStartLanguage();
-    view_ = std::make_unique<HomeView>(*controller_);
+    view_ = std::make_unique<HomeView>(*controller_, *capture_);
     QObject::connect(monitor_.get(), &HotplugMonitor::deviceChanged, controller_.get(),
                      [](const HotplugChange& change) {
                          if (!concernsUs(change))

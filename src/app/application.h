@@ -10,6 +10,7 @@ namespace pttkeys {
 
 class HomeController;
 class HomeView;
+class ScreenCapture;
 
 // Everything the program builds, wired once: the HID backend, the hot-plug
 // monitor (alive for the whole run), the controller and the window. main()
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<HidBackend> backend_;
     std::unique_ptr<HotplugMonitor> monitor_;
     std::unique_ptr<HomeController> controller_;
+    // The X11 or Windows capture, or one that says why there is none.
+    std::unique_ptr<ScreenCapture> capture_;
     std::unique_ptr<HomeView> view_;
 };
 

@@ -17,6 +17,9 @@ struct Timing {
     // Before the store-to-flash command, so the firmware finishes the writes
     // that came just before.
     std::chrono::milliseconds flashPause{300};
+    // How long a macro slot read waits for its answer; a device that stays
+    // silent costs this much for every slot.
+    std::chrono::milliseconds macroSlotReply{2000};
     // How long a toast stays.
     std::chrono::milliseconds toast{1500};
     // A queued operation running longer than this is stuck: the longest reply

@@ -3,6 +3,7 @@
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "support/emulated_controller.h"
+#include "support/fake_screen_capture.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/home/home_view.h"
 
@@ -45,7 +46,7 @@ protected:
         LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
         emulated_ = std::make_unique<EmulatedController>();
         emulated_->controller().language().matchKeyTablesToStartLanguage();
-        view_ = std::make_unique<HomeView>(emulated_->controller());
+        view_ = std::make_unique<HomeView>(emulated_->controller(), capture_);
         view_->show();
         settle();
     }
@@ -83,6 +84,7 @@ protected:
     QString prefsPath() const { return prefsDir_.filePath(QStringLiteral("prefs.ini")); }
 
     QTemporaryDir prefsDir_;
+    FakeScreenCapture capture_;
     std::unique_ptr<EmulatedController> emulated_;
     std::unique_ptr<HomeView> view_;
 };

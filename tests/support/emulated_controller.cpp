@@ -11,6 +11,8 @@ Timing EmulatedController::fastTiming() {
     timing.settleAfterOpen = std::chrono::milliseconds(1);
     timing.hotplugDelay = std::chrono::milliseconds(50);
     timing.flashPause = std::chrono::milliseconds(1);
+    // A silent device's macro read skips each slot after this.
+    timing.macroSlotReply = std::chrono::milliseconds(100);
     return timing;
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr char kApplicationTitle[] = "PTT Key Configuration";
 } // namespace
 
-HomeView::HomeView(HomeController& controller, QWidget* parent)
+HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
       body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr) {
     // The HID name map serves every panel that names key codes.
@@ -44,7 +44,7 @@ HomeView::HomeView(HomeController& controller, QWidget* parent)
     legacy_->setObjectName(QStringLiteral("legacyBody"));
     legacyScroll->setWidget(legacy_);
     body_->addWidget(legacyScroll);
-    tabbed_ = new TabbedBody(controller, body_);
+    tabbed_ = new TabbedBody(controller, capture, body_);
     body_->addWidget(tabbed_);
 
     auto* layout = new QVBoxLayout(this);

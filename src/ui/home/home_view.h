@@ -8,6 +8,7 @@ namespace pttkeys {
 
 class HeaderBar;
 class HomeController;
+class ScreenCapture;
 class TabbedBody;
 
 // The application's only screen: the header bar over either the legacy
@@ -18,7 +19,8 @@ class TabbedBody;
 class HomeView : public QWidget {
     Q_OBJECT
 public:
-    explicit HomeView(HomeController& controller, QWidget* parent = nullptr);
+    // `capture` serves the macro editor's "Capture" button; not owned.
+    HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent = nullptr);
     ~HomeView() override;
 
     void refresh();

@@ -13,7 +13,7 @@
 
 namespace pttkeys {
 
-TabbedBody::TabbedBody(HomeController& controller, QWidget* parent)
+TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), panels_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("tabbedBody"));
 
@@ -36,7 +36,7 @@ TabbedBody::TabbedBody(HomeController& controller, QWidget* parent)
         page->setObjectName(QStringLiteral("bodyContent"));
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(16, 16, 16, 16);
-        pageLayout->addWidget(createTabPanel(entry, controller));
+        pageLayout->addWidget(createTabPanel(entry, controller, capture));
         pageLayout->addStretch(1);
         scroll->setWidget(page);
         panels_->addWidget(scroll);

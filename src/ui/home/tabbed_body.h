@@ -9,6 +9,7 @@ namespace pttkeys {
 
 class HomeController;
 class KeySelector;
+class ScreenCapture;
 class TabRow;
 
 // The multi-button layout: the key selector with the connection badge, the
@@ -17,7 +18,7 @@ class TabRow;
 class TabbedBody : public QWidget {
     Q_OBJECT
 public:
-    explicit TabbedBody(HomeController& controller, QWidget* parent = nullptr);
+    TabbedBody(HomeController& controller, ScreenCapture& capture, QWidget* parent = nullptr);
 
     void refresh();
     QWidget* panel(int index) const;

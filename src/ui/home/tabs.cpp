@@ -4,6 +4,7 @@
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/panels/macro/macro_editor_panel.h"
 
 #include <QString>
 
@@ -16,13 +17,16 @@ QWidget* keyModePanel(HomeController& c) {
 QWidget* deviceSettingsPanel(HomeController& c) {
     return new DeviceSettingsPanel(c.deviceSettings());
 }
+QWidget* macroEditorPanel(HomeController& c, ScreenCapture& capture) {
+    return new MacroEditorPanel(c, capture);
+}
 } // namespace
 
 const std::array<TabEntry, kTabCount>& tabTable() {
     static const std::array<TabEntry, kTabCount> table{{
         {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
         {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
-        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", nullptr},
+        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel},
         {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", nullptr},
         {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", nullptr},
         {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
@@ -30,9 +34,9 @@ const std::array<TabEntry, kTabCount>& tabTable() {
     return table;
 }
 
-QWidget* createTabPanel(const TabEntry& entry, HomeController& controller) {
+QWidget* createTabPanel(const TabEntry& entry, HomeController& controller, ScreenCapture& capture) {
     if (entry.panel)
-        return entry.panel(controller);
+        return entry.panel(controller, capture);
     return new PlaceholderPanel(QString::fromLatin1(entry.icon), entry.labelKey);
 }
 

@@ -3,12 +3,37 @@
 #include "controller/tab.h"
 
 #include <array>
+#include <cstddef>
 
 class QWidget;
 
 namespace pttkeys {
 
 class HomeController;
+class ScreenCapture;
+
+// How a row builds its panel: from the controller alone, or from the
+// controller and the platform services made in src/app (the screen capture).
+// Null for a tab whose panel is not part of this build yet.
+class PanelFactory {
+public:
+    using FromController = QWidget* (*)(HomeController&);
+    using WithServices = QWidget* (*)(HomeController&, ScreenCapture&);
+
+    constexpr PanelFactory() = default;
+    constexpr PanelFactory(std::nullptr_t) {}
+    constexpr PanelFactory(FromController build) : fromController_(build) {}
+    constexpr PanelFactory(WithServices build) : withServices_(build) {}
+
+    explicit operator bool() const { return fromController_ || withServices_; }
+    QWidget* operator()(HomeController& controller, ScreenCapture& capture) const {
+        return withServices_ ? withServices_(controller, capture) : fromController_(controller);
+    }
+
+private:
+    FromController fromController_ = nullptr;
+    WithServices withServices_ = nullptr;
+};
 
 // One tab of the multi-button layout. Adding a panel is one feature (owned
 // by HomeController, which also says which tab shows it), one panel, and
@@ -20,13 +45,13 @@ struct TabEntry {
     const char* objectName; // the tab button's stable name
     // Builds the tab's panel from the controller's feature; null for a tab
     // whose panel is not part of this build yet (a placeholder stands in).
-    QWidget* (*panel)(HomeController& controller);
+    PanelFactory panel;
 };
 
 // The tabs, in the order they stand; row i is tab i.
 const std::array<TabEntry, kTabCount>& tabTable();
 
 // The panel of a row: its own, or a placeholder with its icon and label.
-QWidget* createTabPanel(const TabEntry& entry, HomeController& controller);
+QWidget* createTabPanel(const TabEntry& entry, HomeController& controller, ScreenCapture& capture);
 
 } // namespace pttkeys
