@@ -13,9 +13,11 @@ namespace pttkeys {
 struct DeviceEvent;
 class DeviceSettings;
 class Feature;
+class KeyLighting;
 class KeyModeConfig;
 class LanguageSwitch;
 class LegacyAssignment;
+class SystemRgb;
 
 enum class ToastKind { success, failure };
 
@@ -59,6 +61,8 @@ public:
     DeviceSettings& deviceSettings() { return *deviceSettings_; }
     LegacyAssignment& legacyAssignment() { return *legacyAssignment_; }
     LanguageSwitch& language() { return *language_; }
+    KeyLighting& keyLighting() { return *keyLighting_; }
+    SystemRgb& systemRgb() { return *systemRgb_; }
     // The feature whose panel fills a tab; null for a tab without one.
     Feature* featureShownOn(int tab);
 
@@ -124,6 +128,8 @@ private:
     DeviceSettings* deviceSettings_;
     LegacyAssignment* legacyAssignment_;
     LanguageSwitch* language_;
+    KeyLighting* keyLighting_;
+    SystemRgb* systemRgb_;
 };
 
 } // namespace pttkeys

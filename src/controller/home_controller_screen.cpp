@@ -1,6 +1,8 @@
 #include "controller/features/device_settings.h"
+#include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
+#include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -26,6 +28,10 @@ Feature* HomeController::featureShownOn(int tab) {
     switch (static_cast<Tab>(tab)) {
     case Tab::keyConfig:
         return keyModeConfig_;
+    case Tab::rgbSettings:
+        return keyLighting_;
+    case Tab::systemRgb:
+        return systemRgb_;
     case Tab::device:
         return deviceSettings_;
     default:

@@ -4,6 +4,8 @@
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/panels/rgb/rgb_settings_panel.h"
+#include "ui/panels/system_rgb/system_rgb_panel.h"
 
 #include <QString>
 
@@ -12,6 +14,12 @@ namespace pttkeys {
 namespace {
 QWidget* keyModePanel(HomeController& c) {
     return new KeyModeConfigPanel(c);
+}
+QWidget* rgbSettingsPanel(HomeController& c) {
+    return new RgbSettingsPanel(c);
+}
+QWidget* systemRgbPanel(HomeController& c) {
+    return new SystemRgbPanel(c);
 }
 QWidget* deviceSettingsPanel(HomeController& c) {
     return new DeviceSettingsPanel(c.deviceSettings());
@@ -23,8 +31,8 @@ const std::array<TabEntry, kTabCount>& tabTable() {
         {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
         {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
         {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", nullptr},
-        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", nullptr},
-        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", nullptr},
+        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel},
+        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel},
         {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
     }};
     return table;
