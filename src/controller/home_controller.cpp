@@ -1,10 +1,12 @@
 #include "controller/home_controller.h"
 
 #include "controller/features/device_settings.h"
+#include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
+#include "controller/features/system_rgb.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -18,7 +20,8 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
       link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
       deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
-      language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)) {
+      language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
+      keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)) {
     connect(&link_, &DeviceLink::openFailed, this,
             [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
     // Something escaped an operation: the device may be gone; the action

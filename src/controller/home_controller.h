@@ -13,10 +13,12 @@ namespace pttkeys {
 struct DeviceEvent;
 class DeviceSettings;
 class Feature;
+class KeyLighting;
 class KeyModeConfig;
 class LanguageSwitch;
 class LegacyAssignment;
 class MacroConfig;
+class SystemRgb;
 
 enum class ToastKind { success, failure };
 
@@ -61,6 +63,8 @@ public:
     LegacyAssignment& legacyAssignment() { return *legacyAssignment_; }
     LanguageSwitch& language() { return *language_; }
     MacroConfig& macroConfig() { return *macroConfig_; }
+    KeyLighting& keyLighting() { return *keyLighting_; }
+    SystemRgb& systemRgb() { return *systemRgb_; }
     // The feature whose panel fills a tab; null for a tab without one.
     Feature* featureShownOn(int tab);
 
@@ -127,6 +131,8 @@ private:
     LegacyAssignment* legacyAssignment_;
     LanguageSwitch* language_;
     MacroConfig* macroConfig_;
+    KeyLighting* keyLighting_;
+    SystemRgb* systemRgb_;
 };
 
 } // namespace pttkeys

@@ -1,7 +1,9 @@
 #include "controller/features/device_settings.h"
+#include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
+#include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -29,6 +31,10 @@ Feature* HomeController::featureShownOn(int tab) {
         return keyModeConfig_;
     case Tab::macroEditor:
         return macroConfig_;
+    case Tab::rgbSettings:
+        return keyLighting_;
+    case Tab::systemRgb:
+        return systemRgb_;
     case Tab::device:
         return deviceSettings_;
     default:

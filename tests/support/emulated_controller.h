@@ -1,10 +1,12 @@
 #pragma once
 
 #include "controller/features/device_settings.h"
+#include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
+#include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "device/emulated_hid_backend.h"
 #include "emulator/legacy_device.h"

@@ -5,6 +5,8 @@
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
 #include "ui/panels/macro/macro_editor_panel.h"
+#include "ui/panels/rgb/rgb_settings_panel.h"
+#include "ui/panels/system_rgb/system_rgb_panel.h"
 
 #include <QString>
 
@@ -13,6 +15,12 @@ namespace pttkeys {
 namespace {
 QWidget* keyModePanel(HomeController& c) {
     return new KeyModeConfigPanel(c);
+}
+QWidget* rgbSettingsPanel(HomeController& c) {
+    return new RgbSettingsPanel(c);
+}
+QWidget* systemRgbPanel(HomeController& c) {
+    return new SystemRgbPanel(c);
 }
 QWidget* deviceSettingsPanel(HomeController& c) {
     return new DeviceSettingsPanel(c.deviceSettings());
@@ -27,8 +35,8 @@ const std::array<TabEntry, kTabCount>& tabTable() {
         {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
         {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
         {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel},
-        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", nullptr},
-        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", nullptr},
+        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel},
+        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel},
         {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
     }};
     return table;
