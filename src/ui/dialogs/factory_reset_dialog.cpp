@@ -1,6 +1,7 @@
 #include "ui/dialogs/factory_reset_dialog.h"
 
 #include "controller/translate.h"
+#include "ui/blocks/dialog_buttons.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -38,21 +39,8 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
         translated("Confirm factory reset? This will restore all default settings."), this);
     message->setWordWrap(true);
 
-    auto* cancel = new QPushButton(translated("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("factoryResetCancel"));
-    cancel->setProperty("role", "dialogCancel");
-    cancel->setAccessibleName(cancel->text());
-    auto* confirm = new QPushButton(translated("Confirm"), this);
-    confirm->setObjectName(QStringLiteral("factoryResetConfirm"));
-    confirm->setProperty("role", "danger");
-    confirm->setAccessibleName(confirm->text());
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(confirm);
+    const auto [buttons, cancel, confirm] =
+        buildDialogButtons(this, QStringLiteral("factoryReset"), "danger");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 20, 22, 18);

@@ -3,6 +3,7 @@
 #include "controller/localization_service.h"
 #include "controller/translate.h"
 #include "keys/hid_names.h"
+#include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/retire_widget.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -101,20 +102,8 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
                         Qt::AlignTop);
     sections->addStretch(1);
 
-    auto* cancel = new QPushButton(translated("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("keyPickerCancel"));
-    cancel->setProperty("role", "dialogCancel");
-    cancel->setAccessibleName(cancel->text());
-    auto* confirm = new QPushButton(translated("Confirm"), this);
-    confirm->setObjectName(QStringLiteral("keyPickerConfirm"));
-    confirm->setProperty("role", "primary");
-    confirm->setAccessibleName(confirm->text());
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(confirm);
+    const auto [buttons, cancel, confirm] =
+        buildDialogButtons(this, QStringLiteral("keyPicker"), "primary");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
