@@ -875,5 +875,115 @@
         <extracomment>tool message</extracomment>
         <translation>كتابة لون %1 إلى الجهاز</translation>
     </message>
+    <message>
+        <source>滚轮上下 — 刷抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>العجلة لأعلى/لأسفل — تطبيقات الفيديو القصير</translation>
+    </message>
+    <message>
+        <source>模拟鼠标滚轮，适用于安卓抖音等短视频上下滑动</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحاكي عجلة الفأرة للتمرير لأعلى ولأسفل في تطبيقات الفيديو القصير على أندرويد</translation>
+    </message>
+    <message>
+        <source>侧键上下 — 苹果抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>الأزرار الجانبية لأعلى/لأسفل — الفيديو القصير على iOS</translation>
+    </message>
+    <message>
+        <source>模拟鼠标侧键，需在iOS辅助触控中设置自定义按钮</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحاكي الأزرار الجانبية للفأرة؛ يتطلب إعداد أزرار مخصّصة في إعدادات اللمس المساعد على iOS</translation>
+    </message>
+    <message>
+        <source>需设置: 辅助触控→设备→自定义按钮→键盘按键设为滚动</source>
+        <extracomment>tool message</extracomment>
+        <translation>الإعداد: اللمس المساعد ← الأجهزة ← الأزرار المخصّصة ← اضبط مفاتيح لوحة المفاتيح على التمرير</translation>
+    </message>
+    <message>
+        <source>音量加减 — 拍照/翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>رفع/خفض الصوت — التصوير/تقليب الصفحات</translation>
+    </message>
+    <message>
+        <source>模拟音量±键，可用于拍照或部分安卓软件翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحاكي مفتاحي رفع الصوت وخفضه، للتصوير أو لتقليب الصفحات في بعض تطبيقات أندرويد</translation>
+    </message>
+    <message>
+        <source>左右方向 — 微信阅读</source>
+        <extracomment>tool message</extracomment>
+        <translation>السهمان الأيسر/الأيمن — قراءة الكتب الإلكترونية</translation>
+    </message>
+    <message>
+        <source>发送← →方向键，适用于微信阅读、电子书翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>يرسل مفتاحي الاتجاه ← → لتقليب الصفحات في تطبيقات القراءة والكتب الإلكترونية</translation>
+    </message>
+    <message>
+        <source>上下方向键</source>
+        <extracomment>tool message</extracomment>
+        <translation>مفتاحا السهمين لأعلى/لأسفل</translation>
+    </message>
+    <message>
+        <source>发送↑ ↓方向键，适用于列表滚动、菜单导航</source>
+        <extracomment>tool message</extracomment>
+        <translation>يرسل مفتاحي الاتجاه ↑ ↓ لتمرير القوائم والتنقل في القوائم المنسدلة</translation>
+    </message>
+    <message>
+        <source>上一曲/下一曲 — 媒体控制</source>
+        <extracomment>tool message</extracomment>
+        <translation>المقطع السابق/التالي — التحكم بالوسائط</translation>
+    </message>
+    <message>
+        <source>模拟媒体播放器上一首/下一首按键</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحاكي مفتاحي المقطع السابق والتالي في مشغّل الوسائط</translation>
+    </message>
+    <message>
+        <source>复制/粘贴 — Ctrl+C/V</source>
+        <extracomment>tool message</extracomment>
+        <translation>نسخ/لصق — Ctrl+C/V</translation>
+    </message>
+    <message>
+        <source>模拟键盘复制Ctrl+C与粘贴Ctrl+V</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحاكي النسخ (Ctrl+C) واللصق (Ctrl+V) من لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>安卓连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>النقر التلقائي لأندرويد — نقرات الفأرة</translation>
+    </message>
+    <message>
+        <source>模式3循环发送，适用于游戏连击</source>
+        <extracomment>tool message</extracomment>
+        <translation>الوضع 3 يرسل بشكل متكرر، للنقرات السريعة في الألعاب</translation>
+    </message>
+    <message>
+        <source>注: 需同时声明绝对鼠标和相对鼠标</source>
+        <extracomment>tool message</extracomment>
+        <translation>ملاحظة: يجب أن يعلن الجهاز عن الفأرة المطلقة والفأرة النسبية معًا</translation>
+    </message>
+    <message>
+        <source>苹果连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>النقر التلقائي لـ iOS — نقرات الفأرة</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>تطبيق %1</translation>
+    </message>
+    <message>
+        <source>Applying…</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ التطبيق…</translation>
+    </message>
+    <message>
+        <source>Applying %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ تطبيق %1</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,115 @@
         <extracomment>tool message</extracomment>
         <translation>Write the colour for %1 to the device</translation>
     </message>
+    <message>
+        <source>滚轮上下 — 刷抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>Wheel up/down — short-video apps</translation>
+    </message>
+    <message>
+        <source>模拟鼠标滚轮，适用于安卓抖音等短视频上下滑动</source>
+        <extracomment>tool message</extracomment>
+        <translation>Emulates the mouse wheel to swipe up and down in Android short-video apps</translation>
+    </message>
+    <message>
+        <source>侧键上下 — 苹果抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>Side buttons up/down — short videos on iOS</translation>
+    </message>
+    <message>
+        <source>模拟鼠标侧键，需在iOS辅助触控中设置自定义按钮</source>
+        <extracomment>tool message</extracomment>
+        <translation>Emulates the mouse side buttons; needs custom buttons set up in the iOS assistive touch settings</translation>
+    </message>
+    <message>
+        <source>需设置: 辅助触控→设备→自定义按钮→键盘按键设为滚动</source>
+        <extracomment>tool message</extracomment>
+        <translation>Setup: Assistive touch → Devices → Custom buttons → set the keyboard keys to Scroll</translation>
+    </message>
+    <message>
+        <source>音量加减 — 拍照/翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>Volume +/− — camera shutter / page turning</translation>
+    </message>
+    <message>
+        <source>模拟音量±键，可用于拍照或部分安卓软件翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>Emulates the volume ± keys, to take photos or turn pages in some Android apps</translation>
+    </message>
+    <message>
+        <source>左右方向 — 微信阅读</source>
+        <extracomment>tool message</extracomment>
+        <translation>Left/right arrows — e-book reading</translation>
+    </message>
+    <message>
+        <source>发送← →方向键，适用于微信阅读、电子书翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>Sends the ← → arrow keys, to turn pages in reading apps and e-books</translation>
+    </message>
+    <message>
+        <source>上下方向键</source>
+        <extracomment>tool message</extracomment>
+        <translation>Up/down arrow keys</translation>
+    </message>
+    <message>
+        <source>发送↑ ↓方向键，适用于列表滚动、菜单导航</source>
+        <extracomment>tool message</extracomment>
+        <translation>Sends the ↑ ↓ arrow keys, to scroll lists and move through menus</translation>
+    </message>
+    <message>
+        <source>上一曲/下一曲 — 媒体控制</source>
+        <extracomment>tool message</extracomment>
+        <translation>Previous/next track — media control</translation>
+    </message>
+    <message>
+        <source>模拟媒体播放器上一首/下一首按键</source>
+        <extracomment>tool message</extracomment>
+        <translation>Emulates the media player's previous/next track keys</translation>
+    </message>
+    <message>
+        <source>复制/粘贴 — Ctrl+C/V</source>
+        <extracomment>tool message</extracomment>
+        <translation>Copy/paste — Ctrl+C/V</translation>
+    </message>
+    <message>
+        <source>模拟键盘复制Ctrl+C与粘贴Ctrl+V</source>
+        <extracomment>tool message</extracomment>
+        <translation>Emulates the keyboard's copy (Ctrl+C) and paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>安卓连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>Android auto-clicker — mouse clicks</translation>
+    </message>
+    <message>
+        <source>模式3循环发送，适用于游戏连击</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mode 3 sends in a loop, for rapid clicks in games</translation>
+    </message>
+    <message>
+        <source>注: 需同时声明绝对鼠标和相对鼠标</source>
+        <extracomment>tool message</extracomment>
+        <translation>Note: the device must declare both the absolute and the relative mouse</translation>
+    </message>
+    <message>
+        <source>苹果连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>iOS auto-clicker — mouse clicks</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Apply %1</translation>
+    </message>
+    <message>
+        <source>Applying…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Applying…</translation>
+    </message>
+    <message>
+        <source>Applying %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Applying %1</translation>
+    </message>
 </context>
 </TS>

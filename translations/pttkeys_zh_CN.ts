@@ -875,5 +875,115 @@
         <extracomment>tool message</extracomment>
         <translation>将%1的颜色写入设备</translation>
     </message>
+    <message>
+        <source>滚轮上下 — 刷抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>滚轮上下 — 刷抖音</translation>
+    </message>
+    <message>
+        <source>模拟鼠标滚轮，适用于安卓抖音等短视频上下滑动</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟鼠标滚轮，适用于安卓抖音等短视频上下滑动</translation>
+    </message>
+    <message>
+        <source>侧键上下 — 苹果抖音</source>
+        <extracomment>tool message</extracomment>
+        <translation>侧键上下 — 苹果抖音</translation>
+    </message>
+    <message>
+        <source>模拟鼠标侧键，需在iOS辅助触控中设置自定义按钮</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟鼠标侧键，需在iOS辅助触控中设置自定义按钮</translation>
+    </message>
+    <message>
+        <source>需设置: 辅助触控→设备→自定义按钮→键盘按键设为滚动</source>
+        <extracomment>tool message</extracomment>
+        <translation>需设置: 辅助触控→设备→自定义按钮→键盘按键设为滚动</translation>
+    </message>
+    <message>
+        <source>音量加减 — 拍照/翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>音量加减 — 拍照/翻页</translation>
+    </message>
+    <message>
+        <source>模拟音量±键，可用于拍照或部分安卓软件翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟音量±键，可用于拍照或部分安卓软件翻页</translation>
+    </message>
+    <message>
+        <source>左右方向 — 微信阅读</source>
+        <extracomment>tool message</extracomment>
+        <translation>左右方向 — 微信阅读</translation>
+    </message>
+    <message>
+        <source>发送← →方向键，适用于微信阅读、电子书翻页</source>
+        <extracomment>tool message</extracomment>
+        <translation>发送← →方向键，适用于微信阅读、电子书翻页</translation>
+    </message>
+    <message>
+        <source>上下方向键</source>
+        <extracomment>tool message</extracomment>
+        <translation>上下方向键</translation>
+    </message>
+    <message>
+        <source>发送↑ ↓方向键，适用于列表滚动、菜单导航</source>
+        <extracomment>tool message</extracomment>
+        <translation>发送↑ ↓方向键，适用于列表滚动、菜单导航</translation>
+    </message>
+    <message>
+        <source>上一曲/下一曲 — 媒体控制</source>
+        <extracomment>tool message</extracomment>
+        <translation>上一曲/下一曲 — 媒体控制</translation>
+    </message>
+    <message>
+        <source>模拟媒体播放器上一首/下一首按键</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟媒体播放器上一首/下一首按键</translation>
+    </message>
+    <message>
+        <source>复制/粘贴 — Ctrl+C/V</source>
+        <extracomment>tool message</extracomment>
+        <translation>复制/粘贴 — Ctrl+C/V</translation>
+    </message>
+    <message>
+        <source>模拟键盘复制Ctrl+C与粘贴Ctrl+V</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟键盘复制Ctrl+C与粘贴Ctrl+V</translation>
+    </message>
+    <message>
+        <source>安卓连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>安卓连点器 — 鼠标连点</translation>
+    </message>
+    <message>
+        <source>模式3循环发送，适用于游戏连击</source>
+        <extracomment>tool message</extracomment>
+        <translation>模式3循环发送，适用于游戏连击</translation>
+    </message>
+    <message>
+        <source>注: 需同时声明绝对鼠标和相对鼠标</source>
+        <extracomment>tool message</extracomment>
+        <translation>注: 需同时声明绝对鼠标和相对鼠标</translation>
+    </message>
+    <message>
+        <source>苹果连点器 — 鼠标连点</source>
+        <extracomment>tool message</extracomment>
+        <translation>苹果连点器 — 鼠标连点</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>应用%1</translation>
+    </message>
+    <message>
+        <source>Applying…</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在应用…</translation>
+    </message>
+    <message>
+        <source>Applying %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在应用%1</translation>
+    </message>
 </context>
 </TS>
