@@ -4,6 +4,7 @@
 #include "controller/features/key_mode_config.h"
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
+#include "controller/features/quick_presets.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -17,7 +18,7 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
       link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
       deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
-      language_(new LanguageSwitch(*this)) {
+      language_(new LanguageSwitch(*this)), quickPresets_(new QuickPresets(*this)) {
     connect(&link_, &DeviceLink::openFailed, this,
             [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
     // Something escaped an operation: the device may be gone; the action

@@ -16,6 +16,7 @@ class Feature;
 class KeyModeConfig;
 class LanguageSwitch;
 class LegacyAssignment;
+class QuickPresets;
 
 enum class ToastKind { success, failure };
 
@@ -59,6 +60,7 @@ public:
     DeviceSettings& deviceSettings() { return *deviceSettings_; }
     LegacyAssignment& legacyAssignment() { return *legacyAssignment_; }
     LanguageSwitch& language() { return *language_; }
+    QuickPresets& quickPresets() { return *quickPresets_; }
     // The feature whose panel fills a tab; null for a tab without one.
     Feature* featureShownOn(int tab);
 
@@ -124,6 +126,7 @@ private:
     DeviceSettings* deviceSettings_;
     LegacyAssignment* legacyAssignment_;
     LanguageSwitch* language_;
+    QuickPresets* quickPresets_;
 };
 
 } // namespace pttkeys

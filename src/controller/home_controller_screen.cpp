@@ -1,6 +1,7 @@
 #include "controller/features/device_settings.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
+#include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -26,6 +27,8 @@ Feature* HomeController::featureShownOn(int tab) {
     switch (static_cast<Tab>(tab)) {
     case Tab::keyConfig:
         return keyModeConfig_;
+    case Tab::quickSettings:
+        return quickPresets_;
     case Tab::device:
         return deviceSettings_;
     default:

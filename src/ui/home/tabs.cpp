@@ -4,12 +4,16 @@
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/panels/quick_settings/quick_settings_panel.h"
 
 #include <QString>
 
 namespace pttkeys {
 
 namespace {
+QWidget* quickSettingsPanel(HomeController& c) {
+    return new QuickSettingsPanel(c);
+}
 QWidget* keyModePanel(HomeController& c) {
     return new KeyModeConfigPanel(c);
 }
@@ -20,7 +24,7 @@ QWidget* deviceSettingsPanel(HomeController& c) {
 
 const std::array<TabEntry, kTabCount>& tabTable() {
     static const std::array<TabEntry, kTabCount> table{{
-        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
+        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel},
         {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
         {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", nullptr},
         {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", nullptr},
