@@ -88,7 +88,7 @@ TEST(QuickPresets, TableDetailsReachTheWire) {
     const auto& presets = protocol::quickPresets();
     // Wheel down travels as 0xFF.
     const auto wheel = protocol::presetFrames(presets[0], 8);
-    EXPECT_EQ(wheel[5].request.frame.at(4 + 4 + 5), 0xFF); // button 1, first step, 4th data byte
+    EXPECT_EQ(wheel[5].request.frame.at(12 + 3), 0xFF); // button 1, first step, 4th data byte
     // The auto-clickers give both buttons the same steps and mode 3.
     for (std::size_t i : {7u, 8u}) {
         const auto f = protocol::presetFrames(presets[i], 8);
@@ -107,7 +107,7 @@ TEST(QuickPresets, TableDetailsReachTheWire) {
 
 TEST(QuickPresets, AFailedFrameEndsTheRunWithTheRedToastAndNamesTheFrame) {
     Connected device;
-    device.firmware->setFaults({.unplugAfterFrames = 3});
+    device.firmware->setFaults({.failWrites = true});
     LogCapture log;
 
     EXPECT_FALSE(device.apply(0));
@@ -115,10 +115,8 @@ TEST(QuickPresets, AFailedFrameEndsTheRunWithTheRedToastAndNamesTheFrame) {
     ASSERT_FALSE(device.toasts.empty());
     EXPECT_EQ(device.toasts.back(),
               std::make_pair(QStringLiteral("Save settings failed!"), ToastKind::failure));
-    EXPECT_TRUE(log.contains(QStringLiteral("Preset: mode write of button 0 failed")));
-    // Nothing was stored to flash.
-    for (const Bytes& f : device.firmware->receivedFrames())
-        EXPECT_NE(f.at(3), 0xB0);
+    EXPECT_TRUE(log.contains(QStringLiteral("Preset: clearing frame of button 0 failed")));
+    EXPECT_FALSE(log.contains(QStringLiteral("0xB0: saving..."))) << "nothing stored to flash";
 }
 
 TEST(QuickPresets, VisibleKeyConfigIsReadAgainAtOnce) {

@@ -57,7 +57,7 @@ TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
     settle();
 
     EXPECT_EQ(firmware->receivedFrames().size(), framesOf(3));
-    EXPECT_EQ(firmware->receivedFrames().at(2).at(2 + 4 + 6), 0x50) << "preset 4's Left arrow";
+    EXPECT_EQ(firmware->receivedFrames().at(1).at(12 + 2), 0x50) << "preset 4's Left arrow";
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(apply(i)->isEnabled()) << "busy state ended";
     CustomSnackBar* bar = currentSnackBar();

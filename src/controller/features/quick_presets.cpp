@@ -62,7 +62,7 @@ QCoro::Task<bool> QuickPresets::_writeEntry(const protocol::PresetFrame& frame) 
 
 QCoro::Task<bool> QuickPresets::writeKeyModeFor(std::uint8_t button, std::uint8_t mode) {
     auto logSent = [button, mode] {
-        logLine(QStringLiteral("0x10w: key=%1 mode=%2").arg(button).arg(mode));
+        logLine(QStringLiteral("0x10w: key=%1 mode=%2").arg(int{button}).arg(int{mode}));
     };
     auto op = link_.send(protocol::writeKeyModeForRequest(button, mode), QStringLiteral("0x10w"),
                          std::move(logSent));
