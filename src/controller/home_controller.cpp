@@ -7,6 +7,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
 #include "controller/features/system_rgb.h"
+#include "controller/features/quick_presets.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -21,7 +22,8 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
       deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
       language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
-      keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)) {
+      keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)),
+      quickPresets_(new QuickPresets(*this)) {
     connect(&link_, &DeviceLink::openFailed, this,
             [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
     // Something escaped an operation: the device may be gone; the action

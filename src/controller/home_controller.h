@@ -19,6 +19,7 @@ class LanguageSwitch;
 class LegacyAssignment;
 class MacroConfig;
 class SystemRgb;
+class QuickPresets;
 
 enum class ToastKind { success, failure };
 
@@ -65,6 +66,7 @@ public:
     MacroConfig& macroConfig() { return *macroConfig_; }
     KeyLighting& keyLighting() { return *keyLighting_; }
     SystemRgb& systemRgb() { return *systemRgb_; }
+    QuickPresets& quickPresets() { return *quickPresets_; }
     // The feature whose panel fills a tab; null for a tab without one.
     Feature* featureShownOn(int tab);
 
@@ -133,6 +135,7 @@ private:
     MacroConfig* macroConfig_;
     KeyLighting* keyLighting_;
     SystemRgb* systemRgb_;
+    QuickPresets* quickPresets_;
 };
 
 } // namespace pttkeys

@@ -4,6 +4,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
 #include "controller/features/system_rgb.h"
+#include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -35,6 +36,8 @@ Feature* HomeController::featureShownOn(int tab) {
         return keyLighting_;
     case Tab::systemRgb:
         return systemRgb_;
+    case Tab::quickSettings:
+        return quickPresets_;
     case Tab::device:
         return deviceSettings_;
     default:

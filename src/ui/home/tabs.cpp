@@ -7,12 +7,16 @@
 #include "ui/panels/macro/macro_editor_panel.h"
 #include "ui/panels/rgb/rgb_settings_panel.h"
 #include "ui/panels/system_rgb/system_rgb_panel.h"
+#include "ui/panels/quick_settings/quick_settings_panel.h"
 
 #include <QString>
 
 namespace pttkeys {
 
 namespace {
+QWidget* quickSettingsPanel(HomeController& c) {
+    return new QuickSettingsPanel(c);
+}
 QWidget* keyModePanel(HomeController& c) {
     return new KeyModeConfigPanel(c);
 }
@@ -32,7 +36,7 @@ QWidget* macroEditorPanel(HomeController& c, ScreenCapture& capture) {
 
 const std::array<TabEntry, kTabCount>& tabTable() {
     static const std::array<TabEntry, kTabCount> table{{
-        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", nullptr},
+        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel},
         {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
         {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel},
         {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel},

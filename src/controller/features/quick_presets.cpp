@@ -1,0 +1,81 @@
+#include "controller/features/quick_presets.h"
+
+#include "controller/features/device_settings.h"
+#include "controller/home_controller.h"
+#include "controller/logging.h"
+#include "controller/translate.h"
+#include "protocol/key_mode.h"
+
+namespace pttkeys {
+
+QuickPresets::QuickPresets(HomeController& home) : Feature(home) {}
+
+QCoro::Task<bool> QuickPresets::_apply(int index) {
+    const auto& presets = protocol::quickPresets();
+    if (index < 0 || index >= static_cast<int>(presets.size()))
+        co_return false;
+    auto op = _apply(presets[static_cast<std::size_t>(index)]);
+    co_return co_await op;
+}
+
+QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
+    // Each frame is awaited before the next is queued, so other panels'
+    // operations may run between two frames but never inside one. The first
+    // frame that fails ends the run: a half-written preset is not stored to
+    // flash, and the person is told it failed.
+    const std::vector<protocol::PresetFrame> frames =
+        protocol::presetFrames(preset, home_.macroLen());
+    bool ok = true;
+    const auto mode = static_cast<std::uint8_t>(preset.presetMode);
+    for (const protocol::PresetFrame& frame : frames) {
+        QCoro::Task<bool> write = frame.kind == protocol::PresetFrame::Kind::mode
+                                      ? writeKeyModeFor(frame.button, mode)
+                                      : _writeEntry(frame);
+        const bool sent = co_await write;
+        if (!sent) {
+            logLine(QStringLiteral("Preset: %1 failed")
+                        .arg(QString::fromStdString(protocol::describe(frame))));
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        auto store = home_.deviceSettings().saveSettings();
+        ok = co_await store;
+        if (!ok)
+            logLine(QStringLiteral("Preset: store to flash failed"));
+    }
+    if (ok)
+        home_.showToast(translated("Settings saved successfully!"), ToastKind::success);
+    else
+        home_.showToast(translated("Save settings failed!"), ToastKind::failure);
+    refreshAfterApply();
+    home_.update();
+    co_return ok;
+}
+
+QCoro::Task<bool> QuickPresets::_writeEntry(const protocol::PresetFrame& frame) {
+    // A clearing or step frame, written once; the device sends no reply.
+    auto op = link_.send(frame.request, QStringLiteral("0x13w"));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> QuickPresets::writeKeyModeFor(std::uint8_t button, std::uint8_t mode) {
+    auto logSent = [button, mode] {
+        logLine(QStringLiteral("0x10w: key=%1 mode=%2").arg(int{button}).arg(int{mode}));
+    };
+    auto op = link_.send(protocol::writeKeyModeForRequest(button, mode), QStringLiteral("0x10w"),
+                         std::move(logSent));
+    co_return co_await op;
+}
+
+void QuickPresets::refreshAfterApply() {
+    // Only buttons 0 and 1 changed; another button's values are still right.
+    if (home_.currentButton() > 1)
+        return;
+    const auto shown = static_cast<Tab>(home_.selectedTab());
+    if (shown == Tab::keyConfig || shown == Tab::macroEditor)
+        home_.readShownTab();
+}
+
+} // namespace pttkeys

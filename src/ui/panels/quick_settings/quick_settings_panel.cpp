@@ -1,0 +1,39 @@
+#include "ui/panels/quick_settings/quick_settings_panel.h"
+
+#include "controller/device_link.h"
+#include "controller/features/quick_presets.h"
+#include "controller/home_controller.h"
+#include "ui/panels/quick_settings/quick_settings_view.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+QuickSettingsPanel::QuickSettingsPanel(HomeController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller), view_(new QuickSettingsView(this)) {
+    setObjectName(QStringLiteral("quickSettingsPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    connect(view_, &QuickSettingsView::applyRequested, this,
+            [this](int index) { startDetached(apply(index)); });
+    connect(&controller_, &HomeController::updated, this, &QuickSettingsPanel::refresh);
+    refresh();
+}
+
+void QuickSettingsPanel::refresh() {
+    view_->setNoDevice(controller_.noDevice());
+}
+
+QCoro::Task<void> QuickSettingsPanel::apply(int index) {
+    // The panel may be gone (language switch, window closed) before the
+    // device has taken the last frame.
+    QPointer<QuickSettingsPanel> self(this);
+    auto op = controller_.quickPresets()._apply(index);
+    co_await op;
+    if (self)
+        self->view_->setApplyingIndex(-1);
+}
+
+} // namespace pttkeys

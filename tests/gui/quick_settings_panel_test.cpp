@@ -1,0 +1,82 @@
+#include "home_view_fixture.h"
+#include "protocol/quick_presets.h"
+#include "ui/panels/quick_settings/quick_settings_view.h"
+#include "ui/theme/my_styles.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
+
+#include <QPushButton>
+
+namespace pttkeys::test {
+namespace {
+
+class QuickSettingsPanelTest : public HomeViewTest {
+protected:
+    QPushButton* apply(int index) {
+        auto* view = view_->findChild<QuickSettingsView*>();
+        EXPECT_NE(view, nullptr);
+        return view ? view->applyButton(index) : nullptr;
+    }
+    std::shared_ptr<emulator::MultiButtonDevice> connect() {
+        start(QStringLiteral("en"));
+        auto firmware = emulated_->attachMultiButton();
+        emulated_->scan();
+        firmware->clearReceived();
+        EXPECT_EQ(controller().selectedTab(), 0) << "Quick Settings is the first tab";
+        return firmware;
+    }
+    // What one application of a preset puts on the wire.
+    static std::size_t framesOf(int index) {
+        std::size_t n = 2; // the store to flash, twice
+        for (const auto& f : protocol::presetFrames(protocol::quickPresets()[index], 8))
+            n += static_cast<std::size_t>(f.request.sendCount);
+        return n;
+    }
+};
+
+TEST_F(QuickSettingsPanelTest, ApplyIsDisabledWithoutADevice) {
+    start(QStringLiteral("en"));
+    controller().setProductType(6);
+    settle();
+    QPushButton* button = apply(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(currentSnackBar(), nullptr) << "nothing was attempted";
+}
+
+TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
+    auto firmware = connect();
+    ASSERT_TRUE(apply(3)->isEnabled());
+    QTest::mouseClick(apply(3), Qt::LeftButton);
+    EXPECT_FALSE(apply(5)->isEnabled());
+    QTest::mouseClick(apply(5), Qt::LeftButton);
+    QTest::mouseClick(apply(3), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+
+    EXPECT_EQ(firmware->receivedFrames().size(), framesOf(3));
+    EXPECT_EQ(firmware->receivedFrames().at(1).at(12 + 2), 0x50) << "preset 4's Left arrow";
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(apply(i)->isEnabled()) << "busy state ended";
+    CustomSnackBar* bar = currentSnackBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), QStringLiteral("Settings saved successfully!"));
+    EXPECT_EQ(bar->color(), MyStyles::success());
+}
+
+TEST_F(QuickSettingsPanelTest, AFailingDeviceGivesTheRedToast) {
+    auto firmware = connect();
+    firmware->setFaults({.failWrites = true});
+    QTest::mouseClick(apply(0), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    CustomSnackBar* bar = currentSnackBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), QStringLiteral("Save settings failed!"));
+    EXPECT_EQ(bar->color(), MyStyles::failure());
+}
+
+} // namespace
+} // namespace pttkeys::test
