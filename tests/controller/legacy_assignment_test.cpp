@@ -350,3 +350,26 @@ TEST(LegacyAssignment, TypedTextsAreCutAtTheLimitAndTheFirstCharacterDropsKeys) 
     EXPECT_FALSE(c.legacyAssignment().hasKeyUpText());
     EXPECT_EQ(markedNames(c), QStringList{"LetterA/04"}) << "emptying a text keeps the keys";
 }
+
+TEST(LegacyAssignment, ASaveAfterAClearWritesNothingAndAsksForAKey) {
+    const struct {
+        const char* name;
+        void (*clear)(HomeController&);
+    } cases[] = {
+        {"Clear Selection Keys", [](HomeController& c) { c.legacyAssignment().cleanAllData(); }},
+        {"a product-menu choice", [](HomeController& c) { c.chooseProduct(1); }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        LegacyRig r;
+        HomeController& c = r.c();
+        c.legacyAssignment().editKeyDownText(QStringLiteral("hi"));
+        c.legacyAssignment().editKeyUpText(QStringLiteral("bye"));
+        t.clear(c);
+        EXPECT_FALSE(r.rig.run(c.legacyAssignment().sendData()));
+        EXPECT_TRUE(r.device->receivedFrames().empty());
+        EXPECT_TRUE(r.lastToast().startsWith(QLatin1String("Please select at least one button")))
+            << r.lastToast().toStdString();
+        EXPECT_TRUE(r.lastToastIsFailure());
+    }
+}

@@ -108,6 +108,10 @@ void LegacyAssignment::cleanAllData() {
     cleanSelectKeys();
     keyDownText->clear();
     keyUpText->clear();
+    // The flags say a text is to be sent: left set, the next save would
+    // write two empty texts and wipe the button.
+    hasKeyDownText.set(false);
+    hasKeyUpText.set(false);
     emit changed();
 }
 
