@@ -373,3 +373,25 @@ TEST(LegacyAssignment, ASaveAfterAClearWritesNothingAndAsksForAKey) {
         EXPECT_TRUE(r.lastToastIsFailure());
     }
 }
+
+TEST(LegacyAssignment, ALanguageSwitchKeepsThePickedKeysMarkedAndSent) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().navigationKeyboardEntityLists(), "Home"));
+    const QStringList picked = markedNames(c);
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+    const Bytes before = downloadFrames(*r.device).back();
+
+    for (auto toTables : {&LanguageSwitch::_setEN, &LanguageSwitch::_setCN}) {
+        (c.language().*toTables)();
+        EXPECT_EQ(markedNames(c), picked) << "the new tables show the picked keys";
+        EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+        EXPECT_EQ(downloadFrames(*r.device).back(), before);
+        // A click on a new table's key counts with the carried-over ones.
+        click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+        EXPECT_EQ(markedNames(c), (QStringList{"Ctrl/01", "Home/4a"}));
+        click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    }
+}
