@@ -4,8 +4,10 @@
 #include "ui/home/tab_row.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/theme/my_styles.h"
 #include "ui/theme/my_theme.h"
 #include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,6 +19,19 @@ namespace {
 
 using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
 
+struct DeviceAction {
+    const char* button;
+    const char* success;
+    const char* failure;
+};
+const DeviceAction kDeviceActions[] = {
+    {"blePowerSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"bleNameSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"autoShutdownSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"restartButton", "Restart command sent!", "Restart failed!"},
+    {"shutdownButton", "Shutdown command sent!", "Shutdown failed!"},
+};
+
 TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
     start(QStringLiteral("en"));
     controller().setProductType(6);
@@ -24,19 +39,45 @@ TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
     click("tabDevice");
     ASSERT_TRUE(emulated_->waitIdle());
     LogCapture log;
-    for (const char* name : {"blePowerSaveButton", "bleNameSaveButton", "autoShutdownSaveButton",
-                             "restartButton", "shutdownButton"}) {
-        SCOPED_TRACE(name);
-        QWidget* button = find(name);
+    for (const DeviceAction& action : kDeviceActions) {
+        SCOPED_TRACE(action.button);
+        QWidget* button = find(action.button);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled());
         const int before = static_cast<int>(log.lines().size());
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(emulated_->waitIdle());
         EXPECT_GT(static_cast<int>(log.lines().size()), before) << "the operation ran";
-        EXPECT_EQ(currentSnackBar(), nullptr);
+        // Nothing went out, and the person is told so.
+        ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+        EXPECT_EQ(currentSnackBar()->text(), QString::fromLatin1(action.failure));
+        EXPECT_EQ(currentSnackBar()->color(), MyStyles::failure());
     }
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+}
+
+TEST_F(HomeViewTest, DeviceTabActionsTellTheirOutcome) {
+    for (const bool failWrites : {false, true}) {
+        SCOPED_TRACE(failWrites ? "writes fail" : "writes go out");
+        for (const DeviceAction& action : kDeviceActions) {
+            SCOPED_TRACE(action.button);
+            start(QStringLiteral("en"));
+            auto firmware = emulated_->attachMultiButton();
+            emulated_->scan();
+            click("tabDevice");
+            ASSERT_TRUE(emulated_->waitIdle());
+            firmware->setFaults({.failWrites = failWrites});
+            click(action.button);
+            ASSERT_TRUE(emulated_->waitIdle());
+            ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+            EXPECT_EQ(currentSnackBar()->text(),
+                      QString::fromLatin1(failWrites ? action.failure : action.success));
+            EXPECT_EQ(currentSnackBar()->color(),
+                      failWrites ? MyStyles::failure() : MyStyles::success());
+            view_.reset();
+            emulated_.reset();
+        }
+    }
 }
 
 TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
