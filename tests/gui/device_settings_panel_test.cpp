@@ -130,6 +130,29 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     EXPECT_EQ(firmware->received()[0], expected);
 }
 
+TEST_F(HomeViewTest, DeviceTabSavesWhatTheFieldsShowEvenWithoutKeyPresses) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    // As an accessibility client or voice input sets them: no key presses.
+    find<QLineEdit>("autoShutdownField")->setText(QStringLiteral("300"));
+    find<QLineEdit>("bleNameField")->setText(QStringLiteral("Studio PTT"));
+    click("autoShutdownSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(firmware->working().autoShutdownSeconds, 300);
+    firmware->clearReceived();
+    click("bleNameSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    // The restart that follows reloads the stored name, so the frame tells.
+    const auto frames = firmware->receivedFrames();
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames[0][3], 0x20);
+    EXPECT_EQ(std::string(frames[0].begin() + 4, frames[0].begin() + 14), "Studio PTT");
+    EXPECT_EQ(frames[0][14], 0);
+}
+
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
     start(QStringLiteral("en"));
     controller().setProductType(6);

@@ -156,7 +156,10 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
         nameField_->setPlaceholderText(translated("BLE Name"));
         nameField_->setAccessibleName(translated("BLE Name"));
     });
-    connect(nameField_, &QLineEdit::textEdited, &settings_, &DeviceSettings::editBleName);
+    // Any change of the text counts, typed or not (an accessibility client or
+    // voice input sets the text without key presses): the save writes what
+    // the field shows.
+    connect(nameField_, &QLineEdit::textChanged, &settings_, &DeviceSettings::editBleName);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
@@ -185,6 +188,9 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
         settings_.setAutoShutdownFromText(text);
         refresh();
     });
+    // Text set without key presses is the value too.
+    connect(shutdownField_, &QLineEdit::textChanged, &settings_,
+            &DeviceSettings::setAutoShutdownFromText);
     auto* unit = new QLabel(QStringLiteral("sec"));
     unit->setProperty("role", "unit");
 
