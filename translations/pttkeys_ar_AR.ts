@@ -985,5 +985,29 @@
         <extracomment>tool message</extracomment>
         <translation>جارٍ تطبيق %1</translation>
     </message>
+    <message>
+        <source>Restart command sent!</source>
+        <translation>تم إرسال أمر إعادة التشغيل!</translation>
+    </message>
+    <message>
+        <source>Restart failed!</source>
+        <translation>فشلت إعادة التشغيل!</translation>
+    </message>
+    <message>
+        <source>Shutdown command sent!</source>
+        <translation>تم إرسال أمر إيقاف التشغيل!</translation>
+    </message>
+    <message>
+        <source>Shutdown failed!</source>
+        <translation>فشل إيقاف التشغيل!</translation>
+    </message>
+    <message>
+        <source>Settings read successfully!</source>
+        <translation>تمت قراءة الإعدادات بنجاح!</translation>
+    </message>
+    <message>
+        <source>Read settings failed!</source>
+        <translation>فشلت قراءة الإعدادات!</translation>
+    </message>
 </context>
 </TS>

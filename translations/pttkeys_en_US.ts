@@ -972,5 +972,29 @@
         <extracomment>tool message</extracomment>
         <translation>Applying %1</translation>
     </message>
+    <message>
+        <source>Restart command sent!</source>
+        <translation>Restart command sent!</translation>
+    </message>
+    <message>
+        <source>Restart failed!</source>
+        <translation>Restart failed!</translation>
+    </message>
+    <message>
+        <source>Shutdown command sent!</source>
+        <translation>Shutdown command sent!</translation>
+    </message>
+    <message>
+        <source>Shutdown failed!</source>
+        <translation>Shutdown failed!</translation>
+    </message>
+    <message>
+        <source>Settings read successfully!</source>
+        <translation>Settings read successfully!</translation>
+    </message>
+    <message>
+        <source>Read settings failed!</source>
+        <translation>Read settings failed!</translation>
+    </message>
 </context>
 </TS>

@@ -985,5 +985,29 @@
         <extracomment>tool message</extracomment>
         <translation>正在应用%1</translation>
     </message>
+    <message>
+        <source>Restart command sent!</source>
+        <translation>重启指令已发送!</translation>
+    </message>
+    <message>
+        <source>Restart failed!</source>
+        <translation>重启失败!</translation>
+    </message>
+    <message>
+        <source>Shutdown command sent!</source>
+        <translation>关机指令已发送!</translation>
+    </message>
+    <message>
+        <source>Shutdown failed!</source>
+        <translation>关机失败!</translation>
+    </message>
+    <message>
+        <source>Settings read successfully!</source>
+        <translation>读取成功!</translation>
+    </message>
+    <message>
+        <source>Read settings failed!</source>
+        <translation>读取失败!</translation>
+    </message>
 </context>
 </TS>

@@ -2,10 +2,10 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/precise_pause.h"
 #include "protocol/device_ids.h"
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 
 namespace pttkeys {
 
@@ -96,7 +96,8 @@ QCoro::Task<void> HomeController::scanOnce() {
         auto opening =
             exclusive([this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
         co_await opening;
-        co_await QCoro::sleepFor(timing().settleAfterOpen);
+        auto settling = pauseAtLeast(timing().settleAfterOpen);
+        co_await settling;
 
         co_await readKeyCount();
         if (productType() == 6) {
@@ -109,7 +110,8 @@ QCoro::Task<void> HomeController::scanOnce() {
             });
             if (!co_await reclosing)
                 co_return fail();
-            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            auto pausing = pauseAtLeast(std::chrono::milliseconds(1));
+            co_await pausing;
             auto reopening = exclusive(
                 [this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
             co_await reopening;

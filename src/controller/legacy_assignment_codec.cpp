@@ -15,8 +15,38 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void decodeKeyboard(LegacyAssignment& c, protocol::ByteView data) {
-    const protocol::LegacyKeyboardData keyboard = protocol::_kb(data);
+// What a reply holds, decoded before anything on screen changes: a reply
+// that cannot be decoded leaves the edit as it was.
+struct DecodedAssignment {
+    protocol::LegacyDataType type{};
+    std::string hid;
+    protocol::LegacyKeyboardData keyboard;
+    protocol::LegacyTexts texts;
+};
+
+DecodedAssignment decode(std::uint8_t dataType, protocol::ByteView data) {
+    DecodedAssignment out;
+    out.type = static_cast<protocol::LegacyDataType>(dataType);
+    switch (out.type) {
+    case protocol::LegacyDataType::mouse:
+        out.hid = protocol::_mouse(data);
+        break;
+    case protocol::LegacyDataType::consumer:
+        out.hid = protocol::_consumer(data);
+        break;
+    case protocol::LegacyDataType::keyboard:
+        out.keyboard = protocol::_kb(data);
+        break;
+    case protocol::LegacyDataType::text:
+        out.texts = protocol::_lt(data);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void applyKeyboard(LegacyAssignment& c, const protocol::LegacyKeyboardData& keyboard) {
     c._procMod(keyboard.modifiers);
     // A key code may stand in any of the three keyboard tables.
     for (const std::string& hid : keyboard.keyHids) {
@@ -24,14 +54,6 @@ void decodeKeyboard(LegacyAssignment& c, protocol::ByteView data) {
         c.selectKey(c.numericKeyboardEntityLists(), fromStd(hid));
         c.selectKey(c.navigationKeyboardEntityLists(), fromStd(hid));
     }
-}
-
-void decodeTexts(LegacyAssignment& c, protocol::ByteView data) {
-    const protocol::LegacyTexts texts = protocol::_lt(data);
-    // Set as the device holds them; the "has text" flags follow the person's
-    // own edits only.
-    c.keyDownText->setText(QString::fromLatin1(texts.keyDown));
-    c.keyUpText->setText(QString::fromLatin1(texts.keyUp));
 }
 
 std::string toStd(const QString& text) {
@@ -68,29 +90,37 @@ bool applyLegacyReply(HomeController& home, LegacyAssignment& c, protocol::ByteV
                     .arg(header->command));
         return false;
     }
+    const DecodedAssignment decoded = decode(header->dataType, protocol::legacyReplyData(reply));
+
     // Button number 0 leaves -1 here; the next download starts from 0 again.
     home.currentButton.set(header->button - 1);
     c.workMode.set(header->mode);
     home.setProductType(home.productType());
     c.cleanSelectKeys();
+    // Texts are set as the device holds them (the download writes them as
+    // Latin-1); the "has text" flags follow the person's own edits only. A
+    // button that holds no texts, or texts this screen cannot show (hex,
+    // unknown kinds), shows empty fields, never another button's texts.
+    const bool texts = decoded.type == protocol::LegacyDataType::text;
+    c.keyDownText->setText(texts ? QString::fromLatin1(decoded.texts.keyDown) : QString());
+    c.keyUpText->setText(texts ? QString::fromLatin1(decoded.texts.keyUp) : QString());
+    if (!texts) {
+        // Emptied fields hold nothing to send.
+        c.hasKeyDownText.set(false);
+        c.hasKeyUpText.set(false);
+    }
 
-    const protocol::ByteView data = protocol::legacyReplyData(reply);
-    switch (static_cast<protocol::LegacyDataType>(header->dataType)) {
+    switch (decoded.type) {
     case protocol::LegacyDataType::mouse:
-        c.selectKey(c.mouseKeyboardEntityLists(), fromStd(protocol::_mouse(data)));
+        c.selectKey(c.mouseKeyboardEntityLists(), fromStd(decoded.hid));
         break;
     case protocol::LegacyDataType::consumer:
-        c.selectKey(c.computerKeyboardEntityLists(), fromStd(protocol::_consumer(data)));
+        c.selectKey(c.computerKeyboardEntityLists(), fromStd(decoded.hid));
         break;
     case protocol::LegacyDataType::keyboard:
-        decodeKeyboard(c, data);
-        break;
-    case protocol::LegacyDataType::text:
-        decodeTexts(c, data);
+        applyKeyboard(c, decoded.keyboard);
         break;
     default:
-        // Hexadecimal texts (and unknown kinds) are not read back; the text
-        // fields keep what they show.
         break;
     }
     emit c.changed();

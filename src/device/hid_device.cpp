@@ -81,9 +81,19 @@ std::string writeNow(HidHandle& handle, const protocol::Bytes& frame) {
     return {};
 }
 
+// Drops every report already waiting: a late reply to a request that timed
+// out, or the second confirmation of a command sent twice. Left there, it
+// would be taken as the reply to the request about to be sent. A failure
+// here is left for the write to report.
+void drainNow(HidHandle& handle) {
+    std::array<std::uint8_t, 1024> buffer{};
+    // Bounded, so a device that never stops sending cannot hold the request.
+    for (int i = 0; i < 256; ++i)
+        if (handle.read(buffer, std::chrono::milliseconds(0)) <= 0)
+            return;
+}
+
 IoResult readNow(HidHandle& handle, const HidIoThread& io, std::chrono::milliseconds timeout) {
-    // Nothing is drained before a request: a report that arrived earlier is
-    // taken as the start of this reply, and the reader's checks decide.
     IoResult out;
     std::array<std::uint8_t, 1024> buffer{};
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -116,6 +126,8 @@ QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     auto job = io_.run([handle, frame = std::move(frame)]() -> IoResult {
+        // A write starts a request: whatever came before it answers nothing.
+        drainNow(*handle);
         return {writeNow(*handle, frame), {}};
     });
     const IoResult result = co_await job;
@@ -141,6 +153,8 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
     std::shared_ptr<HidHandle> handle = handle_;
     HidIoThread* io = &io_;
     auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
+        // Only before the first copy: the reply follows the request as a whole.
+        drainNow(*handle);
         for (int i = 0; i < request.sendCount; ++i) {
             std::string error = writeNow(*handle, request.frame);
             if (!error.empty())

@@ -27,6 +27,7 @@ public:
     QCoro::Task<void> open();
     // Throws "Device is not open." when it is not.
     QCoro::Task<void> close();
+    // Drops any report already waiting, so the next read answers this write.
     // One write of the full output report: report id 4, the frame, and zero
     // bytes up to the report's 64 data bytes. hidraw would pass a short
     // write on as a short report, so the padding is done here, as the HID
@@ -34,7 +35,8 @@ public:
     QCoro::Task<void> write(protocol::Bytes frame);
     // Collects the first 64 bytes that arrive, across reports if need be.
     QCoro::Task<protocol::Bytes> read(std::chrono::milliseconds timeout);
-    // The writes of a request and, when it expects one, the read of its
+    // Drops any report already waiting, then the writes of a request and,
+    // when it expects one, the read of its
     // reply, as one job on the I/O thread: a busy UI thread between the
     // write and the read cannot delay picking up the reply. Returns the
     // reply (empty when none is expected).

@@ -14,14 +14,15 @@ using ByteView = std::span<const std::uint8_t>;
 // Misbehaviours a test can switch on to see how the tool copes with a device
 // that answers badly or goes away.
 struct Faults {
-    bool silent = false;        // never answers
-    bool badStatus = false;     // answers with status 1
-    bool wrongCommand = false;  // answers for the next command code
-    bool shortReplies = false;  // answers with only 5 bytes
-    bool garbage = false;       // answers with bytes that are no reply at all
-    bool failWrites = false;    // the HID layer refuses every output report
-    bool failOpen = false;      // the interface cannot be opened
-    int unplugAfterFrames = -1; // detaches after this many output reports; -1: never
+    bool silent = false;          // never answers
+    bool badStatus = false;       // answers with status 1
+    bool wrongCommand = false;    // answers for the next command code
+    bool shortReplies = false;    // answers with only 5 bytes
+    bool garbage = false;         // answers with bytes that are no reply at all
+    bool failWrites = false;      // the HID layer refuses every output report
+    bool failOpen = false;        // the interface cannot be opened
+    int unplugAfterFrames = -1;   // detaches after this many output reports; -1: never
+    bool answerEveryCopy = false; // confirms each copy of a twice-sent command, not the pair
 };
 
 // A model of the device firmware, fed with output reports and producing input

@@ -167,7 +167,8 @@ std::vector<Bytes> MultiButtonDevice::handleDeviceWrite(const Bytes& frame) {
         // once, so no stale confirmation waits in front of the next reply.
         working_ = defaults_;
         flash_ = defaults_;
-        if (frame == previousFrame_ && repeatsOfPreviousFrame_ % 2 == 0)
+        if (!faults().answerEveryCopy && frame == previousFrame_ &&
+            repeatsOfPreviousFrame_ % 2 == 0)
             return {};
         return {reply(kWrite, code, 0)};
     case 0xE1: // restart: the working copy is reloaded from flash

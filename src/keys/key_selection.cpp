@@ -1,5 +1,8 @@
 #include "keys/key_selection.h"
 
+#include <map>
+#include <vector>
+
 namespace pttkeys {
 
 namespace {
@@ -18,9 +21,45 @@ KeyboardEntityLists& KeySelection::table(TypeLayout layout) {
 }
 
 void KeySelection::replaceTables(KeyTableVariant variant) {
+    // The variants hold the same keys in the same places, only their labels
+    // differ: each picked key is found again at its place (or, failing that,
+    // by its code) and marked there, so the keyboards show what a download
+    // would send.
+    std::map<const KeyboardEntity*, KeyboardEntityPtr> carried;
     for (TypeLayout layout : {TypeLayout::mouse, TypeLayout::computer, TypeLayout::alphabet,
-                              TypeLayout::navigation, TypeLayout::numeric})
+                              TypeLayout::navigation, TypeLayout::numeric}) {
+        std::vector<KeyboardEntityPtr> before;
+        if (tables_[slot(layout)])
+            tables_[slot(layout)]->forEachKey(
+                [&](const KeyboardEntityPtr& key) { before.push_back(key); });
         tables_[slot(layout)] = keyboardTable(layout, variant);
+        std::vector<KeyboardEntityPtr> after;
+        tables_[slot(layout)]->forEachKey(
+            [&](const KeyboardEntityPtr& key) { after.push_back(key); });
+        auto same = [](const KeyboardEntity& a, const KeyboardEntity& b) {
+            return a.type == b.type && a.hid.compare(b.hid, Qt::CaseInsensitive) == 0 &&
+                   isSpecialKey(a.name) == isSpecialKey(b.name);
+        };
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!before[i]->selected)
+                continue;
+            KeyboardEntityPtr match;
+            if (i < after.size() && same(*before[i], *after[i]))
+                match = after[i];
+            for (std::size_t j = 0; !match && j < after.size(); ++j)
+                if (same(*before[i], *after[j]))
+                    match = after[j];
+            if (match) {
+                match->selected = true;
+                carried[before[i].get()] = match;
+            }
+        }
+    }
+    // The lists keep their order (the order of the key bytes sent).
+    for (QList<KeyboardEntityPtr>* list : {&selectedKeys, &selectedSpecialKeys})
+        for (KeyboardEntityPtr& key : *list)
+            if (auto found = carried.find(key.get()); found != carried.end())
+                key = found->second;
 }
 
 bool KeySelection::isSpecialKey(const QString& name) {

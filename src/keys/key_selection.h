@@ -26,8 +26,9 @@ public:
     KeyboardEntityLists& table(TypeLayout layout);
 
     // Replaces the five tables (mouse, computer, alphabet, navigation,
-    // numeric) with fresh ones of the given variant, nothing selected. The
-    // lists are left alone and keep the entities of the old tables.
+    // numeric) with fresh ones of the given variant. The picked keys stay
+    // picked: marked in the new tables, and the lists (in their order) hold
+    // the new tables' entities.
     void replaceTables(KeyTableVariant variant);
 
     QList<KeyboardEntityPtr> selectedKeys;

@@ -67,8 +67,6 @@ LegacyTexts _lt(ByteView data) {
             ++piece;
             continue;
         }
-        if (byte > 0x7F)
-            throw LegacyFormatError("text byte 0x" + hex2(byte) + " is not ASCII");
         pieces[piece].push_back(static_cast<char>(byte));
     }
     return {pieces[0], pieces[1]};

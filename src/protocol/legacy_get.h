@@ -52,7 +52,7 @@ struct LegacyKeyboardData {
 LegacyKeyboardData _kb(ByteView data);
 
 // Type 4: the key-down and key-up texts, each ended by a 0 byte; a missing
-// one is empty. A byte outside ASCII throws LegacyFormatError.
+// one is empty. The bytes are Latin-1, as the download writes them.
 struct LegacyTexts {
     std::string keyDown;
     std::string keyUp;

@@ -178,6 +178,33 @@ TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
               QString::fromStdString(device.firmware->working().bleName));
 }
 
+TEST(FactoryReset, AConfirmationOfEachCopyIsNotTakenForTheFollowUpReadsReply) {
+    Connected device;
+    // This firmware confirms both copies of the reset; the second
+    // confirmation still waits when the follow-up reads start.
+    device.firmware->setFaults({.answerEveryCopy = true});
+    auto settings = device.firmware->working();
+    settings.bleName = "Old";
+    device.firmware->setWorking(settings);
+    device.rig->selectedTab.set(5);
+    device.rig->deviceSettings().bleName.set(QStringLiteral("Old"));
+    LogCapture log;
+
+    EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().factoryReset()));
+    ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
+    ASSERT_EQ(device.toasts.size(), 1u);
+    EXPECT_EQ(device.toasts[0].second, ToastKind::success);
+    // Every follow-up read got its own reply: nothing failed, the screen
+    // shows the restored name.
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||
+                     line.startsWith(QLatin1String("HID: ")))
+            << line.toStdString();
+    EXPECT_EQ(device.rig->deviceSettings().bleName(),
+              QString::fromStdString(device.firmware->working().bleName));
+    EXPECT_TRUE(device.rig->isConnected());
+}
+
 TEST(FactoryReset, AnyOtherReplyCountsAsFailed) {
     struct Case {
         const char* name;

@@ -243,7 +243,14 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
          }(),
          {},
          "gs: unexpected dir=187 cmd=2"},
-        {"text beyond ASCII", {}, {1, 4, 4, {'a', 0xE9, 0}}, "gs: parse: "},
+        {"reply too short",
+         [] {
+             emulator::Faults f;
+             f.shortReplies = true;
+             return f;
+         }(),
+         {},
+         "gs: parse: "},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
@@ -349,4 +356,92 @@ TEST(LegacyAssignment, TypedTextsAreCutAtTheLimitAndTheFirstCharacterDropsKeys) 
     c.legacyAssignment().editKeyUpText(QString());
     EXPECT_FALSE(c.legacyAssignment().hasKeyUpText());
     EXPECT_EQ(markedNames(c), QStringList{"LetterA/04"}) << "emptying a text keeps the keys";
+}
+
+TEST(LegacyAssignment, ASaveAfterAClearWritesNothingAndAsksForAKey) {
+    const struct {
+        const char* name;
+        void (*clear)(HomeController&);
+    } cases[] = {
+        {"Clear Selection Keys", [](HomeController& c) { c.legacyAssignment().cleanAllData(); }},
+        {"a product-menu choice", [](HomeController& c) { c.chooseProduct(1); }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        LegacyRig r;
+        HomeController& c = r.c();
+        c.legacyAssignment().editKeyDownText(QStringLiteral("hi"));
+        c.legacyAssignment().editKeyUpText(QStringLiteral("bye"));
+        t.clear(c);
+        EXPECT_FALSE(r.rig.run(c.legacyAssignment().sendData()));
+        EXPECT_TRUE(r.device->receivedFrames().empty());
+        EXPECT_TRUE(r.lastToast().startsWith(QLatin1String("Please select at least one button")))
+            << r.lastToast().toStdString();
+        EXPECT_TRUE(r.lastToastIsFailure());
+    }
+}
+
+TEST(LegacyAssignment, ALanguageSwitchKeepsThePickedKeysMarkedAndSent) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
+    click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    click(c, find(c.legacyAssignment().navigationKeyboardEntityLists(), "Home"));
+    const QStringList picked = markedNames(c);
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+    const Bytes before = downloadFrames(*r.device).back();
+
+    for (auto toTables : {&LanguageSwitch::_setEN, &LanguageSwitch::_setCN}) {
+        (c.language().*toTables)();
+        EXPECT_EQ(markedNames(c), picked) << "the new tables show the picked keys";
+        EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+        EXPECT_EQ(downloadFrames(*r.device).back(), before);
+        // A click on a new table's key counts with the carried-over ones.
+        click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+        EXPECT_EQ(markedNames(c), (QStringList{"Ctrl/01", "Home/4a"}));
+        click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
+    }
+}
+
+TEST(LegacyAssignment, AReadShowsOnlyTheReadButtonsTexts) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    auto stored = [](std::uint8_t type, Bytes data) {
+        emulator::LegacyAssignment a;
+        a.workMode = 0;
+        a.dataType = type;
+        a.data = std::move(data);
+        return a;
+    };
+    // Button 1: texts beyond ASCII, as the download writes them (Latin-1).
+    r.device->setAssignment(1, stored(4, {'c', 'a', 'f', 0xE9, 0, 0xFF, 0}));
+    // Button 2: hex texts, which this screen does not read back.
+    r.device->setAssignment(2, stored(5, {0x01, 0x02, 0, 0x03, 0}));
+    // Button 3: keys.
+    r.device->setAssignment(3, stored(3, {0x00, 0x00, 0x04}));
+
+    c.currentButton.set(0);
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(c.legacyAssignment().keyUpText->text(), QStringLiteral("\u00ff"));
+
+    for (int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        c.legacyAssignment().editKeyUpText(QStringLiteral("typed"));
+        c.currentButton.set(button);
+        EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
+        EXPECT_EQ(c.currentButton(), button);
+        EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QString()) << "no other button's text";
+        EXPECT_EQ(c.legacyAssignment().keyUpText->text(), QString());
+    }
+    EXPECT_EQ(markedNames(c), QStringList{"LetterA/04"});
+
+    // A text this tool wrote reads back as it was typed.
+    c.currentButton.set(0);
+    c.legacyAssignment().cleanAllData();
+    c.legacyAssignment().editKeyDownText(QStringLiteral("\u00e0 bient\u00f4t"));
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+    c.legacyAssignment().cleanAllData();
+    EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
+    EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QStringLiteral("\u00e0 bient\u00f4t"));
 }

@@ -91,19 +91,26 @@ TEST(HidDevice, WriteAndReadFailuresCarryTheHidErrorText) {
     }
 }
 
-TEST(HidDevice, ReadCollectsSixtyFourBytesAcrossReportsAndKeepsAStaleOne) {
-    Rig rig;
-    test::awaitTask(rig.device->open());
-    // An unsolicited 40-byte report sits in the buffer before the request:
-    // nothing drains it, so it forms the start of the next reply.
-    rig.backend.injectInputReport(0, Bytes(40, 0xEE));
-    test::awaitTask(rig.device->write(protocol::readKeyCountRequest().frame));
-    const Bytes reply = test::awaitTask(rig.device->read(std::chrono::milliseconds(500)));
-    ASSERT_EQ(reply.size(), 64u);
-    EXPECT_EQ(reply[0], 0xEE);
-    EXPECT_EQ(reply[39], 0xEE);
-    EXPECT_EQ(reply[40], 0x04) << "the real reply follows, cut at 64 bytes";
-    EXPECT_FALSE(protocol::parseKeyCountReply(reply)) << "the reader's checks reject the mix";
+TEST(HidDevice, AReportWaitingBeforeARequestIsDroppedNotTakenAsItsReply) {
+    for (const bool throughExchange : {false, true}) {
+        SCOPED_TRACE(throughExchange ? "exchange" : "write, then read");
+        Rig rig;
+        test::awaitTask(rig.device->open());
+        // An unsolicited 40-byte report (a late reply) sits in the buffer
+        // before the request.
+        rig.backend.injectInputReport(0, Bytes(40, 0xEE));
+        rig.backend.injectInputReport(0, Bytes(64, 0xDD));
+        Bytes reply;
+        if (throughExchange) {
+            reply = test::awaitTask(rig.device->exchange(protocol::readKeyCountRequest()));
+        } else {
+            test::awaitTask(rig.device->write(protocol::readKeyCountRequest().frame));
+            reply = test::awaitTask(rig.device->read(std::chrono::milliseconds(500)));
+        }
+        ASSERT_EQ(reply.size(), 64u);
+        EXPECT_EQ(reply[0], 0x04);
+        EXPECT_TRUE(protocol::parseKeyCountReply(reply)) << "the request's own reply";
+    }
 }
 
 TEST(HidDevice, SilentDeviceTimesOut) {

@@ -4,8 +4,10 @@
 #include "ui/home/tab_row.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/theme/my_styles.h"
 #include "ui/theme/my_theme.h"
 #include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,6 +19,19 @@ namespace {
 
 using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
 
+struct DeviceAction {
+    const char* button;
+    const char* success;
+    const char* failure;
+};
+const DeviceAction kDeviceActions[] = {
+    {"blePowerSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"bleNameSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"autoShutdownSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"restartButton", "Restart command sent!", "Restart failed!"},
+    {"shutdownButton", "Shutdown command sent!", "Shutdown failed!"},
+};
+
 TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
     start(QStringLiteral("en"));
     controller().setProductType(6);
@@ -24,19 +39,45 @@ TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
     click("tabDevice");
     ASSERT_TRUE(emulated_->waitIdle());
     LogCapture log;
-    for (const char* name : {"blePowerSaveButton", "bleNameSaveButton", "autoShutdownSaveButton",
-                             "restartButton", "shutdownButton"}) {
-        SCOPED_TRACE(name);
-        QWidget* button = find(name);
+    for (const DeviceAction& action : kDeviceActions) {
+        SCOPED_TRACE(action.button);
+        QWidget* button = find(action.button);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled());
         const int before = static_cast<int>(log.lines().size());
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(emulated_->waitIdle());
         EXPECT_GT(static_cast<int>(log.lines().size()), before) << "the operation ran";
-        EXPECT_EQ(currentSnackBar(), nullptr);
+        // Nothing went out, and the person is told so.
+        ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+        EXPECT_EQ(currentSnackBar()->text(), QString::fromLatin1(action.failure));
+        EXPECT_EQ(currentSnackBar()->color(), MyStyles::failure());
     }
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("HID: ")));
+}
+
+TEST_F(HomeViewTest, DeviceTabActionsTellTheirOutcome) {
+    for (const bool failWrites : {false, true}) {
+        SCOPED_TRACE(failWrites ? "writes fail" : "writes go out");
+        for (const DeviceAction& action : kDeviceActions) {
+            SCOPED_TRACE(action.button);
+            start(QStringLiteral("en"));
+            auto firmware = emulated_->attachMultiButton();
+            emulated_->scan();
+            click("tabDevice");
+            ASSERT_TRUE(emulated_->waitIdle());
+            firmware->setFaults({.failWrites = failWrites});
+            click(action.button);
+            ASSERT_TRUE(emulated_->waitIdle());
+            ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+            EXPECT_EQ(currentSnackBar()->text(),
+                      QString::fromLatin1(failWrites ? action.failure : action.success));
+            EXPECT_EQ(currentSnackBar()->color(),
+                      failWrites ? MyStyles::failure() : MyStyles::success());
+            view_.reset();
+            emulated_.reset();
+        }
+    }
 }
 
 TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
@@ -87,6 +128,29 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C};
     expected.resize(65, 0);
     EXPECT_EQ(firmware->received()[0], expected);
+}
+
+TEST_F(HomeViewTest, DeviceTabSavesWhatTheFieldsShowEvenWithoutKeyPresses) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    // As an accessibility client or voice input sets them: no key presses.
+    find<QLineEdit>("autoShutdownField")->setText(QStringLiteral("300"));
+    find<QLineEdit>("bleNameField")->setText(QStringLiteral("Studio PTT"));
+    click("autoShutdownSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(firmware->working().autoShutdownSeconds, 300);
+    firmware->clearReceived();
+    click("bleNameSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    // The restart that follows reloads the stored name, so the frame tells.
+    const auto frames = firmware->receivedFrames();
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames[0][3], 0x20);
+    EXPECT_EQ(std::string(frames[0].begin() + 4, frames[0].begin() + 14), "Studio PTT");
+    EXPECT_EQ(frames[0][14], 0);
 }
 
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {

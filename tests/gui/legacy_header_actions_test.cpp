@@ -89,6 +89,29 @@ TEST_F(LegacyHeaderActionsTest, AnEmptyEditOrAnUnsendableTextWritesNothing) {
     EXPECT_EQ(downloadsReceived(), 0);
 }
 
+TEST_F(LegacyHeaderActionsTest, ReadFromDeviceTellsItsOutcome) {
+    const struct {
+        const char* name;
+        emulator::Faults faults;
+        const char* toast;
+    } cases[] = {
+        {"a good reply", {}, "Settings read successfully!"},
+        {"an unexpected reply", {.wrongCommand = true}, "Read settings failed!"},
+        {"writes fail", {.failWrites = true}, "Read settings failed!"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        startWithLegacyDevice();
+        device_->setFaults(t.faults);
+        click("readSettingsButton");
+        ASSERT_TRUE(emulated_->waitIdle());
+        ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+        EXPECT_EQ(toast(), QString::fromLatin1(t.toast));
+        view_.reset();
+        emulated_.reset();
+    }
+}
+
 TEST_F(LegacyHeaderActionsTest, LanguageSwitchShowsTheTablesOfTheNewLanguage) {
     start(QStringLiteral("zh"));
     screen_ = view_->findChild<LegacyKeyScreen*>();

@@ -161,7 +161,7 @@ TEST(KeySelection, DecodedKeysKeepByteOrderAndMatchAnyCase) {
     EXPECT_FALSE(key(selection, TypeLayout::alphabet, "Alt", "04")->selected);
 }
 
-TEST(KeySelection, CleanUnmarksEverythingAndReplacedTablesStartEmpty) {
+TEST(KeySelection, CleanUnmarksEverythingAndReplacedTablesKeepThePickedKeys) {
     KeySelection selection;
     click(selection, key(selection, TypeLayout::alphabet, "LetterA"));
     selection._procMod(0x01);
@@ -176,7 +176,7 @@ TEST(KeySelection, CleanUnmarksEverythingAndReplacedTablesStartEmpty) {
     selection.replaceTables(KeyTableVariant::english);
     const auto englishSeven = key(selection, TypeLayout::numeric, "LittleSeven");
     EXPECT_EQ(englishSeven->toolTop, "Keypad 7");
-    EXPECT_FALSE(englishSeven->selected);
-    // The lists keep pointing at the keys of the replaced table.
-    EXPECT_EQ(selection.selectedKeys.value(0), seven);
+    EXPECT_TRUE(englishSeven->selected);
+    // The lists point at the new table's key, so the marks and the download agree.
+    EXPECT_EQ(selection.selectedKeys, QList<KeyboardEntityPtr>{englishSeven});
 }

@@ -137,6 +137,8 @@ TEST(LegacyCodec, ReplyDecoders) {
     const Bytes onlyUp = legacyReply(1, 0, 4, {0, 'x'});
     EXPECT_EQ(_lt(legacyReplyData(onlyUp)).keyDown, "");
     EXPECT_EQ(_lt(legacyReplyData(onlyUp)).keyUp, "x");
+    // Bytes beyond ASCII come back as written (Latin-1), not refused.
+    EXPECT_EQ(_lt(legacyReplyData(legacyReply(1, 0, 4, {'a', 0xE9, 0, 0xFF}))).keyDown, "a\xE9");
     const Bytes unterminated{'q'};
     EXPECT_EQ(_lt(unterminated).keyUp, "");
 
@@ -145,8 +147,6 @@ TEST(LegacyCodec, ReplyDecoders) {
 }
 
 TEST(LegacyCodec, UndecodableRepliesThrow) {
-    const Bytes notAscii = legacyReply(1, 0, 4, {'a', 0xE9, 0});
-    EXPECT_THROW(_lt(legacyReplyData(notAscii)), LegacyFormatError);
     const Bytes nineBytes{0x04, 0x72, 0x73, 0xBB, 0x01, 0x01, 0x00, 0x00, 0x02};
     EXPECT_TRUE(ReceiveReportEntity::fromList(nineBytes));
     EXPECT_THROW(_consumer(legacyReplyData(nineBytes)), LegacyFormatError);

@@ -4,10 +4,10 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/precise_pause.h"
 #include "controller/translate.h"
 #include "protocol/device_settings.h"
 
-#include <QCoroTimer>
 #include <algorithm>
 #include <limits>
 
@@ -139,7 +139,8 @@ QCoro::Task<bool> DeviceSettings::saveSettings() {
             co_return false;
         // The firmware needs a moment to settle the writes that came just
         // before; the pause sits inside the operation so nothing overtakes it.
-        co_await QCoro::sleepFor(link_.timing().flashPause);
+        auto pausing = pauseAtLeast(link_.timing().flashPause);
+        co_await pausing;
         logLine(QStringLiteral("0xB0: saving..."));
         auto send =
             DeviceLink::exchangeIn(device, protocol::saveSettingsRequest(), QStringLiteral("0xB0"));

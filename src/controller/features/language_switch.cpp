@@ -61,8 +61,8 @@ QCoro::Task<bool> LanguageSwitch::settingLanguage(int v) {
 }
 
 // The key tables' tooltips (and the mouse buttons' labels) follow the
-// interface language; the tables are replaced, not edited, so nothing stays
-// selected from before the switch.
+// interface language; the tables are replaced, and the picked keys are
+// carried over to the new ones.
 void LanguageSwitch::_setEN() {
     home_.legacyAssignment().replaceKeyTables(KeyTableVariant::english);
 }

@@ -3,11 +3,10 @@
 #include "controller/home_controller.h"
 #include "controller/legacy_assignment_codec.h"
 #include "controller/logging.h"
+#include "controller/precise_pause.h"
 #include "controller/translate.h"
 #include "device/hid_error.h"
 #include "protocol/legacy_get.h"
-
-#include <QCoroTimer>
 
 namespace pttkeys {
 
@@ -53,7 +52,8 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
                 co_await closing;
             } catch (const HidError&) {
             }
-            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            auto pausing = pauseAtLeast(std::chrono::milliseconds(1));
+            co_await pausing;
             auto reopening = link_.openHidDevice();
             co_await reopening;
             co_return false;
@@ -108,6 +108,10 @@ void LegacyAssignment::cleanAllData() {
     cleanSelectKeys();
     keyDownText->clear();
     keyUpText->clear();
+    // The flags say a text is to be sent: left set, the next save would
+    // write two empty texts and wipe the button.
+    hasKeyDownText.set(false);
+    hasKeyUpText.set(false);
     emit changed();
 }
 

@@ -58,7 +58,7 @@ public:
     const QList<KeyboardEntityPtr>& selectedSpecialKeys() const {
         return keySelection_.selectedSpecialKeys;
     }
-    // Fresh tables of one language, nothing selected; the lists keep theirs.
+    // Fresh tables of one language, the picked keys carried over to them.
     void replaceKeyTables(KeyTableVariant variant);
     // Decoding a stored assignment; these do not signal a change.
     void selectKey(KeyboardEntityLists& lists, const QString& hid);

@@ -168,7 +168,9 @@ void HeaderBar::factoryReset() {
 }
 
 void HeaderBar::readFromDevice() {
-    startDetached(controller_.legacyAssignment().getSetting());
+    // A read that brought nothing back is said so, not passed over.
+    startDetached(reportOutcome(controller_.legacyAssignment().getSetting(),
+                                "Settings read successfully!", "Read settings failed!"));
 }
 
 void HeaderBar::saveToDevice() {

@@ -5,6 +5,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/save_feedback.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -126,8 +127,9 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->setSpacing(12);
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
-    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"),
-                              [this] { startDetached(settings_.saveBlePowerAndRestart()); }));
+    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), [this] {
+        startDetached(reportSave(settings_.saveBlePowerAndRestart()));
+    }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -154,13 +156,17 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
         nameField_->setPlaceholderText(translated("BLE Name"));
         nameField_->setAccessibleName(translated("BLE Name"));
     });
-    connect(nameField_, &QLineEdit::textEdited, &settings_, &DeviceSettings::editBleName);
+    // Any change of the text counts, typed or not (an accessibility client or
+    // voice input sets the text without key presses): the save writes what
+    // the field shows.
+    connect(nameField_, &QLineEdit::textChanged, &settings_, &DeviceSettings::editBleName);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
-    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"),
-                              [this] { startDetached(settings_.saveBleNameAndRestart()); }));
+    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), [this] {
+        startDetached(reportSave(settings_.saveBleNameAndRestart()));
+    }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -182,6 +188,9 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
         settings_.setAutoShutdownFromText(text);
         refresh();
     });
+    // Text set without key presses is the value too.
+    connect(shutdownField_, &QLineEdit::textChanged, &settings_,
+            &DeviceSettings::setAutoShutdownFromText);
     auto* unit = new QLabel(QStringLiteral("sec"));
     unit->setProperty("role", "unit");
 
@@ -190,19 +199,25 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(shutdownField_);
     row->addWidget(unit);
     row->addStretch(1);
-    row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"),
-                              [this] { startDetached(settings_.writeAutoShutdown()); }));
+    row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"), [this] {
+        startDetached(reportSave(settings_.writeAutoShutdown()));
+    }));
     column->addLayout(row);
     return buildCard(16, column);
 }
 
 QWidget* DeviceSettingsPanel::buildControlCard() {
     auto* column = cardColumn(QStringLiteral("power-settings"), "Device Control");
-    QPushButton* restart = buildButton("Restart", QStringLiteral("reload"),
-                                       [this] { startDetached(settings_.restartDevice()); });
+    // Each action tells its outcome: red when the command did not go out.
+    QPushButton* restart = buildButton("Restart", QStringLiteral("reload"), [this] {
+        startDetached(
+            reportOutcome(settings_.restartDevice(), "Restart command sent!", "Restart failed!"));
+    });
     restart->setObjectName(QStringLiteral("restartButton"));
-    QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"),
-                                        [this] { startDetached(settings_.shutdownDevice()); });
+    QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"), [this] {
+        startDetached(reportOutcome(settings_.shutdownDevice(), "Shutdown command sent!",
+                                    "Shutdown failed!"));
+    });
     shutdown->setObjectName(QStringLiteral("shutdownButton"));
     shutdown->setProperty("role", "danger");
 
