@@ -9,6 +9,7 @@ packages=(
   libqt6opengl6-dev qt6-qpa-plugins qcoro-qt6-dev
   libhidapi-dev libudev-dev libx11-dev libxi-dev
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
   fonts-noto-cjk fonts-noto-core fonts-materialdesignicons-webfont
   xvfb xauth x11-apps x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils appstream

@@ -23,6 +23,9 @@ built=$SECONDS
 echo "== testing build-sanitize"
 status=0
 ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 300 --parallel 2 || status=$?
+
+echo "== fuzzing every reply decoder (bounded time per target)"
+bash "$root/scripts/fuzz.sh" || status=$?
 tested=$SECONDS
 
 echo "== building build-release (application only)"
@@ -31,5 +34,5 @@ echo "== checking the Debian package"
 bash "$root/scripts/check-package.sh" "$root/build-release" || status=$?
 released=$SECONDS
 
-echo "== wall time: sanitizer build $(elapsed $((built - start))), tests $(elapsed $((tested - built))), release build and package $(elapsed $((released - tested)))"
+echo "== wall time: sanitizer build $(elapsed $((built - start))), tests and fuzzing $(elapsed $((tested - built))), release build and package $(elapsed $((released - tested)))"
 exit $status

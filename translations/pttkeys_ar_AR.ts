@@ -820,5 +820,60 @@
         <extracomment>tool message</extracomment>
         <translation>حجم الشاشة غير معروف، لذا لا يمكن التقاط موضع على الشاشة.</translation>
     </message>
+    <message>
+        <source>%1 delay</source>
+        <extracomment>tool message</extracomment>
+        <translation>تأخير %1</translation>
+    </message>
+    <message>
+        <source>%1 delete</source>
+        <extracomment>tool message</extracomment>
+        <translation>حذف %1</translation>
+    </message>
+    <message>
+        <source>%1 kind</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع %1</translation>
+    </message>
+    <message>
+        <source>%1 slot</source>
+        <extracomment>tool message</extracomment>
+        <translation>موضع %1</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position is not available in this window.</source>
+        <extracomment>tool message</extracomment>
+        <translation>التقاط موضع على الشاشة غير متاح في هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>Press step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>خطوة الضغط %1</translation>
+    </message>
+    <message>
+        <source>Release step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>خطوة التحرير %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يُبلغ الجهاز عن هذه الألوان؛ فهي تعرض الاختيارات التي أُجريت منذ بدء تشغيل الأداة.</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>اختيار لون %1</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>كتابة لون %1 إلى الجهاز</translation>
+    </message>
 </context>
 </TS>

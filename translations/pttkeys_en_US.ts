@@ -469,6 +469,11 @@
         <translation>Numpad</translation>
     </message>
     <message>
+        <source>Wheel</source>
+        <translatorcomment>English text so the English interface never falls back to Chinese</translatorcomment>
+        <translation>Wheel</translation>
+    </message>
+    <message>
         <source>Click ⌨ to pick keys</source>
         <translation>Click ⌨ to pick keys</translation>
     </message>
@@ -801,6 +806,61 @@
         <source>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</source>
         <extracomment>tool message</extracomment>
         <translation>Capturing a screen position needs an X11 or Windows session; this session does not let a program read the pointer outside its own windows.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position is not available in this window.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Capturing a screen position is not available in this window.</translation>
+    </message>
+    <message>
+        <source>Press step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Press step %1</translation>
+    </message>
+    <message>
+        <source>Release step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Release step %1</translation>
+    </message>
+    <message>
+        <source>%1 slot</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 slot</translation>
+    </message>
+    <message>
+        <source>%1 kind</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 kind</translation>
+    </message>
+    <message>
+        <source>%1 delay</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 delay</translation>
+    </message>
+    <message>
+        <source>%1 delete</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 delete</translation>
+    </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device does not report these colours; they show the choices made since the tool started.</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Choose the colour for %1</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>Write the colour for %1 to the device</translation>
     </message>
 </context>
 </TS>

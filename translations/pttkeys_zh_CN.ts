@@ -820,5 +820,60 @@
         <extracomment>tool message</extracomment>
         <translation>捕获屏幕位置需要 X11 或 Windows 会话；当前会话不允许在本工具窗口之外读取指针位置。</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>Capturing a screen position is not available in this window.</source>
+        <extracomment>tool message</extracomment>
+        <translation>此窗口无法捕获屏幕位置。</translation>
+    </message>
+    <message>
+        <source>Press step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>按下宏第%1步</translation>
+    </message>
+    <message>
+        <source>Release step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>松开宏第%1步</translation>
+    </message>
+    <message>
+        <source>%1 slot</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 槽位</translation>
+    </message>
+    <message>
+        <source>%1 kind</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 类型</translation>
+    </message>
+    <message>
+        <source>%1 delay</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 延时</translation>
+    </message>
+    <message>
+        <source>%1 delete</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 删除</translation>
+    </message>
+    <message>
+        <source>The device does not report these colours; they show the choices made since the tool started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备不会回报这些颜色；此处显示的是本工具启动以来所做的选择。</translation>
+    </message>
+    <message>
+        <source>Choose the colour for %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>选择%1的颜色</translation>
+    </message>
+    <message>
+        <source>Write the colour for %1 to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>将%1的颜色写入设备</translation>
+    </message>
 </context>
 </TS>

@@ -18,7 +18,12 @@ std::uint8_t _st(ByteView reply) {
     return byteOr(reply, 5, 1);
 }
 std::uint8_t _d(ByteView reply, std::size_t index) {
-    return byteOr(reply, 6 + index, 0);
+    // Compared against what is left after the header rather than as 6 +
+    // index, which wraps around for an index near the top of size_t.
+    constexpr std::size_t kDataOffset = 6;
+    if (reply.size() <= kDataOffset || index >= reply.size() - kDataOffset)
+        return 0;
+    return reply[kDataOffset + index];
 }
 
 bool _ok(ByteView reply, std::uint8_t direction, std::uint8_t command) {

@@ -23,7 +23,7 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
     EXPECT_EQ(count(zh, false), 183);
     EXPECT_EQ(count(zh, true), count(en, true));
 
-    // 156 English entries of the original table, plus 18 English texts for
+    // 156 English entries of the original table, plus 19 English texts for
     // keys the screens look up, so the English interface never shows Chinese.
     int original = 0;
     int added = 0;
@@ -34,11 +34,11 @@ TEST(TranslationTables, HoldTheDocumentedNumberOfEntries) {
         EXPECT_TRUE(zh.count(key)) << key.toStdString();
     }
     EXPECT_EQ(original, 156);
-    EXPECT_EQ(added, 18);
+    EXPECT_EQ(added, 19);
 
     // The keys no screen looks up stay without English text and fall back.
-    const std::set<QString> expectedMissing{
-        "Type", "Buttons", "X", "Y", "Wheel", "Media Key", "Mod", "Key Codes", "Apply Loop"};
+    const std::set<QString> expectedMissing{"Type",      "Buttons", "X",         "Y",
+                                            "Media Key", "Mod",     "Key Codes", "Apply Loop"};
     std::set<QString> missing;
     for (const auto& [key, entry] : zh) {
         if (!en.count(key))

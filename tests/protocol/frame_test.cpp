@@ -5,6 +5,7 @@
 #include "protocol/reply.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace pttkeys::protocol;
 using namespace pttkeys::protocol::reply;
@@ -59,6 +60,18 @@ TEST(ReplyAccessors, CopeWithShortReplies) {
     const Bytes six{0x04, 0, 0, 0xBB, 0x01, 0x00};
     EXPECT_TRUE(_ok(six, 0xBB, 0x01));
     EXPECT_EQ(_d(six, 0), 0) << "no data byte arrived";
+}
+
+// Found by fuzzing: 6 + index wrapped around for an index near the top of
+// size_t and read a header byte instead of giving 0.
+TEST(ReplyAccessors, DataIndexPastEveryReplyGivesZero) {
+    Bytes reply = replyBytes({0x0A, 0x0B, 0x0C, 0xBB, 0x10, 0x00, 3});
+    reply.back() = 0x3F;
+    EXPECT_EQ(_d(reply, 0), 3);
+    EXPECT_EQ(_d(reply, 57), 0x3F) << "the last byte that arrived";
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    for (std::size_t index : {std::size_t{58}, kMax, kMax - 5, kMax - 6})
+        EXPECT_EQ(_d(reply, index), 0) << index;
 }
 
 TEST(ReplyAccessors, OkNeedsDirectionCommandAndZeroStatus) {

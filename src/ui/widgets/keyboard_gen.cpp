@@ -25,7 +25,19 @@ int countMarked(const KeyboardEntityLists& table) {
 KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
                          VirtualKeyboardType type, double height, std::optional<double> width,
                          QWidget* parent)
-    : QWidget(parent), controller_(controller), keys_(std::move(keys)) {
+    : KeyboardGen(
+          [&controller](int keyType, const KeyboardEntityPtr& key) {
+              controller.legacyAssignment().getKey(keyType, key);
+          },
+          std::move(keys), type, height, width, parent) {
+    // Other keyboards' clicks and decoded settings change marks in this table.
+    connect(&controller, &HomeController::updated, this, &KeyboardGen::refresh);
+    connect(&controller.legacyAssignment(), &Feature::changed, this, &KeyboardGen::refresh);
+}
+
+KeyboardGen::KeyboardGen(KeySink sink, KeyboardEntityLists keys, VirtualKeyboardType type,
+                         double height, std::optional<double> width, QWidget* parent)
+    : QWidget(parent), sink_(std::move(sink)), keys_(std::move(keys)) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -36,10 +48,6 @@ KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(keyboard_);
-
-    // Other keyboards' clicks and decoded settings change marks in this table.
-    connect(&controller_, &HomeController::updated, this, &KeyboardGen::refresh);
-    connect(&controller_.legacyAssignment(), &Feature::changed, this, &KeyboardGen::refresh);
 }
 
 void KeyboardGen::setKeys(const KeyboardEntityLists& keys) {
@@ -74,7 +82,8 @@ void KeyboardGen::onKeyPress(const KeyboardEntityPtr& key) {
     if (maxSelect_ && !key->selected && markedCount() >= *maxSelect_)
         return;
     key->selected = !key->selected;
-    controller_.legacyAssignment().getKey(key->type, key);
+    if (sink_)
+        sink_(key->type, key);
     keyboard_->refresh();
     if (onChanged_)
         onChanged_();

@@ -21,9 +21,18 @@ class VirtualKeyboard;
 class KeyboardGen : public QWidget {
     Q_OBJECT
 public:
+    // Where an accepted press is reported: the key's type and the key.
+    using KeySink = std::function<void(int type, const KeyboardEntityPtr& key)>;
+
+    // Reports presses to the controller's `getKey` and redraws whenever the
+    // controller signals an update.
     KeyboardGen(HomeController& controller, KeyboardEntityLists keys, VirtualKeyboardType type,
                 double height, std::optional<double> width = std::nullopt,
                 QWidget* parent = nullptr);
+    // For owners without a controller (the macro editor's key picker): presses
+    // go to `sink` when one is given.
+    KeyboardGen(KeySink sink, KeyboardEntityLists keys, VirtualKeyboardType type, double height,
+                std::optional<double> width = std::nullopt, QWidget* parent = nullptr);
 
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
     void setMaxSelect(std::optional<int> maxSelect) { maxSelect_ = maxSelect; }
@@ -50,7 +59,7 @@ private:
     void onKeyPress(const KeyboardEntityPtr& key);
     int markedCount() const;
 
-    HomeController& controller_;
+    KeySink sink_;
     KeyboardEntityLists keys_;
     VirtualKeyboard* keyboard_ = nullptr;
     std::function<KeyboardEntityLists()> tableSource_;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "protocol/macro_entry.h"
+#include "ui/panels/macro/macro_step_row.h"
+
+#include <QFrame>
+#include <QList>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace pttkeys {
+
+// The card of one macro, "Press Macro" or "Release Macro": its heading with
+// an "Add Entry" button, then one row per step in list order, or "No
+// entries". Rows are kept and refreshed in place, so typing in a step is
+// never interrupted by a refresh.
+class MacroBlock : public QFrame {
+    Q_OBJECT
+public:
+    MacroBlock(MacroList list, std::shared_ptr<const MacroEditorContext> context,
+               QWidget* parent = nullptr);
+
+    // Shows the steps. A step that its form widens or cuts to its length is
+    // signalled back through entryEdited, once the rows are refreshed, so the
+    // owner's list holds exactly what is shown.
+    void setEntries(const std::vector<protocol::MacroEntry>& entries);
+
+    MacroList list() const { return list_; }
+    const QList<MacroStepRow*>& rows() const { return rows_; }
+    MacroStepRow* row(int position) const { return rows_.value(position); }
+    QPushButton* addButton() const { return add_; }
+    QLabel* emptyBox() const { return empty_; }
+
+signals:
+    void entryEdited(int position, const protocol::MacroEntry& entry);
+    void addRequested();
+    void removeRequested(int position);
+
+private:
+    MacroList list_;
+    std::shared_ptr<const MacroEditorContext> context_;
+    QPushButton* add_;
+    QLabel* empty_;
+    QVBoxLayout* rowsLayout_;
+    QList<MacroStepRow*> rows_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace pttkeys {
+
+// The style sheet of the two lighting views (captions, colour texts, the
+// grey note, sliders, the effect drop-down, the row upload buttons), built
+// from the theme's colours.
+QString lightingViewStyle();
+
+} // namespace pttkeys
