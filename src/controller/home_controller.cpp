@@ -4,6 +4,7 @@
 #include "controller/features/key_mode_config.h"
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
+#include "controller/permission_advice.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -18,8 +19,14 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
       deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
       language_(new LanguageSwitch(*this)) {
-    connect(&link_, &DeviceLink::openFailed, this,
-            [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
+    connect(&link_, &DeviceLink::openFailed, this, [this] {
+        // A refused node has a fix the person can apply; say so instead of
+        // the bare failure.
+        const QString denied = link_.deniedNode();
+        showToast(denied.isEmpty() ? translated("Opening device failed!")
+                                   : PermissionAdvice::toastText(denied),
+                  ToastKind::failure);
+    });
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(&link_, &DeviceLink::operationFailed, this, [this] {
