@@ -576,6 +576,186 @@
         <translation>تعذّر فتح الجهاز!</translation>
     </message>
     <message>
+        <source>No permission to open the device (%1)</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يوجد إذن لفتح الجهاز (%1)</translation>
+    </message>
+    <message>
+        <source>The device was found at %1, but this user may not open it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>عُثر على الجهاز في %1، لكن هذا المستخدم لا يملك إذن فتحه.</translation>
+    </message>
+    <message>
+        <source>Install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>ثبّت حزمة pttkeys التي تحمل القاعدة التي تمنح الإذن، أو شغّل هذا الأمر مرة واحدة:</translation>
+    </message>
+    <message>
+        <source>Then press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>ثم اضغط &quot;إعادة فحص الأجهزة المتصلة&quot;.</translation>
+    </message>
+    <message>
+        <source>Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>لماذا لا أستطيع الاتصال؟</translation>
+    </message>
+    <message>
+        <source>Click for help: Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>انقر للمساعدة: لماذا لا أستطيع الاتصال؟</translation>
+    </message>
+    <message>
+        <source>No device was refused: the device is not attached, or it opened normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُرفض أي جهاز: الجهاز غير موصول، أو فُتح بشكل طبيعي.</translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <extracomment>tool message</extracomment>
+        <translation>نسخ الأمر</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>tool message</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <extracomment>tool message</extracomment>
+        <translation>الأمر</translation>
+    </message>
+    <message>
+        <source>Device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>سجل الجهاز</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <extracomment>tool message</extracomment>
+        <translation>الأمر:</translation>
+    </message>
+    <message>
+        <source>All commands</source>
+        <extracomment>tool message</extracomment>
+        <translation>كل الأوامر</translation>
+    </message>
+    <message>
+        <source>Diagnostic lines</source>
+        <extracomment>tool message</extracomment>
+        <translation>أسطر التشخيص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>tool message</extracomment>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ…</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>tool message</extracomment>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <extracomment>tool message</extracomment>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <extracomment>tool message</extracomment>
+        <translation>البايتات</translation>
+    </message>
+    <message>
+        <source>Save the device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ سجل الجهاز</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <extracomment>tool message</extracomment>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>Device log saved to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>حُفظ سجل الجهاز في %1</translation>
+    </message>
+    <message>
+        <source>Saving the device log to %1 failed</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر حفظ سجل الجهاز في %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tool message</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>إصدار Qt ‏%1</translation>
+    </message>
+    <message>
+        <source>hidapi %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>إصدار hidapi ‏%1</translation>
+    </message>
+    <message>
+        <source>No device connected</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يوجد جهاز متصل</translation>
+    </message>
+    <message>
+        <source>Connected device: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز المتصل: %1</translation>
+    </message>
+    <message>
+        <source>USB id %1:%2, usage page 0x%3</source>
+        <extracomment>tool message</extracomment>
+        <translation>معرّف USB ‏%1:%2، صفحة الاستخدام 0x%3</translation>
+    </message>
+    <message>
+        <source>Node: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>عقدة الجهاز: %1</translation>
+    </message>
+    <message>
+        <source>Product type %1, %2 buttons, %3 macro slots</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع المنتج %1، عدد الأزرار %2، خانات الماكرو %3</translation>
+    </message>
+    <message>
+        <source>Product type %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع المنتج %1</translation>
+    </message>
+    <message>
+        <source>No matching device is attached.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يوجد جهاز مطابق موصول.</translation>
+    </message>
+    <message>
+        <source>The device at %1 opens normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز في %1 يُفتح بشكل طبيعي.</translation>
+    </message>
+    <message>
+        <source>The device at %1 cannot be opened: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر فتح الجهاز في %1: %2</translation>
+    </message>
+    <message>
         <source>RGB settings read successfully!</source>
         <translation>تمت قراءة إعدادات RGB بنجاح!</translation>
     </message>

@@ -598,6 +598,186 @@
         <translation>Opening device failed!</translation>
     </message>
     <message>
+        <source>No permission to open the device (%1)</source>
+        <extracomment>tool message</extracomment>
+        <translation>No permission to open the device (%1)</translation>
+    </message>
+    <message>
+        <source>The device was found at %1, but this user may not open it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device was found at %1, but this user may not open it.</translation>
+    </message>
+    <message>
+        <source>Install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>Install the pttkeys package, which brings the rule that grants access, or run this command once:</translation>
+    </message>
+    <message>
+        <source>Then press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Then press &quot;Rescan connected devices&quot;.</translation>
+    </message>
+    <message>
+        <source>Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>Why can&apos;t I connect?</translation>
+    </message>
+    <message>
+        <source>Click for help: Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>Click for help: Why can&apos;t I connect?</translation>
+    </message>
+    <message>
+        <source>No device was refused: the device is not attached, or it opened normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>No device was refused: the device is not attached, or it opened normally.</translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <extracomment>tool message</extracomment>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>tool message</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <extracomment>tool message</extracomment>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device log</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <extracomment>tool message</extracomment>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>All commands</source>
+        <extracomment>tool message</extracomment>
+        <translation>All commands</translation>
+    </message>
+    <message>
+        <source>Diagnostic lines</source>
+        <extracomment>tool message</extracomment>
+        <translation>Diagnostic lines</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>tool message</extracomment>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>tool message</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <extracomment>tool message</extracomment>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <extracomment>tool message</extracomment>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Save the device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save the device log</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <extracomment>tool message</extracomment>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Device log saved to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device log saved to %1</translation>
+    </message>
+    <message>
+        <source>Saving the device log to %1 failed</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saving the device log to %1 failed</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tool message</extracomment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>hidapi %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>hidapi %1</translation>
+    </message>
+    <message>
+        <source>No device connected</source>
+        <extracomment>tool message</extracomment>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>Connected device: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Connected device: %1</translation>
+    </message>
+    <message>
+        <source>USB id %1:%2, usage page 0x%3</source>
+        <extracomment>tool message</extracomment>
+        <translation>USB id %1:%2, usage page 0x%3</translation>
+    </message>
+    <message>
+        <source>Node: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Node: %1</translation>
+    </message>
+    <message>
+        <source>Product type %1, %2 buttons, %3 macro slots</source>
+        <extracomment>tool message</extracomment>
+        <translation>Product type %1, %2 buttons, %3 macro slots</translation>
+    </message>
+    <message>
+        <source>Product type %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Product type %1</translation>
+    </message>
+    <message>
+        <source>No matching device is attached.</source>
+        <extracomment>tool message</extracomment>
+        <translation>No matching device is attached.</translation>
+    </message>
+    <message>
+        <source>The device at %1 opens normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device at %1 opens normally.</translation>
+    </message>
+    <message>
+        <source>The device at %1 cannot be opened: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device at %1 cannot be opened: %2</translation>
+    </message>
+    <message>
         <source>RGB settings read successfully!</source>
         <translation>RGB settings read successfully!</translation>
     </message>

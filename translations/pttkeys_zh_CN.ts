@@ -611,6 +611,186 @@
         <translation>打开设备失败!</translation>
     </message>
     <message>
+        <source>No permission to open the device (%1)</source>
+        <extracomment>tool message</extracomment>
+        <translation>没有打开设备的权限 (%1)</translation>
+    </message>
+    <message>
+        <source>The device was found at %1, but this user may not open it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已在 %1 找到设备，但当前用户无权打开它。</translation>
+    </message>
+    <message>
+        <source>Install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>请安装 pttkeys 软件包（其中带有授予访问权限的规则），或运行一次以下命令：</translation>
+    </message>
+    <message>
+        <source>Then press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>然后点击“重新扫描已连接设备”。</translation>
+    </message>
+    <message>
+        <source>Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>为什么无法连接？</translation>
+    </message>
+    <message>
+        <source>Click for help: Why can&apos;t I connect?</source>
+        <extracomment>tool message</extracomment>
+        <translation>点击查看帮助：为什么无法连接？</translation>
+    </message>
+    <message>
+        <source>No device was refused: the device is not attached, or it opened normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>没有设备被拒绝访问：设备未连接，或已正常打开。</translation>
+    </message>
+    <message>
+        <source>Copy command</source>
+        <extracomment>tool message</extracomment>
+        <translation>复制命令</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>tool message</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <extracomment>tool message</extracomment>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备日志</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <extracomment>tool message</extracomment>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>All commands</source>
+        <extracomment>tool message</extracomment>
+        <translation>全部命令</translation>
+    </message>
+    <message>
+        <source>Diagnostic lines</source>
+        <extracomment>tool message</extracomment>
+        <translation>诊断信息</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>tool message</extracomment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>tool message</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <extracomment>tool message</extracomment>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <extracomment>tool message</extracomment>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Save the device log</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存设备日志</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <extracomment>tool message</extracomment>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Device log saved to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备日志已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Saving the device log to %1 failed</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备日志保存到 %1 失败</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tool message</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Qt 版本 %1</translation>
+    </message>
+    <message>
+        <source>hidapi %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>hidapi 版本 %1</translation>
+    </message>
+    <message>
+        <source>No device connected</source>
+        <extracomment>tool message</extracomment>
+        <translation>未连接设备</translation>
+    </message>
+    <message>
+        <source>Connected device: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>已连接设备：%1</translation>
+    </message>
+    <message>
+        <source>USB id %1:%2, usage page 0x%3</source>
+        <extracomment>tool message</extracomment>
+        <translation>USB 标识 %1:%2，用途页 0x%3</translation>
+    </message>
+    <message>
+        <source>Node: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备节点：%1</translation>
+    </message>
+    <message>
+        <source>Product type %1, %2 buttons, %3 macro slots</source>
+        <extracomment>tool message</extracomment>
+        <translation>产品类型 %1，%2 个按键，%3 个宏位置</translation>
+    </message>
+    <message>
+        <source>Product type %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>产品类型 %1</translation>
+    </message>
+    <message>
+        <source>No matching device is attached.</source>
+        <extracomment>tool message</extracomment>
+        <translation>未连接匹配的设备。</translation>
+    </message>
+    <message>
+        <source>The device at %1 opens normally.</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 处的设备可以正常打开。</translation>
+    </message>
+    <message>
+        <source>The device at %1 cannot be opened: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法打开 %1 处的设备：%2</translation>
+    </message>
+    <message>
         <source>RGB settings read successfully!</source>
         <translation>RGB设置读取成功!</translation>
     </message>

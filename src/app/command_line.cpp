@@ -22,6 +22,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                       QCoreApplication::translate(
                           "pttkeys", "Run on an emulated device: multi (default) or legacy."),
                       QStringLiteral("kind")});
+    // Handled in main() before the window system starts; listed for --help.
+    parser.addOption({QStringLiteral("doctor"),
+                      QCoreApplication::translate(
+                          "pttkeys", "Check whether the device can be opened, say why not and "
+                                     "how to fix it, then exit.")});
     parser.process(normalised);
 
     CommandLine line;

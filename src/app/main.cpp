@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/demo_backend.h"
+#include "app/doctor.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/hidapi_backend.h"
@@ -11,6 +12,17 @@
 using namespace pttkeys;
 
 int main(int argc, char** argv) {
+    if (wantsDoctor(argc, argv)) {
+        // No window: the doctor also runs where no display is reachable.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("pttkeys"));
+        QCoreApplication::setOrganizationName(QStringLiteral("pttkeys"));
+        MySharedPref::init();
+        LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
+        HidapiBackend backend;
+        QTextStream out(stdout);
+        return runDoctor(backend, out);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pttkeys"));
     QApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));

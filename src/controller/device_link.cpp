@@ -1,5 +1,6 @@
 #include "controller/device_link.h"
 
+#include "controller/device_trace.h"
 #include "controller/logging.h"
 #include "device/hid_error.h"
 #include "device/hid_io_thread.h"
@@ -10,7 +11,8 @@
 namespace pttkeys {
 
 DeviceLink::DeviceLink(HidBackend& backend, const Timing& timing, QObject* parent)
-    : QObject(parent), backend_(backend), timing_(timing), io_(std::make_unique<HidIoThread>()) {}
+    : QObject(parent), backend_(backend), timing_(timing), io_(std::make_unique<HidIoThread>()),
+      trace_(new DeviceTrace(this)) {}
 
 DeviceLink::~DeviceLink() {
     shutdown();
@@ -150,13 +152,19 @@ QCoro::Task<bool> DeviceLink::openHidDevice() {
     if (!hidDevice_ || hidDevice_->isOpen())
         co_return true;
     bool opened = true;
+    QString denied;
     try {
         auto opening = hidDevice_->open();
         co_await opening;
+    } catch (const HidPermissionError& error) {
+        logLine(QStringLiteral("open: ") + QString::fromStdString(error.what()));
+        denied = QString::fromStdString(error.node());
+        opened = false;
     } catch (const HidError& error) {
         logLine(QStringLiteral("open: ") + QString::fromStdString(error.what()));
         opened = false;
     }
+    setDeniedNode(denied);
     if (!opened)
         emit openFailed();
     co_return opened;
@@ -188,10 +196,20 @@ QCoro::Task<std::vector<HidInterfaceInfo>> DeviceLink::enumerate(std::uint16_t v
 
 void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
     hidDevice_ = std::make_unique<HidDevice>(backend_, *io_, chosen);
+    hidDevice_->setTap(trace_);
 }
 
 void DeviceLink::clearDevice() {
     hidDevice_.reset();
+    // Nothing is attached any more, so nothing is refused either.
+    setDeniedNode({});
+}
+
+void DeviceLink::setDeniedNode(const QString& node) {
+    if (node == deniedNode_)
+        return;
+    deniedNode_ = node;
+    emit permissionChanged();
 }
 
 } // namespace pttkeys

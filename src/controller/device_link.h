@@ -16,6 +16,7 @@
 
 namespace pttkeys {
 
+class DeviceTrace;
 class HidIoThread;
 
 // A queued device operation's body: it gets the handle current when its turn
@@ -87,6 +88,12 @@ public:
     void replaceDevice(const HidInterfaceInfo& chosen);
     void clearDevice();
     const HidDevice* hidDevice() const { return hidDevice_.get(); }
+    // The node of the chosen interface when the last open failed because
+    // this user may not open it; empty otherwise.
+    const QString& deniedNode() const { return deniedNode_; }
+
+    // Every frame written, reply read and diagnostic line, for the device log.
+    DeviceTrace& trace() { return *trace_; }
 
     // No operation queued or running.
     bool isIdle() const { return !hidBusy && hidQueue.empty(); }
@@ -95,8 +102,11 @@ public:
     void shutdown();
 
 signals:
-    // The handle could not be opened ("Opening device failed!").
+    // The handle could not be opened ("Opening device failed!"); deniedNode()
+    // says whether for lack of permission.
     void openFailed();
+    // deniedNode() changed.
+    void permissionChanged();
     // Something escaped an operation, or no handle was there for it; already
     // logged as "HID: ...". The device is to be shown as not connected.
     void operationFailed();
@@ -104,12 +114,15 @@ signals:
 private:
     QCoro::Task<bool> enqueue(_HidOp op);
     QCoro::Task<void> _processHidQueue();
+    void setDeniedNode(const QString& node);
 
     HidBackend& backend_;
     Timing timing_;
     // Kept out of this header because QtConcurrent is heavy to compile.
     std::unique_ptr<HidIoThread> io_;
     std::unique_ptr<HidDevice> hidDevice_;
+    DeviceTrace* trace_;
+    QString deniedNode_;
     std::deque<_HidOp> hidQueue;
     bool hidBusy = false;
 };

@@ -6,8 +6,9 @@
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
-#include "controller/features/system_rgb.h"
 #include "controller/features/quick_presets.h"
+#include "controller/features/system_rgb.h"
+#include "controller/permission_advice.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -24,8 +25,14 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
       keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)),
       quickPresets_(new QuickPresets(*this)) {
-    connect(&link_, &DeviceLink::openFailed, this,
-            [this] { showToast(translated("Opening device failed!"), ToastKind::failure); });
+    connect(&link_, &DeviceLink::openFailed, this, [this] {
+        // A refused node has a fix the person can apply; say so instead of
+        // the bare failure.
+        const QString denied = link_.deniedNode();
+        showToast(denied.isEmpty() ? translated("Opening device failed!")
+                                   : PermissionAdvice::toastText(denied),
+                  ToastKind::failure);
+    });
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(&link_, &DeviceLink::operationFailed, this, [this] {

@@ -119,14 +119,26 @@ std::unique_ptr<HidHandle> EmulatedHidBackend::open(const std::string& path) {
     if (!parsePath(path, index, interface) || index >= slots_.size() || !slots_[index].attached ||
         interface >= slots_[index].device.usagePages.size()) {
         lastError_ = "No such device";
+        lastOpenFailure_ = OpenFailure::other;
         return nullptr;
     }
     const auto& firmware = slots_[index].device.firmware;
+    if (firmware && firmware->faults().denyOpen) {
+        lastError_ = "Permission denied";
+        lastOpenFailure_ = OpenFailure::permissionDenied;
+        return nullptr;
+    }
     if (firmware && firmware->faults().failOpen) {
         lastError_ = "Permission denied";
+        lastOpenFailure_ = OpenFailure::other;
         return nullptr;
     }
     return std::make_unique<EmulatedHidHandle>(*this, index, interface);
+}
+
+OpenFailure EmulatedHidBackend::lastOpenFailure() {
+    std::lock_guard lock(mutex_);
+    return lastOpenFailure_;
 }
 
 std::string EmulatedHidBackend::lastError() {

@@ -38,6 +38,7 @@ public:
                                             std::uint16_t productId) override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
     std::string lastError() override;
+    OpenFailure lastOpenFailure() override;
 
 private:
     friend class EmulatedHidHandle;
@@ -58,6 +59,7 @@ private:
     std::deque<Slot> slots_;
     std::chrono::milliseconds latency_{0};
     std::string lastError_;
+    OpenFailure lastOpenFailure_ = OpenFailure::other;
     int enumerateCount_ = 0;
     std::vector<std::uint16_t> enumeratedProductIds_;
 };

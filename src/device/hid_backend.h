@@ -31,6 +31,11 @@ public:
     virtual std::string lastError() = 0;
 };
 
+// Why the last open failed, beside lastError()'s text. A node that exists
+// but may not be opened by this user is the one failure with a fix the user
+// can apply (the udev rule), so it is told apart from the rest.
+enum class OpenFailure { other, permissionDenied };
+
 // Where HID interfaces come from: hidapi on a real machine, the firmware
 // emulator in tests and the demo.
 class HidBackend {
@@ -41,6 +46,8 @@ public:
     // Null when the interface cannot be opened; lastError() then says why.
     virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;
     virtual std::string lastError() = 0;
+    // Only meaningful right after open() returned null, on the same thread.
+    virtual OpenFailure lastOpenFailure() { return OpenFailure::other; }
 };
 
 } // namespace pttkeys

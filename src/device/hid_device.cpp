@@ -1,5 +1,6 @@
 #include "device/hid_device.h"
 
+#include "device/frame_tap.h"
 #include "device/hid_error.h"
 #include "device/hid_io_thread.h"
 
@@ -33,18 +34,22 @@ QCoro::Task<void> HidDevice::open() {
     struct Opened {
         std::shared_ptr<HidHandle> handle;
         std::string error;
+        bool denied = false;
     };
     HidBackend* backend = &backend_;
     const std::string path = info_.path;
     auto job = io_.run([backend, path]() -> Opened {
         std::shared_ptr<HidHandle> handle = backend->open(path);
         if (!handle)
-            return {nullptr, "Failed to open " + path + ": " + backend->lastError()};
+            return {nullptr, "Failed to open " + path + ": " + backend->lastError(),
+                    backend->lastOpenFailure() == OpenFailure::permissionDenied};
         if (!handle->setNonblocking(true))
-            return {nullptr, "Failed to set non-blocking mode: " + handle->lastError()};
-        return {std::move(handle), {}};
+            return {nullptr, "Failed to set non-blocking mode: " + handle->lastError(), false};
+        return {std::move(handle), {}, false};
     });
     Opened opened = co_await job;
+    if (opened.denied)
+        throw HidPermissionError(opened.error, info_.path);
     if (!opened.handle)
         throw HidError(opened.error);
     handle_ = std::move(opened.handle);
@@ -125,6 +130,8 @@ QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
     if (!handle_)
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
+    if (tap_)
+        tap_->frameWritten(frame);
     auto job = io_.run([handle, frame = std::move(frame)]() -> IoResult {
         // A write starts a request: whatever came before it answers nothing.
         drainNow(*handle);
@@ -142,6 +149,8 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
     HidIoThread* io = &io_;
     auto job = io_.run([handle, io, timeout]() { return readNow(*handle, *io, timeout); });
     IoResult result = co_await job;
+    if (tap_ && !result.bytes.empty())
+        tap_->replyRead(result.bytes);
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
@@ -152,6 +161,9 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     HidIoThread* io = &io_;
+    if (tap_)
+        for (int i = 0; i < request.sendCount; ++i)
+            tap_->frameWritten(request.frame);
     auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
         // Only before the first copy: the reply follows the request as a whole.
         drainNow(*handle);
@@ -165,6 +177,9 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
         return readNow(*handle, *io, request.replyTimeout);
     });
     IoResult result = co_await job;
+    // A partial reply (a timeout after some bytes) is shown too.
+    if (tap_ && !result.bytes.empty())
+        tap_->replyRead(result.bytes);
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);

@@ -8,6 +8,7 @@
 
 namespace pttkeys {
 
+class FrameTap;
 class HidIoThread;
 
 // The device handle the controller owns: one chosen interface, open or
@@ -42,6 +43,10 @@ public:
     // reply (empty when none is expected).
     QCoro::Task<protocol::Bytes> exchange(protocol::Request request);
 
+    // Every frame handed to the HID layer and every reply read is shown to
+    // `tap` (on the calling thread, before the write and after the read).
+    void setTap(FrameTap* tap) { tap_ = tap; }
+
     // Closes at once on the calling thread; only for shutdown, when the I/O
     // thread has already stopped.
     void closeNow();
@@ -51,6 +56,7 @@ private:
     HidIoThread& io_;
     HidInterfaceInfo info_;
     std::shared_ptr<HidHandle> handle_;
+    FrameTap* tap_ = nullptr;
 };
 
 // The output report as it goes to the HID layer: report id 4, the frame,

@@ -1,7 +1,11 @@
 #include "device/hidapi_backend.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <hidapi.h>
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 namespace pttkeys {
 
@@ -56,11 +60,39 @@ std::vector<HidInterfaceInfo> HidapiBackend::enumerate(std::uint16_t vendorId,
     return found;
 }
 
+namespace {
+
+// Whether a node that failed to open exists but is closed to this user.
+// hidapi keeps only a text, and errno after hid_open_path may have been
+// overwritten while hidapi built that text, so the node is asked again.
+OpenFailure whyOpenFailed(const std::string& path, int openErrno) {
+#if defined(__unix__)
+    if (openErrno == EACCES || openErrno == EPERM)
+        return OpenFailure::permissionDenied;
+    if (::access(path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM))
+        return OpenFailure::permissionDenied;
+#else
+    (void)path;
+    (void)openErrno;
+#endif
+    return OpenFailure::other;
+}
+
+} // namespace
+
 std::unique_ptr<HidHandle> HidapiBackend::open(const std::string& path) {
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
-    if (!device)
+    if (!device) {
+        lastOpenFailure_ = whyOpenFailed(path, errno);
         return nullptr;
+    }
+    lastOpenFailure_ = OpenFailure::other;
     return std::make_unique<HidapiHandle>(device);
+}
+
+std::string HidapiBackend::libraryVersion() {
+    return hid_version_str();
 }
 
 std::string HidapiBackend::lastError() {

@@ -14,6 +14,13 @@ public:
                                             std::uint16_t productId) override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
     std::string lastError() override;
+    OpenFailure lastOpenFailure() override { return lastOpenFailure_; }
+
+    // The version of the hidapi library in use ("0.13.1").
+    static std::string libraryVersion();
+
+private:
+    OpenFailure lastOpenFailure_ = OpenFailure::other;
 };
 
 } // namespace pttkeys

@@ -21,6 +21,7 @@ struct Faults {
     bool garbage = false;         // answers with bytes that are no reply at all
     bool failWrites = false;      // the HID layer refuses every output report
     bool failOpen = false;        // the interface cannot be opened
+    bool denyOpen = false;        // the interface's node is closed to this user
     int unplugAfterFrames = -1;   // detaches after this many output reports; -1: never
     bool answerEveryCopy = false; // confirms each copy of a twice-sent command, not the pair
 };

@@ -1,12 +1,16 @@
 #include "ui/home/connection_badge.h"
 
 #include "controller/home_controller.h"
+#include "controller/permission_advice.h"
 #include "controller/translate.h"
+#include "ui/dialogs/permission_dialog.h"
 #include "ui/theme/my_styles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace pttkeys {
 
@@ -22,7 +26,29 @@ ConnectionBadge::ConnectionBadge(HomeController& controller, QWidget* parent)
     layout->addWidget(text_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&controller_, &HomeController::updated, this, &ConnectionBadge::refresh);
+    connect(&controller_.deviceLink(), &DeviceLink::permissionChanged, this,
+            &ConnectionBadge::refresh);
     refresh();
+}
+
+void ConnectionBadge::openHelp() {
+    if (!controller_.deviceLink().deniedNode().isEmpty())
+        PermissionDialog::showFor(controller_.deviceLink().deniedNode(), window());
+}
+
+void ConnectionBadge::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        openHelp();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void ConnectionBadge::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        openHelp();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void ConnectionBadge::refresh() {
@@ -34,6 +60,16 @@ void ConnectionBadge::refresh() {
     text_->setText(text);
     setAccessibleName(text);
     setProperty("connected", connected);
+    // A refused device: the tooltip says why and the badge becomes the way
+    // to the help, by mouse and by keyboard.
+    const QString denied = controller_.deviceLink().deniedNode();
+    const bool refused = !denied.isEmpty();
+    setToolTip(refused ? PermissionAdvice::toastText(denied) + QLatin1Char('\n') +
+                             translated("Click for help: Why can't I connect?")
+                       : QString());
+    setAccessibleDescription(toolTip());
+    setFocusPolicy(refused ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(refused ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void ConnectionBadge::changeEvent(QEvent* event) {

@@ -19,8 +19,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // While the device is refused, a click or Enter/Space opens "Why can't
+    // I connect?".
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void openHelp();
+
     HomeController& controller_;
     QLabel* dot_;
     QLabel* text_;

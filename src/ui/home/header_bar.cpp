@@ -1,12 +1,16 @@
 #include "ui/home/header_bar.h"
 
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "ui/blocks/save_feedback.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/device_log_window.h"
 #include "ui/dialogs/factory_reset_dialog.h"
+#include "ui/dialogs/permission_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -102,6 +106,37 @@ void HeaderBar::buildProductMenu() {
         connect(action, &QAction::triggered, this,
                 [this, type = entry.productType] { controller_.chooseProduct(type); });
     }
+    productMenu_->addSeparator();
+    permissionEntry_ = productMenu_->addAction(
+        Icons::icon(QStringLiteral("help-circle-outline"), MyStyles::text()), QString());
+    permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
+    connect(permissionEntry_, &QAction::triggered, this, &HeaderBar::showPermissionHelp);
+    deviceLogEntry_ = productMenu_->addAction(
+        Icons::icon(QStringLiteral("text-box-outline"), MyStyles::text()), QString());
+    deviceLogEntry_->setObjectName(QStringLiteral("deviceLogEntry"));
+    connect(deviceLogEntry_, &QAction::triggered, this, &HeaderBar::showDeviceLog);
+    aboutEntry_ = productMenu_->addAction(
+        Icons::icon(QStringLiteral("information-outline"), MyStyles::text()), QString());
+    aboutEntry_->setObjectName(QStringLiteral("aboutEntry"));
+    connect(aboutEntry_, &QAction::triggered, this, &HeaderBar::showAbout);
+}
+
+void HeaderBar::showPermissionHelp() {
+    PermissionDialog::showFor(controller_.deviceLink().deniedNode(), window());
+}
+
+void HeaderBar::showDeviceLog() {
+    // One window for the whole run, made on first use; closing only hides
+    // it, and hidden it stops formatting.
+    if (!deviceLog_)
+        deviceLog_ = new DeviceLogWindow(controller_.deviceLink().trace(), this);
+    deviceLog_->show();
+    deviceLog_->raise();
+    deviceLog_->activateWindow();
+}
+
+void HeaderBar::showAbout() {
+    AboutDialog::showFor(controller_, window());
 }
 
 void HeaderBar::addAction(const char* labelKey, const char* objectName, const char* iconName,
@@ -142,6 +177,9 @@ void HeaderBar::retranslate() {
     const QList<QAction*> entries = productGroup_->actions();
     for (int index = 0; index < entries.size(); ++index)
         entries[index]->setText(translated(kProducts[index].labelKey));
+    permissionEntry_->setText(translated("Why can't I connect?"));
+    deviceLogEntry_->setText(translated("Device log"));
+    aboutEntry_->setText(translated("About"));
     refresh();
 }
 

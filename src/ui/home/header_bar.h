@@ -7,6 +7,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QAction;
 
 namespace pttkeys {
 
@@ -37,6 +38,9 @@ private:
     };
 
     void buildProductMenu();
+    void showPermissionHelp();
+    void showDeviceLog();
+    void showAbout();
     void addAction(const char* labelKey, const char* objectName, const char* iconName, Shown shown,
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
@@ -53,6 +57,12 @@ private:
     QToolButton* menuButton_;
     QMenu* productMenu_;
     QActionGroup* productGroup_;
+    // The help entries after the products: "Why can't I connect?", "Device
+    // log", "About".
+    QAction* permissionEntry_ = nullptr;
+    QAction* deviceLogEntry_ = nullptr;
+    QAction* aboutEntry_ = nullptr;
+    QWidget* deviceLog_ = nullptr;
     QLabel* title_;
     std::vector<Action> actions_;
 };

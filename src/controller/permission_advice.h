@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace pttkeys {
+
+// What to tell a person whose device is attached but may not be opened by
+// them: on Linux the hidraw node belongs to root until a udev rule hands it
+// to the user at the machine. The window, its toast and `pttkeys --doctor`
+// all say the same, in the current language.
+class PermissionAdvice {
+public:
+    // One line for the toast, naming the node.
+    static QString toastText(const QString& node);
+    // The explanation: the node, then the two fixes (the package, or the
+    // command below), then what to do afterwards. Paragraphs are separated
+    // by blank lines; the command stands alone on its own line.
+    static QString adviceText(const QString& node);
+    // One shell command that writes the same rule the package installs and
+    // makes udev apply it to the attached devices.
+    static QString installRuleCommand();
+    // The rule's lines, one per product id, as the package's rule has them.
+    static QString ruleLines();
+};
+
+} // namespace pttkeys

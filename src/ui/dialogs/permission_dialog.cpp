@@ -1,0 +1,107 @@
+#include "ui/dialogs/permission_dialog.h"
+
+#include "controller/permission_advice.h"
+#include "controller/translate.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("permissionDialog"));
+    setWindowTitle(translated("Why can't I connect?"));
+    setMinimumWidth(520);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
+    auto* title = new QLabel(translated("Why can't I connect?"), this);
+    title->setProperty("role", "sectionTitle");
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(10);
+    heading->addWidget(icon);
+    heading->addWidget(title, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 20, 22, 18);
+    layout->setSpacing(12);
+    layout->addLayout(heading);
+
+    auto* close = new QPushButton(translated("Close"), this);
+    close->setObjectName(QStringLiteral("permissionClose"));
+    close->setAccessibleName(close->text());
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+
+    if (node.isEmpty()) {
+        auto* message = new QLabel(translated("No device was refused: the device is not attached, "
+                                              "or it opened normally."),
+                                   this);
+        message->setObjectName(QStringLiteral("permissionText"));
+        message->setWordWrap(true);
+        layout->addWidget(message);
+    } else {
+        // The advice is paragraphs with the command on its own; the command
+        // goes into a box that keeps it on one selectable line.
+        const QStringList paragraphs =
+            PermissionAdvice::adviceText(node).split(QStringLiteral("\n\n"));
+        const QString command = PermissionAdvice::installRuleCommand();
+        int index = 0;
+        for (const QString& paragraph : paragraphs) {
+            if (paragraph == command) {
+                auto* box = new QPlainTextEdit(command, this);
+                box->setObjectName(QStringLiteral("permissionCommand"));
+                box->setReadOnly(true);
+                box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                box->setFixedHeight(96);
+                box->setAccessibleName(translated("Command"));
+                box->setTabChangesFocus(true);
+                layout->addWidget(box);
+                continue;
+            }
+            auto* label = new QLabel(paragraph, this);
+            label->setObjectName(QStringLiteral("permissionText%1").arg(index++));
+            label->setWordWrap(true);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            layout->addWidget(label);
+        }
+        auto* copy = new QPushButton(translated("Copy command"), this);
+        copy->setObjectName(QStringLiteral("permissionCopyCommand"));
+        copy->setAccessibleName(copy->text());
+        connect(copy, &QPushButton::clicked, this,
+                [command] { QApplication::clipboard()->setText(command); });
+        buttons->addWidget(copy);
+    }
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    close->setDefault(true);
+}
+
+QString PermissionDialog::text() const {
+    QStringList parts;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("permissionText")))
+            parts << label->text();
+    if (const auto* box = findChild<QPlainTextEdit*>(QStringLiteral("permissionCommand")))
+        parts << box->toPlainText();
+    return parts.join(QLatin1Char('\n'));
+}
+
+PermissionDialog* PermissionDialog::showFor(const QString& node, QWidget* parent) {
+    auto* dialog = new PermissionDialog(node, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+} // namespace pttkeys
