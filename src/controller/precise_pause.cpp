@@ -1,6 +1,6 @@
 #include "controller/precise_pause.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTimer>
 
 namespace pttkeys {
@@ -15,8 +15,10 @@ QCoro::Task<void> pauseAtLeast(std::chrono::milliseconds pause) {
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
-        auto fired = qCoro(&timer, &QTimer::timeout);
+        // QCoro's timer awaiter connects a plain lambda; awaiting the timeout
+        // signal itself would bind its private tag argument to null.
         timer.start(left);
+        auto fired = qCoro(timer).waitForTimeout();
         co_await fired;
     }
 }
