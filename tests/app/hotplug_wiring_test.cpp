@@ -122,3 +122,47 @@ TEST_F(HotplugWiringTest, AnotherVendorsDeviceArrivingChangesNothing) {
     for (const auto& c : cases)
         EXPECT_EQ(Application::concernsUs(c.change), c.passes);
 }
+
+TEST_F(HotplugWiringTest, AStormOfEventsEndsInTheRightStateWithFewScans) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller().isIdle(); }, 15000));
+    const int scansBefore = controller().scanCount();
+    // 1,000 events in 20 bursts: the device flickers in and out within each
+    // burst, as a loose connector makes it do; the event loop runs between
+    // bursts only.
+    constexpr int kBursts = 20;
+    constexpr int kPerBurst = 50;
+    int sequence = 10;
+    bool attached = true;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        for (int i = 0; i < kPerBurst; ++i) {
+            attached = !attached;
+            if (attached) {
+                backend_->reattach(0);
+                monitor_->report(EventType::add, ++sequence, kOurVendor);
+            } else {
+                backend_->detach(0);
+                monitor_->report(EventType::remove, ++sequence, std::nullopt);
+            }
+        }
+        // The last burst leaves the device unplugged.
+        if (burst == kBursts - 1 && attached) {
+            attached = false;
+            backend_->detach(0);
+            monitor_->report(EventType::remove, ++sequence, std::nullopt);
+        }
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller().isIdle(); }, 60000));
+    EXPECT_EQ(badge(), QStringLiteral("Device status: Not connected"));
+    EXPECT_FALSE(controller().isConnected());
+    // Requests that arrive while a scan runs fold into one more scan.
+    const int scans = controller().scanCount() - scansBefore;
+    RecordProperty("scans", scans);
+    EXPECT_LE(scans, 2 * kBursts + 2);
+
+    // And it is found again after the storm.
+    backend_->reattach(0);
+    monitor_->report(EventType::add, ++sequence, kOurVendor);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return badge() == QStringLiteral("Device status: Connected"); }, 15000));
+}
