@@ -85,7 +85,10 @@ public:
     // ---- identification ---------------------------------------------------
     QCoro::Task<bool> readKeyCount();
     QCoro::Task<bool> readMacroLen();
-    void setProductType(int type);
+    // Labels of the product type; type 6 identifies the device again. A
+    // new identification starts at the first button and tab; `keepPlace`
+    // (a language switch naming the same product anew) keeps them.
+    void setProductType(int type, bool keepPlace = false);
 
     // ---- what the screen asks for -------------------------------------------
     // A tab was tapped, even the selected one: select it, read its settings.
