@@ -1189,5 +1189,15 @@
         <source>Read settings failed!</source>
         <translation>فشلت قراءة الإعدادات!</translation>
     </message>
+    <message>
+        <source>Device status: Not responding</source>
+        <extracomment>tool message</extracomment>
+        <translation>حالة الجهاز: لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Sent, but the device did not answer!</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم الإرسال، لكن الجهاز لم يستجب!</translation>
+    </message>
 </context>
 </TS>

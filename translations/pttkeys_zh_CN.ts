@@ -1189,5 +1189,15 @@
         <source>Read settings failed!</source>
         <translation>读取失败!</translation>
     </message>
+    <message>
+        <source>Device status: Not responding</source>
+        <extracomment>tool message</extracomment>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <source>Sent, but the device did not answer!</source>
+        <extracomment>tool message</extracomment>
+        <translation>已发送，但设备未响应!</translation>
+    </message>
 </context>
 </TS>

@@ -113,6 +113,9 @@ public:
     // refresh from the screen state. Features tell their own panels.
     void update() { emit updated(); }
     void showToast(const QString& text, ToastKind kind) { emit toastRequested(text, kind); }
+    // The green success toast of frames that went out, unless the device
+    // has stopped answering: then the red word that it did not answer.
+    void showSentToast(const QString& successText);
 
 signals:
     void updated();

@@ -128,7 +128,7 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
     row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), [this] {
-        startDetached(reportSave(settings_.saveBlePowerAndRestart()));
+        startDetached(reportSave(settings_.deviceLink(), settings_.saveBlePowerAndRestart()));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
@@ -165,7 +165,7 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
     row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), [this] {
-        startDetached(reportSave(settings_.saveBleNameAndRestart()));
+        startDetached(reportSave(settings_.deviceLink(), settings_.saveBleNameAndRestart()));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
@@ -201,7 +201,7 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addStretch(1);
     row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"), [this] {
         finishShutdownEditing();
-        startDetached(reportSave(settings_.writeAutoShutdown()));
+        startDetached(reportSave(settings_.deviceLink(), settings_.writeAutoShutdown()));
     }));
     column->addLayout(row);
     return buildCard(16, column);
@@ -211,13 +211,13 @@ QWidget* DeviceSettingsPanel::buildControlCard() {
     auto* column = cardColumn(QStringLiteral("power-settings"), "Device Control");
     // Each action tells its outcome: red when the command did not go out.
     QPushButton* restart = buildButton("Restart", QStringLiteral("reload"), [this] {
-        startDetached(
-            reportOutcome(settings_.restartDevice(), "Restart command sent!", "Restart failed!"));
+        startDetached(reportOutcome(settings_.deviceLink(), settings_.restartDevice(),
+                                    "Restart command sent!", "Restart failed!"));
     });
     restart->setObjectName(QStringLiteral("restartButton"));
     QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"), [this] {
-        startDetached(reportOutcome(settings_.shutdownDevice(), "Shutdown command sent!",
-                                    "Shutdown failed!"));
+        startDetached(reportOutcome(settings_.deviceLink(), settings_.shutdownDevice(),
+                                    "Shutdown command sent!", "Shutdown failed!"));
     });
     shutdown->setObjectName(QStringLiteral("shutdownButton"));
     shutdown->setProperty("role", "danger");

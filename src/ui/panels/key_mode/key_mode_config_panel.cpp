@@ -106,7 +106,7 @@ void KeyModeConfigPanel::chooseMode(int mode) {
 void KeyModeConfigPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(config_.saveKeyModeConfig()));
+    startDetached(reportSave(config_.deviceLink(), config_.saveKeyModeConfig()));
 }
 
 } // namespace pttkeys
