@@ -1195,5 +1195,15 @@
         <extracomment>tool message</extracomment>
         <translation>فشلت قراءة الإعدادات!</translation>
     </message>
+    <message>
+        <source>Device status: Not responding</source>
+        <extracomment>tool message</extracomment>
+        <translation>حالة الجهاز: لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Sent, but the device did not answer!</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم الإرسال، لكن الجهاز لم يستجب!</translation>
+    </message>
 </context>
 </TS>

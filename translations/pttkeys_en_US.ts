@@ -1182,5 +1182,15 @@
         <extracomment>tool message</extracomment>
         <translation>Read settings failed!</translation>
     </message>
+    <message>
+        <source>Device status: Not responding</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device status: Not responding</translation>
+    </message>
+    <message>
+        <source>Sent, but the device did not answer!</source>
+        <extracomment>tool message</extracomment>
+        <translation>Sent, but the device did not answer!</translation>
+    </message>
 </context>
 </TS>

@@ -1195,5 +1195,15 @@
         <extracomment>tool message</extracomment>
         <translation>读取失败!</translation>
     </message>
+    <message>
+        <source>Device status: Not responding</source>
+        <extracomment>tool message</extracomment>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <source>Sent, but the device did not answer!</source>
+        <extracomment>tool message</extracomment>
+        <translation>已发送，但设备未响应!</translation>
+    </message>
 </context>
 </TS>

@@ -197,12 +197,25 @@ QCoro::Task<std::vector<HidInterfaceInfo>> DeviceLink::enumerate(std::uint16_t v
 void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
     hidDevice_ = std::make_unique<HidDevice>(backend_, *io_, chosen);
     hidDevice_->setTap(trace_);
+    hidDevice_->setReplyListener([this](bool answered) { setNotResponding(!answered); });
+    // Found again: given the benefit of the doubt until a reply is missed.
+    setNotResponding(false);
 }
 
 void DeviceLink::clearDevice() {
     hidDevice_.reset();
-    // Nothing is attached any more, so nothing is refused either.
+    // Nothing is attached any more, so nothing is refused or silent either.
     setDeniedNode({});
+    setNotResponding(false);
+}
+
+void DeviceLink::setNotResponding(bool silent) {
+    if (silent == notResponding_)
+        return;
+    notResponding_ = silent;
+    logLine(silent ? QStringLiteral("device: not responding")
+                   : QStringLiteral("device: responding"));
+    emit respondingChanged();
 }
 
 void DeviceLink::setDeniedNode(const QString& node) {

@@ -91,6 +91,10 @@ public:
     // The node of the chosen interface when the last open failed because
     // this user may not open it; empty otherwise.
     const QString& deniedNode() const { return deniedNode_; }
+    // The last awaited reply did not come in time: the device is there but
+    // does not answer. The next whole reply, or a scan that finds the
+    // device again, ends it.
+    bool notResponding() const { return notResponding_; }
 
     // Every frame written, reply read and diagnostic line, for the device log.
     DeviceTrace& trace() { return *trace_; }
@@ -107,6 +111,8 @@ signals:
     void openFailed();
     // deniedNode() changed.
     void permissionChanged();
+    // notResponding() changed.
+    void respondingChanged();
     // Something escaped an operation, or no handle was there for it; already
     // logged as "HID: ...". The device is to be shown as not connected.
     void operationFailed();
@@ -115,6 +121,7 @@ private:
     QCoro::Task<bool> enqueue(_HidOp op);
     QCoro::Task<void> _processHidQueue();
     void setDeniedNode(const QString& node);
+    void setNotResponding(bool silent);
 
     HidBackend& backend_;
     Timing timing_;
@@ -123,9 +130,14 @@ private:
     std::unique_ptr<HidDevice> hidDevice_;
     DeviceTrace* trace_;
     QString deniedNode_;
+    bool notResponding_ = false;
     std::deque<_HidOp> hidQueue;
     bool hidBusy = false;
 };
+
+// What a save's toast says instead of its success when its frames went out
+// while the device was not answering: nothing confirms they were taken.
+inline constexpr char kSentWithoutAnswer[] = "Sent, but the device did not answer!";
 
 // Lets a started operation run on without anyone awaiting it.
 template <typename T> void startDetached(QCoro::Task<T>&& task) {

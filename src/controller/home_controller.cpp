@@ -95,6 +95,13 @@ void HomeController::handleDeviceError() {
     update();
 }
 
+void HomeController::showSentToast(const QString& successText) {
+    if (link_.notResponding())
+        showToast(translated(kSentWithoutAnswer), ToastKind::failure);
+    else
+        showToast(successText, ToastKind::success);
+}
+
 bool HomeController::isIdle() const {
     return link_.isIdle() && !scanRunning_ && delayedScans_ == 0;
 }

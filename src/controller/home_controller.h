@@ -85,7 +85,10 @@ public:
     // ---- identification ---------------------------------------------------
     QCoro::Task<bool> readKeyCount();
     QCoro::Task<bool> readMacroLen();
-    void setProductType(int type);
+    // Labels of the product type; type 6 identifies the device again. A
+    // new identification starts at the first button and tab; `keepPlace`
+    // (a language switch naming the same product anew) keeps them.
+    void setProductType(int type, bool keepPlace = false);
 
     // ---- what the screen asks for -------------------------------------------
     // A tab was tapped, even the selected one: select it, read its settings.
@@ -110,6 +113,9 @@ public:
     // refresh from the screen state. Features tell their own panels.
     void update() { emit updated(); }
     void showToast(const QString& text, ToastKind kind) { emit toastRequested(text, kind); }
+    // The green success toast of frames that went out, unless the device
+    // has stopped answering: then the red word that it did not answer.
+    void showSentToast(const QString& successText);
 
 signals:
     void updated();

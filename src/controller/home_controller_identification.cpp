@@ -16,11 +16,17 @@ QCoro::Task<bool> HomeController::readKeyCount() {
                     .arg(QString::number(parsed->model, 16))
                     .arg(parsed->keyCount));
         if (parsed->model == protocol::kModelMultiButton) {
+            // Found again (a rescan, a language switch), the same product
+            // keeps the button and tab being edited, if the button is still
+            // there; a new one starts at the first.
+            const bool sameProduct = productType() == 6;
             productType.set(6);
             productTitle.set(translated("Key Settings"));
             showAllButtons.set(false);
-            currentButton.set(0);
-            selectedTab.set(0);
+            if (!sameProduct || currentButton() >= parsed->keyCount)
+                currentButton.set(0);
+            if (!sameProduct)
+                selectedTab.set(0);
             startDetached(keyModeConfig().readKeyMode());
         }
         keyCount.set(parsed->keyCount);
@@ -46,7 +52,7 @@ QCoro::Task<bool> HomeController::readMacroLen() {
     co_return co_await op;
 }
 
-void HomeController::setProductType(int type) {
+void HomeController::setProductType(int type, bool keepPlace) {
     switch (type) {
     case 1:
         productTitle.set(translated("product (desktop)"));
@@ -67,8 +73,10 @@ void HomeController::setProductType(int type) {
     case 6:
         productTitle.set(translated("Key Settings"));
         showAllButtons.set(false);
-        currentButton.set(0);
-        selectedTab.set(0);
+        if (!keepPlace) {
+            currentButton.set(0);
+            selectedTab.set(0);
+        }
         startDetached(readKeyCount());
         startDetached(readMacroLen());
         break;

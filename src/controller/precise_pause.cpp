@@ -15,11 +15,11 @@ QCoro::Task<void> pauseAtLeast(std::chrono::milliseconds pause) {
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
-        // QCoro's timer awaiter connects a plain lambda; awaiting the timeout
-        // signal itself would bind its private tag argument to null.
         timer.start(left);
-        auto fired = qCoro(timer).waitForTimeout();
-        co_await fired;
+        // Awaited as a timer, not through its timeout signal: that signal's
+        // private tag argument reaches a generic signal awaiter as a null
+        // reference, which the undefined-behaviour checker stops on.
+        co_await timer;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QCoroFuture>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace pttkeys {
 
@@ -17,9 +18,21 @@ namespace {
 struct IoResult {
     std::string error;
     protocol::Bytes bytes;
+    bool timedOut = false;
 };
 
 constexpr auto kReadSlice = std::chrono::milliseconds(50);
+
+// Whether a read says anything about the device answering: a whole reply
+// says it does, a wait that ran out says it does not; a failed read call
+// says nothing about the device itself.
+std::optional<bool> answerOf(const IoResult& result) {
+    if (result.timedOut)
+        return false;
+    if (result.error.empty() && result.bytes.size() == protocol::kReplySize)
+        return true;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -110,6 +123,7 @@ IoResult readNow(HidHandle& handle, const HidIoThread& io, std::chrono::millisec
         if (left.count() <= 0) {
             out.error =
                 "Timed out after " + std::to_string(timeout.count()) + " ms waiting for a reply";
+            out.timedOut = true;
             return out;
         }
         const int n = handle.read(buffer, std::min(left, kReadSlice));
@@ -151,6 +165,7 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
     IoResult result = co_await job;
     if (tap_ && !result.bytes.empty())
         tap_->replyRead(result.bytes);
+    tellReply(answerOf(result));
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
@@ -164,6 +179,7 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
     if (tap_)
         for (int i = 0; i < request.sendCount; ++i)
             tap_->frameWritten(request.frame);
+    const bool expectsReply = request.expectsReply();
     auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
         // Only before the first copy: the reply follows the request as a whole.
         drainNow(*handle);
@@ -180,9 +196,16 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
     // A partial reply (a timeout after some bytes) is shown too.
     if (tap_ && !result.bytes.empty())
         tap_->replyRead(result.bytes);
+    if (expectsReply)
+        tellReply(answerOf(result));
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
+}
+
+void HidDevice::tellReply(std::optional<bool> answered) {
+    if (answered && replyListener_)
+        replyListener_(*answered);
 }
 
 } // namespace pttkeys

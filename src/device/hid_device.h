@@ -4,7 +4,9 @@
 #include "protocol/frame.h"
 
 #include <QCoroTask>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace pttkeys {
 
@@ -46,17 +48,25 @@ public:
     // Every frame handed to the HID layer and every reply read is shown to
     // `tap` (on the calling thread, before the write and after the read).
     void setTap(FrameTap* tap) { tap_ = tap; }
+    // Told, on the calling thread, whether each awaited reply came: true
+    // when all of its bytes arrived, false when the wait timed out.
+    void setReplyListener(std::function<void(bool answered)> listener) {
+        replyListener_ = std::move(listener);
+    }
 
     // Closes at once on the calling thread; only for shutdown, when the I/O
     // thread has already stopped.
     void closeNow();
 
 private:
+    void tellReply(std::optional<bool> answered);
+
     HidBackend& backend_;
     HidIoThread& io_;
     HidInterfaceInfo info_;
     std::shared_ptr<HidHandle> handle_;
     FrameTap* tap_ = nullptr;
+    std::function<void(bool)> replyListener_;
 };
 
 // The output report as it goes to the HID layer: report id 4, the frame,

@@ -105,7 +105,7 @@ TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
     }
 }
 
-TEST(LoopSettings, ClampAndRewriteTheFieldText) {
+TEST(LoopSettings, ClampTheValueAndRewriteTheTextWhenEditingEnds) {
     EmulatedController rig;
     struct Case {
         const char* typed;
@@ -123,13 +123,17 @@ TEST(LoopSettings, ClampAndRewriteTheFieldText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        rig->keyModeConfig().setMacroLoopIntervalFromText(QString::fromLatin1(c.typed));
-        rig->keyModeConfig().setMacroLoopCountFromText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(rig->keyModeConfig().macroLoopIntervalText->text(),
-                  QString::fromLatin1(c.interval));
-        EXPECT_EQ(rig->keyModeConfig().macroLoopCountText->text(), QString::fromLatin1(c.count));
-        EXPECT_EQ(QString::number(rig->keyModeConfig().macroLoopInterval()),
-                  QString::fromLatin1(c.interval));
+        KeyModeConfig& config = rig->keyModeConfig();
+        config.setMacroLoopIntervalFromText(QString::fromLatin1(c.typed));
+        config.setMacroLoopCountFromText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(config.macroLoopIntervalText->text(), QString::fromLatin1(c.typed))
+            << "kept while typing";
+        EXPECT_EQ(config.macroLoopCountText->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(QString::number(config.macroLoopInterval()), QString::fromLatin1(c.interval));
+        EXPECT_EQ(QString::number(config.macroLoopCount()), QString::fromLatin1(c.count));
+        config.finishLoopTextEditing();
+        EXPECT_EQ(config.macroLoopIntervalText->text(), QString::fromLatin1(c.interval));
+        EXPECT_EQ(config.macroLoopCountText->text(), QString::fromLatin1(c.count));
     }
 }
 

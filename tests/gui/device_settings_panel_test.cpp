@@ -103,10 +103,13 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     auto* shutdown = find<QLineEdit>("autoShutdownField");
     EXPECT_EQ(shutdown->text(), QStringLiteral("600"));
 
-    // Letters are not a number: the field shows the value they count as.
+    // Letters are not a number: once editing ends the field shows the
+    // value they count as.
     shutdown->setFocus();
     shutdown->selectAll();
     QTest::keyClicks(shutdown, QStringLiteral("x"));
+    EXPECT_EQ(controller().deviceSettings().autoShutdown(), 0);
+    QTest::keyClick(shutdown, Qt::Key_Return);
     EXPECT_EQ(shutdown->text(), QStringLiteral("0"));
     shutdown->selectAll();
     QTest::keyClicks(shutdown, QStringLiteral("300"));

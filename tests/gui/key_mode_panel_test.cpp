@@ -23,12 +23,14 @@ protected:
         return firmware;
     }
 
+    // Clears the field and ends the editing with Enter.
     void clearField(const char* name) {
         auto* field = find<QLineEdit>(name);
         ASSERT_NE(field, nullptr);
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Return);
     }
 };
 

@@ -2,7 +2,9 @@
 #include "keys/key_tables.h"
 #include "protocol/bytes.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace pttkeys::test {
 namespace {
@@ -83,6 +85,48 @@ TEST_F(LanguageSwitchTest, StoredArabicGivesARightToLeftWindowAndLeadsToEnglish)
     EXPECT_EQ(lastLanguageReport().at(5), 0x02);
     EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(languageLabel(), QStringLiteral("Language"));
+}
+
+TEST_F(LanguageSwitchTest, ASwitchOrARescanKeepsTheButtonTheTabAndWhatWasTyped) {
+    for (const char* trigger : {"languageButton", "rescanButton"}) {
+        SCOPED_TRACE(trigger);
+        start(QStringLiteral("en"));
+        firmware_ = emulated_->attachMultiButton();
+        emulated_->scan();
+        click("keyChip_2");
+        click("tabKeyConfig");
+        ASSERT_TRUE(emulated_->waitIdle());
+        auto* interval = find<QLineEdit>("loopIntervalField_2");
+        ASSERT_NE(interval, nullptr);
+        interval->selectAll();
+        QTest::keyClicks(interval, QStringLiteral("250"));
+        click("tabDevice");
+        ASSERT_TRUE(emulated_->waitIdle());
+        auto* name = find<QLineEdit>("bleNameField");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Studio"));
+        firmware_->clearReceived();
+
+        click(trigger);
+        settle();
+        EXPECT_EQ(controller().currentButton(), 2);
+        EXPECT_TRUE(find<QAbstractButton>("keyChip_2")->isChecked());
+        EXPECT_TRUE(find<QAbstractButton>("tabDevice")->isChecked());
+        EXPECT_EQ(controller().selectedTab(), 5);
+        EXPECT_EQ(name->text(), QStringLiteral("Studio")) << "nothing saved, nothing lost";
+        EXPECT_EQ(interval->text(), QStringLiteral("250"));
+        // The device is identified again as before, and the key mode read
+        // is the kept button's.
+        const auto frames = firmware_->receivedFrames();
+        const auto modeRead = std::find_if(frames.begin(), frames.end(), [](const auto& frame) {
+            return frame[2] == 0xBB && frame[3] == 0x10;
+        });
+        ASSERT_NE(modeRead, frames.end());
+        EXPECT_EQ((*modeRead)[4], 2);
+        view_.reset();
+        emulated_.reset();
+    }
 }
 
 TEST_F(LanguageSwitchTest, WorksWithoutDevice) {

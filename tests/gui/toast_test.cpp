@@ -1,3 +1,5 @@
+#include "controller/device_link.h"
+#include "device/emulated_hid_backend.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/theme/my_styles.h"
@@ -65,8 +67,10 @@ QCoro::Task<bool> finishedWith(bool outcome) {
 }
 
 TEST_F(ToastTest, ASaveIsReportedAsSuccessOnlyWhenItSucceeded) {
+    EmulatedHidBackend backend;
+    const DeviceLink link(backend, Timing{});
     for (bool outcome : {true, false}) {
-        EXPECT_EQ(QCoro::waitFor(reportSave(finishedWith(outcome))), outcome);
+        EXPECT_EQ(QCoro::waitFor(reportSave(link, finishedWith(outcome))), outcome);
         CustomSnackBar* bar = currentSnackBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->text(), outcome ? QStringLiteral("Settings saved successfully!")

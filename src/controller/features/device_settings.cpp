@@ -115,10 +115,19 @@ void DeviceSettings::editBleName(const QString& name) {
     bleName.set(name);
 }
 
-void DeviceSettings::setAutoShutdownFromText(const QString& text) {
+int DeviceSettings::autoShutdownFromText(const QString& text) {
     const std::int64_t value = parseDecimal(text).value_or(0);
-    autoShutdown.set(static_cast<int>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+void DeviceSettings::setAutoShutdownFromText(const QString& text) {
+    autoShutdown.set(autoShutdownFromText(text));
+}
+
+void DeviceSettings::finishAutoShutdownEditing() {
+    // The write clamps the same way, so the device gets what is shown.
+    autoShutdown.set(protocol::clampAutoShutdown(autoShutdown()));
 }
 
 QCoro::Task<bool> DeviceSettings::restartDevice() {

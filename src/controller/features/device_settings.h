@@ -47,6 +47,9 @@ public:
     void editBleName(const QString& name);
     // Typed text; text that is not a number counts as 0.
     void setAutoShutdownFromText(const QString& text);
+    static int autoShutdownFromText(const QString& text);
+    // Editing ended: the value becomes the seconds a write sends (0..65535).
+    void finishAutoShutdownEditing();
 
     void readWhenShown() override { readDeviceTabSettings(); }
 };

@@ -23,6 +23,9 @@ public:
     // tab is chosen.
     virtual void readWhenShown() {}
 
+    // The way to the device, for a screen that tells how an operation went.
+    const DeviceLink& deviceLink() const { return link_; }
+
 signals:
     void changed();
 

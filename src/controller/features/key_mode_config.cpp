@@ -103,15 +103,32 @@ void KeyModeConfig::setMacroLoopCount(std::int64_t value) {
     emit changed();
 }
 
+// Rewriting the text on every keystroke would fight the person typing: a
+// cleared "100" would come back at once and "250" typed after it would read
+// "100250". The text stays as typed until editing ends.
 void KeyModeConfig::setMacroLoopIntervalFromText(const QString& text) {
-    setMacroLoopInterval(parseDecimal(text).value_or(kDefaultLoopInterval));
+    macroLoopIntervalText->setText(text);
+    macroLoopInterval.set(std::clamp<std::int64_t>(
+        parseDecimal(text).value_or(kDefaultLoopInterval), 0, kMaxLoopValue));
+    emit changed();
 }
 
 void KeyModeConfig::setMacroLoopCountFromText(const QString& text) {
-    setMacroLoopCount(parseDecimal(text).value_or(kDefaultLoopCount));
+    macroLoopCountText->setText(text);
+    macroLoopCount.set(
+        std::clamp<std::int64_t>(parseDecimal(text).value_or(kDefaultLoopCount), 1, kMaxLoopValue));
+    emit changed();
+}
+
+void KeyModeConfig::finishLoopTextEditing() {
+    macroLoopIntervalText->setText(QString::number(macroLoopInterval()));
+    macroLoopCountText->setText(QString::number(macroLoopCount()));
 }
 
 QCoro::Task<bool> KeyModeConfig::saveKeyModeConfig() {
+    // What the fields show is what goes out: text still being typed is
+    // replaced by the number it stands for before anything is written.
+    finishLoopTextEditing();
     // Each step waits for the previous one; the first that fails ends the
     // sequence, so a half-written configuration is never stored in flash.
     const int mode = keyMode();

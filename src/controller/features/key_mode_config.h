@@ -21,7 +21,9 @@ public:
     Observable<int> keyMode{1};
     Observable<std::int64_t> macroLoopInterval{100};
     Observable<std::int64_t> macroLoopCount{1};
-    // The edit fields' texts; they live as long as this feature.
+    // The edit fields' texts; they live as long as this feature. While a
+    // person types they hold the typed text; the values above are already
+    // the clamped numbers that a write would send.
     TextFieldModel* const macroLoopIntervalText;
     TextFieldModel* const macroLoopCountText;
 
@@ -40,9 +42,13 @@ public:
     // Clamp to 0..4294967295 and 1..4294967295 and rewrite the field text.
     void setMacroLoopInterval(std::int64_t value);
     void setMacroLoopCount(std::int64_t value);
-    // Typed text; text that is not a number counts as 100 and 1.
+    // Typed text: kept as it is in the field, its value (text that is not
+    // a number counts as 100 and 1) clamped for the writes.
     void setMacroLoopIntervalFromText(const QString& text);
     void setMacroLoopCountFromText(const QString& text);
+    // Editing ended (or a save is about to read the values): both fields
+    // show the clamped numbers that the writes send.
+    void finishLoopTextEditing();
 
     QCoro::Task<void> readForButton() override;
 };

@@ -34,7 +34,9 @@ void LanguageSwitch::switchLanguage() {
         _setEN();
     }
     // The product title and button names are texts of the old language.
-    home_.setProductType(home_.productType());
+    // Only the language changed: the person stays at the button and tab
+    // being edited.
+    home_.setProductType(home_.productType(), true);
     home_.update();
     emit changed();
 }

@@ -98,7 +98,7 @@ QCoro::Task<bool> LegacyAssignment::sendData() {
             // device shown as not connected.
             throw HidError(failure.toStdString());
         }
-        home_.showToast(translated("Download settings successful!"), ToastKind::success);
+        home_.showSentToast(translated("Download settings successful!"));
         co_return true;
     });
     co_return co_await op;

@@ -144,7 +144,7 @@ QCoro::Task<bool> MacroConfig::writeAllMacroData() {
     auto writing = writeFrames(protocol::writeAllMacroRequests(button, macroLen, press_, release_));
     const bool allSent = co_await writing;
     if (allSent)
-        home_.showToast(translated("Macro settings written successfully!"), ToastKind::success);
+        home_.showSentToast(translated("Macro settings written successfully!"));
     else
         home_.showToast(translated("Save settings failed!"), ToastKind::failure);
     co_return allSent;

@@ -46,7 +46,7 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
             logLine(QStringLiteral("Preset: store to flash failed"));
     }
     if (ok)
-        home_.showToast(translated("Settings saved successfully!"), ToastKind::success);
+        home_.showSentToast(translated("Settings saved successfully!"));
     else
         home_.showToast(translated("Save settings failed!"), ToastKind::failure);
     refreshAfterApply();

@@ -28,6 +28,8 @@ ConnectionBadge::ConnectionBadge(HomeController& controller, QWidget* parent)
     connect(&controller_, &HomeController::updated, this, &ConnectionBadge::refresh);
     connect(&controller_.deviceLink(), &DeviceLink::permissionChanged, this,
             &ConnectionBadge::refresh);
+    connect(&controller_.deviceLink(), &DeviceLink::respondingChanged, this,
+            &ConnectionBadge::refresh);
     refresh();
 }
 
@@ -53,10 +55,13 @@ void ConnectionBadge::keyPressEvent(QKeyEvent* event) {
 
 void ConnectionBadge::refresh() {
     const bool connected = controller_.isConnected();
-    const QColor dotColor = connected ? MyStyles::success() : MyStyles::failure();
+    // Connected but silent: a missed reply is not a working device.
+    const bool answering = connected && !controller_.deviceLink().notResponding();
+    const QColor dotColor = answering ? MyStyles::success() : MyStyles::failure();
     dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(dotColor.name()));
-    const QString text =
-        translated(connected ? "Device status: Connected" : "Device status: Not connected");
+    const QString text = translated(!connected  ? "Device status: Not connected"
+                                    : answering ? "Device status: Connected"
+                                                : "Device status: Not responding");
     text_->setText(text);
     setAccessibleName(text);
     setProperty("connected", connected);

@@ -8,8 +8,10 @@ namespace pttkeys {
 
 class HomeController;
 
-// A small pill with a dot and a text: green "Device status: Connected" or red
-// "Device status: Not connected". Follows the controller on its own.
+// A small pill with a dot and a text: green "Device status: Connected", red
+// "Device status: Not connected", or red "Device status: Not responding"
+// while a connected device misses its replies. Follows the controller on
+// its own.
 class ConnectionBadge : public QFrame {
     Q_OBJECT
 public:

@@ -195,7 +195,8 @@ void HeaderBar::rescan() {
 
 void HeaderBar::saveToFlash() {
     // Green only when the store really went out; a failure reads as one.
-    startDetached(reportSave(controller_.deviceSettings().saveSettings()));
+    startDetached(
+        reportSave(controller_.deviceLink(), controller_.deviceSettings().saveSettings()));
 }
 
 void HeaderBar::factoryReset() {
@@ -207,7 +208,8 @@ void HeaderBar::factoryReset() {
 
 void HeaderBar::readFromDevice() {
     // A read that brought nothing back is said so, not passed over.
-    startDetached(reportOutcome(controller_.legacyAssignment().getSetting(),
+    startDetached(reportOutcome(controller_.deviceLink(),
+                                controller_.legacyAssignment().getSetting(),
                                 "Settings read successfully!", "Read settings failed!"));
 }
 

@@ -128,7 +128,7 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
     row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), [this] {
-        startDetached(reportSave(settings_.saveBlePowerAndRestart()));
+        startDetached(reportSave(settings_.deviceLink(), settings_.saveBlePowerAndRestart()));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
@@ -165,7 +165,7 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
     row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), [this] {
-        startDetached(reportSave(settings_.saveBleNameAndRestart()));
+        startDetached(reportSave(settings_.deviceLink(), settings_.saveBleNameAndRestart()));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
@@ -182,15 +182,15 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
         shutdownField_->setPlaceholderText(QStringLiteral("0=") + translated("Disabled"));
         shutdownField_->setAccessibleName(translated("Auto Shutdown"));
     });
-    // The field always shows the value's decimal text: every change of the
-    // value, typed or read, rewrites it (letters become "0").
-    connect(shutdownField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        settings_.setAutoShutdownFromText(text);
-        refresh();
-    });
-    // Text set without key presses is the value too.
+    // Every change of the text, typed or set without key presses, is the
+    // value. What is typed stays as typed until editing ends (rewriting it
+    // on each key press would turn "-5" into "05"); then, and before the
+    // save reads it, the field shows the seconds the device will get.
+    connect(shutdownField_, &QLineEdit::textEdited, this, [this] { shutdownTyped_ = true; });
     connect(shutdownField_, &QLineEdit::textChanged, &settings_,
             &DeviceSettings::setAutoShutdownFromText);
+    connect(shutdownField_, &QLineEdit::editingFinished, this,
+            &DeviceSettingsPanel::finishShutdownEditing);
     auto* unit = new QLabel(QStringLiteral("sec"));
     unit->setProperty("role", "unit");
 
@@ -200,7 +200,8 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(unit);
     row->addStretch(1);
     row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"), [this] {
-        startDetached(reportSave(settings_.writeAutoShutdown()));
+        finishShutdownEditing();
+        startDetached(reportSave(settings_.deviceLink(), settings_.writeAutoShutdown()));
     }));
     column->addLayout(row);
     return buildCard(16, column);
@@ -210,13 +211,13 @@ QWidget* DeviceSettingsPanel::buildControlCard() {
     auto* column = cardColumn(QStringLiteral("power-settings"), "Device Control");
     // Each action tells its outcome: red when the command did not go out.
     QPushButton* restart = buildButton("Restart", QStringLiteral("reload"), [this] {
-        startDetached(
-            reportOutcome(settings_.restartDevice(), "Restart command sent!", "Restart failed!"));
+        startDetached(reportOutcome(settings_.deviceLink(), settings_.restartDevice(),
+                                    "Restart command sent!", "Restart failed!"));
     });
     restart->setObjectName(QStringLiteral("restartButton"));
     QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"), [this] {
-        startDetached(reportOutcome(settings_.shutdownDevice(), "Shutdown command sent!",
-                                    "Shutdown failed!"));
+        startDetached(reportOutcome(settings_.deviceLink(), settings_.shutdownDevice(),
+                                    "Shutdown command sent!", "Shutdown failed!"));
     });
     shutdown->setObjectName(QStringLiteral("shutdownButton"));
     shutdown->setProperty("role", "danger");
@@ -246,9 +247,19 @@ void DeviceSettingsPanel::refresh() {
     if (nameField_->text() != settings_.bleName())
         nameField_->setText(settings_.bleName());
 
+    // Text still being typed stays while it stands for the value; a value
+    // read from the device replaces it.
     const QString seconds = QString::number(settings_.autoShutdown());
-    if (shutdownField_->text() != seconds)
+    const bool typing = shutdownTyped_ && DeviceSettings::autoShutdownFromText(
+                                              shutdownField_->text()) == settings_.autoShutdown();
+    if (!typing && shutdownField_->text() != seconds)
         shutdownField_->setText(seconds);
+}
+
+void DeviceSettingsPanel::finishShutdownEditing() {
+    shutdownTyped_ = false;
+    settings_.finishAutoShutdownEditing();
+    refresh();
 }
 
 } // namespace pttkeys

@@ -30,6 +30,8 @@ private:
     QWidget* buildControlCard();
     void showPowerBubble();
     void showAddress();
+    // Enter, focus leaving or a save: the field shows the clamped seconds.
+    void finishShutdownEditing();
 
     DeviceSettings& settings_;
     QLabel* address_ = nullptr;
@@ -38,6 +40,8 @@ private:
     QLabel* powerValue_ = nullptr;
     QLineEdit* nameField_ = nullptr;
     QLineEdit* shutdownField_ = nullptr;
+    // Keys were pressed in the auto-shutdown field since editing last ended.
+    bool shutdownTyped_ = false;
 };
 
 } // namespace pttkeys

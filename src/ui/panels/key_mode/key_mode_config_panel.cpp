@@ -50,7 +50,8 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
     auto intervalBox = [this](QWidget* parentRow, const QString& name) {
         auto* box = new LoopValueBox(
             kIntervalCaption, "ms", config_.macroLoopIntervalText,
-            [this](const QString& text) { config_.setMacroLoopIntervalFromText(text); }, parentRow);
+            [this](const QString& text) { config_.setMacroLoopIntervalFromText(text); },
+            [this] { config_.finishLoopTextEditing(); }, parentRow);
         box->field()->setObjectName(name);
         return box;
     };
@@ -61,7 +62,8 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
             row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_2")));
             auto* count = new LoopValueBox(
                 kCountCaption, "x", config_.macroLoopCountText,
-                [this](const QString& text) { config_.setMacroLoopCountFromText(text); }, row);
+                [this](const QString& text) { config_.setMacroLoopCountFromText(text); },
+                [this] { config_.finishLoopTextEditing(); }, row);
             count->field()->setObjectName(QStringLiteral("loopCountField"));
             row->addBox(count);
         } else if (mode == 3) {
@@ -104,7 +106,7 @@ void KeyModeConfigPanel::chooseMode(int mode) {
 void KeyModeConfigPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(config_.saveKeyModeConfig()));
+    startDetached(reportSave(config_.deviceLink(), config_.saveKeyModeConfig()));
 }
 
 } // namespace pttkeys

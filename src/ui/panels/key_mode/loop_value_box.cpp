@@ -11,7 +11,8 @@
 namespace pttkeys {
 
 LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFieldModel* model,
-                           std::function<void(const QString&)> onEdited, QWidget* parent)
+                           std::function<void(const QString&)> onEdited,
+                           std::function<void()> onFinished, QWidget* parent)
     : QWidget(parent), model_(model), field_(new QLineEdit(this)) {
     setProperty("role", "loopBox");
     auto* captionLabel = new QLabel(this);
@@ -39,13 +40,11 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     showModelText();
     if (model_)
         connect(model_, &TextFieldModel::textChanged, this, [this] { showModelText(); });
-    connect(field_, &QLineEdit::textEdited, this,
-            [this, callback = std::move(onEdited)](const QString& text) {
-                callback(text);
-                // The model may already have held the value the edit falls
-                // back to (a cleared "100"), in which case it stayed quiet.
-                showModelText();
-            });
+    // Any change of the text counts, typed or set without key presses (an
+    // accessibility client), so the model always holds what the field shows.
+    connect(field_, &QLineEdit::textChanged, this,
+            [callback = std::move(onEdited)](const QString& text) { callback(text); });
+    connect(field_, &QLineEdit::editingFinished, this, std::move(onFinished));
 }
 
 void LoopValueBox::showModelText() {

@@ -11,14 +11,16 @@ namespace pttkeys {
 class TextFieldModel;
 
 // A small labelled number box of a mode row ("Interval per round [100] ms"). The field
-// mirrors a controller-owned text model; every edit goes to `onEdited`,
-// which may rewrite the model (a cleared field becomes the default).
+// mirrors a controller-owned text model; every change of its text goes to
+// `onEdited`, which keeps the typed text, and the end of editing (Enter, focus leaving)
+// to `onFinished`, which rewrites it to the number it stands for.
 class LoopValueBox : public QWidget {
     Q_OBJECT
 public:
     // The caption and unit are translation keys; they follow the language.
     LoopValueBox(const char* captionKey, const char* unitKey, TextFieldModel* model,
-                 std::function<void(const QString&)> onEdited, QWidget* parent = nullptr);
+                 std::function<void(const QString&)> onEdited, std::function<void()> onFinished,
+                 QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
 

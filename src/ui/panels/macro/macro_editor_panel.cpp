@@ -60,7 +60,7 @@ void MacroEditorPanel::refreshDevice() {
 void MacroEditorPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(macros_.saveMacroData()));
+    startDetached(reportSave(macros_.deviceLink(), macros_.saveMacroData()));
 }
 
 } // namespace pttkeys

@@ -53,7 +53,7 @@ void RgbSettingsPanel::refresh() {
 void RgbSettingsPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(lighting_.saveRgbSettings()));
+    startDetached(reportSave(lighting_.deviceLink(), lighting_.saveRgbSettings()));
 }
 
 } // namespace pttkeys

@@ -64,7 +64,7 @@ void SystemRgbPanel::upload(int light) {
 void SystemRgbPanel::writeAll() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(status_.saveSystemRgb()));
+    startDetached(reportSave(status_.deviceLink(), status_.saveSystemRgb()));
 }
 
 } // namespace pttkeys
