@@ -1189,5 +1189,35 @@
         <source>Read settings failed!</source>
         <translation>فشلت قراءة الإعدادات!</translation>
     </message>
+    <message>
+        <source>Device type</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع الجهاز</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <extracomment>tool message</extracomment>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <source>Save BLE power</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ قدرة البلوتوث</translation>
+    </message>
+    <message>
+        <source>Save BLE name</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ اسم البلوتوث</translation>
+    </message>
+    <message>
+        <source>Save auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ الإيقاف التلقائي</translation>
+    </message>
+    <message>
+        <source>Device status: Connected (demo)</source>
+        <extracomment>tool message</extracomment>
+        <translation>حالة الجهاز: متصل (عرض تجريبي)</translation>
+    </message>
 </context>
 </TS>

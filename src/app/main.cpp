@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     MyTheme::apply(app);
 
     Application application(std::move(backend), HotplugMonitor::create());
+    if (line.demo)
+        application.view().setDemo(true);
     application.start();
     return QApplication::exec();
 }

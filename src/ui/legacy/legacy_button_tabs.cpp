@@ -2,6 +2,8 @@
 
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/home/connection_badge.h"
 
 #include <QButtonGroup>
@@ -23,6 +25,7 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     group_->setExclusive(false);
     for (int index = 0; index < kTabCount; ++index) {
         auto* tab = new QPushButton(this);
+        setAccessibleRole(tab, AccessibleRole::pageTab);
         tab->setObjectName(QStringLiteral("legacyTab_%1").arg(index));
         tab->setProperty("role", "legacyTab");
         tab->setCheckable(true);
@@ -34,6 +37,7 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     }
     layout->addStretch(1);
     layout->addWidget(badge_);
+    focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
             &LegacyAssignment::selectLegacyButton);
     connect(&controller_, &HomeController::updated, this, &LegacyButtonTabs::refresh);
@@ -65,6 +69,7 @@ void LegacyButtonTabs::refresh() {
             tab->setGraphicsEffect(nullptr);
         }
     }
+    focus_->update();
 }
 
 } // namespace pttkeys

@@ -9,6 +9,7 @@ class QPushButton;
 namespace pttkeys {
 
 class ConnectionBadge;
+class FocusGroup;
 class HomeController;
 
 // The row on top of the legacy screen: one tab per device button (four, or
@@ -28,6 +29,7 @@ public:
 private:
     HomeController& controller_;
     QButtonGroup* group_;
+    FocusGroup* focus_ = nullptr;
     std::array<QPushButton*, kTabCount> tabs_{};
     ConnectionBadge* badge_;
 };
