@@ -89,7 +89,13 @@ public:
             if (roleOf(inner) == AccessibleRole::heading)
                 return QAccessible::queryAccessibleInterface(inner)->text(QAccessible::Name);
         }
-        return {};
+        // A card drawn without buildSection still has its bold title.
+        for (QLabel* label : widget()->findChildren<QLabel*>()) {
+            if (label->property("role").toString() == QLatin1String("sectionTitle"))
+                return label->text();
+        }
+        // A card of one item (a preset) is named by its first text.
+        return firstText(widget());
     }
 };
 
@@ -276,7 +282,20 @@ void setAccessibleRole(QWidget* widget, AccessibleRole role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
+namespace {
+std::function<void(QWidget*)>& announcementObserver() {
+    static std::function<void(QWidget*)> observer;
+    return observer;
+}
+} // namespace
+
+void setAnnouncementObserver(std::function<void(QWidget*)> observer) {
+    announcementObserver() = std::move(observer);
+}
+
 void announce(QWidget* widget) {
+    if (announcementObserver())
+        announcementObserver()(widget);
     QAccessibleEvent event(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace pttkeys {
@@ -27,5 +29,7 @@ void setAccessibleRole(QWidget* widget, AccessibleRole role);
 // Tells assistive technology that `widget` (a toast, the status badge) has
 // something to say now.
 void announce(QWidget* widget);
+// Tests see each announcement here; empty for none.
+void setAnnouncementObserver(std::function<void(QWidget*)> observer);
 
 } // namespace pttkeys
