@@ -174,7 +174,7 @@ TEST_P(AccessibilityTreeTest, EveryControlIsNamedWithItsRoleInEachLanguage) {
     for (const char* option : {"workMode_0", "workMode_1", "workMode_2"})
         expectRole(option, QAccessible::RadioButton);
     // An on-screen key says its name once.
-    QAccessibleInterface* key = accessible(find("key_A_04"));
+    QAccessibleInterface* key = accessible(find("key_LetterA_04"));
     EXPECT_FALSE(key->text(QAccessible::Name).isEmpty());
     EXPECT_NE(key->text(QAccessible::Description), key->text(QAccessible::Name));
 }

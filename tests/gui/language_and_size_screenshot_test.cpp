@@ -47,6 +47,10 @@ TEST_F(HomeViewTest, ScreenshotsInArabicAndAtSmallAndLargeSizes) {
         emulated_->scan();
         save(run.prefix + QStringLiteral("legacy"));
 
+        view_.reset();
+        emulated_.reset();
+        start(QString::fromLatin1(run.language));
+        view_->resize(run.size);
         emulated_->attachMultiButton();
         emulated_->scan();
         for (int index = 0; index < TabRow::kTabCount; ++index) {

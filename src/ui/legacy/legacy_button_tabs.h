@@ -26,6 +26,9 @@ public:
     void refresh();
     QPushButton* tab(int index) const { return tabs_[static_cast<std::size_t>(index)]; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     HomeController& controller_;
     QButtonGroup* group_;
