@@ -109,6 +109,7 @@ TEST(MacroTransfer, WritesClearingFrameThenNumberedStepsAndReadsThemBack) {
 TEST(MacroTransfer, ReadSkipsSlotsWithoutAGoodAnswerAndAsksForEverySlot) {
     // A reply that does not answer this read (bad status, another command)
     // skips its slot; the read goes on, so every slot of both lists is asked.
+    // With no slot answered, the read failed.
     const emulator::Faults faults[] = {{.badStatus = true}, {.wrongCommand = true}};
     for (const emulator::Faults& fault : faults) {
         Connected device;
@@ -116,7 +117,7 @@ TEST(MacroTransfer, ReadSkipsSlotsWithoutAGoodAnswerAndAsksForEverySlot) {
         ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
         device.firmware->clearReceived();
         device.firmware->setFaults(fault);
-        EXPECT_TRUE(device.rig.run(device.macros().readMacroData()));
+        EXPECT_FALSE(device.rig.run(device.macros().readMacroData())) << "no slot answered";
         std::vector<int> all(16);
         std::iota(all.begin(), all.end(), 0);
         EXPECT_EQ(device.slotsSent(kRead), all);
@@ -138,7 +139,7 @@ TEST(MacroTransfer, SilentDeviceSkipsEachSlotAfterItsTimeoutWhileEventsAreServed
             progressSeen.insert(device.firmware->receivedFrames().size());
     });
     tick.start(5);
-    EXPECT_TRUE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData())) << "no slot answered";
     done = true;
     EXPECT_GE(progressSeen.size(), 3u) << "events served while slots were waited for";
     EXPECT_EQ(device.slotsSent(kRead).size(), 16u);
@@ -217,4 +218,22 @@ TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
         macros.addReleaseMacroEntry();
     macros.removeReleaseMacroEntry(0);
     EXPECT_EQ(indexes(macros.releaseMacroEntries()), (std::vector<int>{4, 5}));
+}
+
+TEST(MacroTransfer, AReadWithoutAnyAnswerKeepsTheStepsReadBeforeForThatButton) {
+    Connected device;
+    addSteps(device.macros());
+    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
+    ASSERT_TRUE(device.rig.run(device.macros().readMacroData()));
+    const auto press = device.macros().pressMacroEntries();
+    ASSERT_FALSE(press.empty());
+
+    device.firmware->setFaults({.silent = true});
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_EQ(device.macros().pressMacroEntries(), press);
+
+    // Another button's failed read shows none of them.
+    device.rig->currentButton.set(1);
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_TRUE(device.macros().pressMacroEntries().empty());
 }

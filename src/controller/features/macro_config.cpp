@@ -7,6 +7,7 @@
 #include "protocol/macro_transfer.h"
 
 #include <memory>
+#include <utility>
 
 namespace pttkeys {
 
@@ -16,13 +17,18 @@ namespace {
 struct MacroReadResult {
     std::vector<protocol::MacroEntry> press;
     std::vector<protocol::MacroEntry> release;
+    // Slots the device really answered (a step or the end of the list), and
+    // slots asked for that got no usable answer.
+    int answered = 0;
+    int unanswered = 0;
 };
 
 // Reads the slots [first, first + count) into `list`, stopping at the first
-// slot the device reports empty. A slot without a good answer is skipped:
-// the device may hold later steps all the same.
+// slot the device reports empty. A slot without a good answer is skipped
+// (the device may hold later steps all the same) and counted, so the read
+// can say it is incomplete.
 QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, int count,
-                            std::chrono::milliseconds timeout, QString tag,
+                            std::chrono::milliseconds timeout, QString tag, MacroReadResult& result,
                             std::vector<protocol::MacroEntry>& list) {
     for (int slot = first; slot < first + count; ++slot) {
         protocol::Request request = protocol::readMacroSlotRequest(button, slot);
@@ -30,19 +36,25 @@ QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, i
         const QString slotTag = tag + QString::number(slot);
         auto exchange = DeviceLink::exchangeIn(device, std::move(request), slotTag);
         const std::optional<protocol::Bytes> reply = co_await exchange;
-        if (!reply)
+        if (!reply) {
+            ++result.unanswered;
             continue;
+        }
         protocol::MacroSlotReply answer = protocol::parseMacroSlotReply(*reply, button, slot);
         switch (answer.status) {
         case protocol::MacroSlotStatus::endOfList:
+            ++result.answered;
             co_return;
         case protocol::MacroSlotStatus::step:
+            ++result.answered;
             list.push_back(std::move(answer.entry));
             break;
         case protocol::MacroSlotStatus::undecodable:
             logLine(slotTag + QStringLiteral(": reply too short to decode"));
+            ++result.unanswered;
             break;
         case protocol::MacroSlotStatus::rejected:
+            ++result.unanswered;
             break;
         }
     }
@@ -59,8 +71,8 @@ QCoro::Task<void> MacroConfig::readForButton() {
 
 QCoro::Task<bool> MacroConfig::readMacroData() {
     // The editor shows "No entries" while the read runs.
-    press_.clear();
-    release_.clear();
+    std::vector<protocol::MacroEntry> shownPress = std::exchange(press_, {});
+    std::vector<protocol::MacroEntry> shownRelease = std::exchange(release_, {});
     emit changed();
 
     const int button = home_.currentButton();
@@ -75,11 +87,11 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
             if (!co_await opening)
                 co_return false;
             const auto b = static_cast<std::uint8_t>(button);
-            auto pressRead =
-                readSlots(device, b, 0, macroLen, timeout, QStringLiteral("r13p"), result->press);
+            auto pressRead = readSlots(device, b, 0, macroLen, timeout, QStringLiteral("r13p"),
+                                       *result, result->press);
             co_await pressRead;
             auto releaseRead = readSlots(device, b, macroLen, macroLen, timeout,
-                                         QStringLiteral("r13r"), result->release);
+                                         QStringLiteral("r13r"), *result, result->release);
             co_await releaseRead;
             co_return true;
         });
@@ -87,10 +99,27 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
     // Another button was chosen meanwhile: its own read fills the lists.
     if (home_.currentButton() != button)
         co_return false;
+    if (result->answered == 0) {
+        // Not one slot came back: nothing was learnt about the device, so
+        // this button's steps shown before stay (another button's do not),
+        // and the read counts as failed.
+        logLine(QStringLiteral("r13: no slot answered"));
+        if (listsButton_ == button) {
+            press_ = std::move(shownPress);
+            release_ = std::move(shownRelease);
+            emit changed();
+        }
+        co_return false;
+    }
+    // What did answer is shown; a slot that did not makes the read
+    // incomplete, and it says so.
+    listsButton_ = button;
     press_ = std::move(result->press);
     release_ = std::move(result->release);
     emit changed();
-    co_return true;
+    if (result->unanswered > 0)
+        logLine(QStringLiteral("r13: %1 slot(s) without an answer").arg(result->unanswered));
+    co_return result->unanswered == 0;
 }
 
 QCoro::Task<bool> MacroConfig::writeFrames(std::vector<protocol::Request> frames) {

@@ -58,6 +58,8 @@ private:
 
     std::vector<protocol::MacroEntry> press_;
     std::vector<protocol::MacroEntry> release_;
+    // The button whose steps the lists hold; -1 before the first good read.
+    int listsButton_ = -1;
 };
 
 } // namespace pttkeys
