@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
 
@@ -39,6 +40,11 @@ class NoMonitor : public HotplugMonitor {
 public:
     bool isRunning() const override { return false; }
 };
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "pttkeys_bench: %s\n", what);
+    std::exit(1);
+}
 
 long peakKib() {
     rusage usage{};
@@ -86,7 +92,8 @@ double exchangeOverheadMs(Rig& rig, int count) {
     };
     clock.start();
     auto task = loop();
-    QTest::qWaitFor([&] { return done; }, 120000);
+    if (!QTest::qWaitFor([&] { return done; }, 120000))
+        fail("the reads did not finish");
     return static_cast<double>(clock.nsecsElapsed()) / 1e6 / count;
 }
 
@@ -130,10 +137,12 @@ int startupChild(const QString& kind) {
         bare = std::make_unique<QWidget>();
         bare->resize(1100, 760);
         bare->show();
-        QTest::qWaitForWindowExposed(bare.get());
+        if (!QTest::qWaitForWindowExposed(bare.get()))
+            fail("the bare window was not shown");
     } else {
         rig = std::make_unique<Rig>();
-        QTest::qWaitForWindowExposed(&rig->app->view());
+        if (!QTest::qWaitForWindowExposed(&rig->app->view()))
+            fail("the window was not shown");
     }
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     std::printf("%.1f %ld\n", ms, peakKib());

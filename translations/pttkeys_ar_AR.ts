@@ -1205,5 +1205,35 @@
         <extracomment>tool message</extracomment>
         <translation>تم الإرسال، لكن الجهاز لم يستجب!</translation>
     </message>
+    <message>
+        <source>Device type</source>
+        <extracomment>tool message</extracomment>
+        <translation>نوع الجهاز</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <extracomment>tool message</extracomment>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <source>Save BLE power</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ قدرة البلوتوث</translation>
+    </message>
+    <message>
+        <source>Save BLE name</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ اسم البلوتوث</translation>
+    </message>
+    <message>
+        <source>Save auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ الإيقاف التلقائي</translation>
+    </message>
+    <message>
+        <source>Device status: Connected (demo)</source>
+        <extracomment>tool message</extracomment>
+        <translation>حالة الجهاز: متصل (عرض تجريبي)</translation>
+    </message>
 </context>
 </TS>

@@ -1192,5 +1192,35 @@
         <extracomment>tool message</extracomment>
         <translation>Sent, but the device did not answer!</translation>
     </message>
+    <message>
+        <source>Device type</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <extracomment>tool message</extracomment>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Save BLE power</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save BLE power</translation>
+    </message>
+    <message>
+        <source>Save BLE name</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save BLE name</translation>
+    </message>
+    <message>
+        <source>Save auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save auto-shutdown</translation>
+    </message>
+    <message>
+        <source>Device status: Connected (demo)</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device status: Connected (demo)</translation>
+    </message>
 </context>
 </TS>

@@ -1205,5 +1205,35 @@
         <extracomment>tool message</extracomment>
         <translation>已发送，但设备未响应!</translation>
     </message>
+    <message>
+        <source>Device type</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <extracomment>tool message</extracomment>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>Save BLE power</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存蓝牙功率</translation>
+    </message>
+    <message>
+        <source>Save BLE name</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存蓝牙名称</translation>
+    </message>
+    <message>
+        <source>Save auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存自动休眠</translation>
+    </message>
+    <message>
+        <source>Device status: Connected (demo)</source>
+        <extracomment>tool message</extracomment>
+        <translation>已连接（演示）</translation>
+    </message>
 </context>
 </TS>

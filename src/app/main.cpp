@@ -5,6 +5,7 @@
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/hidapi_backend.h"
+#include "ui/home/home_view.h"
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     MyTheme::apply(app);
 
     Application application(std::move(backend), HotplugMonitor::create());
+    if (line.demo)
+        application.view().setDemo(true);
     application.start();
     return QApplication::exec();
 }

@@ -57,4 +57,17 @@ void MySharedPref::setCurrentLanguage(const QString& code) {
         qCWarning(lcPreferences) << "could not store the language";
 }
 
+QByteArray MySharedPref::windowGeometry() {
+    if (!store())
+        return {};
+    return store()->value(QLatin1String(kWindowGeometryKey)).toByteArray();
+}
+
+void MySharedPref::setWindowGeometry(const QByteArray& geometry) {
+    if (!store())
+        return;
+    store()->setValue(QLatin1String(kWindowGeometryKey), geometry);
+    store()->sync();
+}
+
 } // namespace pttkeys

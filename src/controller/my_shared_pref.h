@@ -8,9 +8,9 @@ class QSettings;
 
 namespace pttkeys {
 
-// The tool keeps exactly one thing on disk: the language of the last switch,
-// under "current_local". The store is opened once before the first screen;
-// until then (and in tests that never open it) reads give the default and
+// The tool keeps two things on disk: the language of the last switch, under
+// "current_local", and where the window stood when it was last closed. The store is opened once
+// before the first screen; until then (and in tests that never open it) reads give the default and
 // writes go nowhere, so nothing touches a person's real settings by accident.
 class MySharedPref {
 public:
@@ -29,6 +29,12 @@ public:
     // The locale of the stored code, else the default language.
     static QLocale getCurrentLocal();
     static void setCurrentLanguage(const QString& code);
+
+    static constexpr char kWindowGeometryKey[] = "window_geometry";
+    // The window's size and place as QWidget::saveGeometry gave them; empty
+    // when none is stored.
+    static QByteArray windowGeometry();
+    static void setWindowGeometry(const QByteArray& geometry);
 
 private:
     static std::unique_ptr<QSettings>& store();

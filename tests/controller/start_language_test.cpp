@@ -17,8 +17,8 @@ QStringList tooltips(const KeyboardEntityLists& table) {
 }
 } // namespace
 
-// An English window must not show the Chinese mouse-button labels; Chinese
-// and Arabic keep the Chinese-layout tables they start with.
+// An English or Arabic window must not show the Chinese mouse-button labels;
+// only Chinese keeps the Chinese-layout tables it starts with.
 TEST(StartLanguage, KeyTablesMatchTheStoredLanguage) {
     struct Case {
         const char* stored;
@@ -26,7 +26,7 @@ TEST(StartLanguage, KeyTablesMatchTheStoredLanguage) {
     } cases[] = {{"", KeyTableVariant::english},
                  {"en", KeyTableVariant::english},
                  {"zh", KeyTableVariant::chinese},
-                 {"ar", KeyTableVariant::chinese}};
+                 {"ar", KeyTableVariant::english}};
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prefs.ini"));

@@ -34,7 +34,8 @@ TEST_F(HomeViewTest, WithoutDeviceTheDeviceActionsAreDimmedAndInert) {
         EXPECT_TRUE(button->isVisible()) << expected.objectName;
         EXPECT_EQ(button->isEnabled(), expected.enabled) << expected.objectName;
         EXPECT_FALSE(button->accessibleName().isEmpty()) << expected.objectName;
-        EXPECT_EQ(button->accessibleName(), button->toolTip()) << expected.objectName;
+        // The tooltip may add the shortcut: "Read settings from device (F5)".
+        EXPECT_TRUE(button->toolTip().startsWith(button->accessibleName())) << expected.objectName;
     }
 
     // Dimmed buttons ignore clicks: nothing is queued, no dialog opens.

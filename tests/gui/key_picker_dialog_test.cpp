@@ -1,3 +1,4 @@
+#include "focus_walk.h"
 #include "ui/dialogs/key_picker_dialog.h"
 #include "ui/widgets/virtual_key_button.h"
 
@@ -102,7 +103,16 @@ TEST_F(KeyPickerTest, KeysAreReachableFromTheKeyboard) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
     VirtualKeyButton* a = key("key_LetterA_04");
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->focusPolicy() & Qt::TabFocus);
+    // Each keyboard is one Tab stop; the arrow keys reach its keys.
+    QWidget* stop = nullptr;
+    for (VirtualKeyButton* other : a->parentWidget()->findChildren<VirtualKeyButton*>()) {
+        if (other->focusPolicy() & Qt::TabFocus) {
+            EXPECT_EQ(stop, nullptr) << "a second Tab stop";
+            stop = other;
+        }
+    }
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(test::arrowClosure({stop}).contains(a));
     EXPECT_FALSE(a->accessibleName().isEmpty());
     a->setFocus(Qt::TabFocusReason);
     QTest::keyClick(a, Qt::Key_Space);

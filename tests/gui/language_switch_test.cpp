@@ -3,6 +3,7 @@
 #include "protocol/bytes.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -126,6 +127,72 @@ TEST_F(LanguageSwitchTest, ASwitchOrARescanKeepsTheButtonTheTabAndWhatWasTyped) 
         EXPECT_EQ((*modeRead)[4], 2);
         view_.reset();
         emulated_.reset();
+    }
+}
+
+// The product menu's "Interface language": English and Chinese do what the
+// Language button does for them, device command included; Arabic turns the
+// window right to left, sends nothing, and shows the English key tables.
+TEST_F(LanguageSwitchTest, InterfaceLanguageMenuChoosesEachLanguage) {
+    struct Case {
+        const char* entry;
+        const char* stored;
+        int deviceLanguage; // 0: no command
+        Qt::LayoutDirection direction;
+        KeyTableVariant tables;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"languageArabic", "ar", 0, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
+        {"languageChinese", "zh", 0x01, Qt::LeftToRight, KeyTableVariant::chinese, "语言切换"},
+        {"languageArabic", "ar", 0, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
+        {"languageEnglish", "en", 0x02, Qt::LeftToRight, KeyTableVariant::english, "Language"},
+        {"languageEnglish", "en", 0x02, Qt::LeftToRight, KeyTableVariant::english, "Language"},
+    };
+    start();
+    firmware_ = emulated_->attachMultiButton();
+    emulated_->scan();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::size_t before = firmware_->received().size();
+        auto* entry = view_->findChild<QAction*>(QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+        EXPECT_EQ(storedLanguage(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(view_->layoutDirection(), c.direction);
+        EXPECT_EQ(languageLabel(), QString::fromUtf8(c.label));
+        EXPECT_TRUE(entry->isChecked());
+        // The language commands among what went out (the switch also reads
+        // the product again).
+        const auto reports = firmware_->received();
+        std::vector<protocol::Bytes> sent;
+        std::copy_if(reports.begin() + static_cast<std::ptrdiff_t>(before), reports.end(),
+                     std::back_inserter(sent), [](const protocol::Bytes& report) {
+                         return report.size() > 5 && report[4] == 0x09;
+                     });
+        if (c.deviceLanguage == 0) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent.front().at(4), 0x09);
+            EXPECT_EQ(sent.front().at(5), c.deviceLanguage);
+        }
+        EXPECT_EQ(keyTexts(controller().legacyAssignment().alphabetKeyboardEntityLists()),
+                  keyTexts(keyboardTable(TypeLayout::alphabet, c.tables)));
+    }
+}
+
+TEST_F(LanguageSwitchTest, StoredArabicStartsWithTheEnglishKeyTables) {
+    start(QStringLiteral("ar"));
+    for (TypeLayout layout : {TypeLayout::mouse, TypeLayout::alphabet, TypeLayout::numeric}) {
+        const KeyboardEntityLists& shown =
+            layout == TypeLayout::mouse ? controller().legacyAssignment().mouseKeyboardEntityLists()
+            : layout == TypeLayout::alphabet
+                ? controller().legacyAssignment().alphabetKeyboardEntityLists()
+                : controller().legacyAssignment().numericKeyboardEntityLists();
+        EXPECT_EQ(keyTexts(shown), keyTexts(keyboardTable(layout, KeyTableVariant::english)));
     }
 }
 

@@ -215,14 +215,23 @@ TEST(VirtualKeyboard, TwinModifiersGetDistinctAccessibleNames) {
     EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), "Shift (right)");
 }
 
-TEST(VirtualKeyboard, RightToLeftRunsRowsFromTheRightEdge) {
+// A keyboard picture never mirrors: in a right-to-left window Esc stays at
+// the top left and the Left arrow key left of the Right one.
+TEST(VirtualKeyboard, RightToLeftKeepsThePhysicalArrangement) {
     const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
     VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
     const QRect escLeftToRight = button(keyboard, "key_Esc_29")->geometry();
     keyboard.setLayoutDirection(Qt::RightToLeft);
-    const QRect escRightToLeft = button(keyboard, "key_Esc_29")->geometry();
-    EXPECT_NEAR(escRightToLeft.right(), 540 - escLeftToRight.left(), 2);
-    EXPECT_EQ(escRightToLeft.top(), escLeftToRight.top());
+    keyboard.setKeys(table);
+    EXPECT_EQ(button(keyboard, "key_Esc_29")->geometry(), escLeftToRight);
+
+    VirtualKeyboard arrows(VirtualKeyboardType::navigation,
+                           keyboardTable(TypeLayout::navigation, KeyTableVariant::english), 220,
+                           140);
+    arrows.setLayoutDirection(Qt::RightToLeft);
+    arrows.setKeys(arrows.keys());
+    EXPECT_LT(button(arrows, "key_LeftArrow_50")->geometry().left(),
+              button(arrows, "key_RightArrow_4f")->geometry().left());
 }
 
 TEST(VirtualKeyboard, AKeyPressMayReplaceTheWholeTable) {

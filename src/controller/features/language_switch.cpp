@@ -14,24 +14,34 @@ LanguageSwitch::LanguageSwitch(HomeController& home) : Feature(home) {}
 
 void LanguageSwitch::matchKeyTablesToStartLanguage() {
     // The key tables would start in their Chinese variant whatever the
-    // language, which puts Chinese mouse-button labels into an English
-    // window; an English start shows the English variant instead.
+    // language, which puts Chinese mouse-button labels into an English or
+    // Arabic window; only a Chinese start keeps the Chinese variant.
     const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
-    if (current.contains(QLatin1String("en")))
+    if (current != QLatin1String("zh"))
         _setEN();
 }
 
 void LanguageSwitch::switchLanguage() {
     // Toggles between English and Chinese; from Arabic it leads to English.
     const QString current = QLocale::languageToCode(MySharedPref::getCurrentLocal().language());
-    if (current.contains(QLatin1String("en"))) {
+    chooseLanguage(current.contains(QLatin1String("en")) ? QStringLiteral("zh")
+                                                         : QStringLiteral("en"));
+}
+
+void LanguageSwitch::chooseLanguage(const QString& code) {
+    if (code == QLatin1String("zh")) {
         startDetached(settingLanguage(1));
         LocalizationService::updateLanguage(QStringLiteral("zh"));
         _setCN();
-    } else {
+    } else if (code == QLatin1String("en")) {
         startDetached(settingLanguage(2));
         LocalizationService::updateLanguage(QStringLiteral("en"));
         _setEN();
+    } else if (code == QLatin1String("ar")) {
+        LocalizationService::updateLanguage(QStringLiteral("ar"));
+        _setEN();
+    } else {
+        return;
     }
     // The product title and button names are texts of the old language.
     // Only the language changed: the person stays at the button and tab

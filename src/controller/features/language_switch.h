@@ -15,11 +15,16 @@ public:
     // Toggles English and Chinese and tells the device; from Arabic it
     // leads to English.
     void switchLanguage();
+    // The product menu's "Interface language": "en" and "zh" do what the
+    // Language button does for that language, device command included;
+    // "ar" changes only the window (the device knows no Arabic) and shows
+    // the English key tables.
+    void chooseLanguage(const QString& code);
     // Queues the device language command: v is 1 for Chinese, 2 for English.
     QCoro::Task<bool> settingLanguage(int v);
     void _setEN();
     void _setCN();
-    // At start-up: English key tables for an English window.
+    // At start-up: English key tables for an English or Arabic window.
     void matchKeyTablesToStartLanguage();
 };
 

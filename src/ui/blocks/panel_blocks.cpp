@@ -1,6 +1,7 @@
 #include "ui/blocks/panel_blocks.h"
 
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/num_field.h"
 #include "ui/theme/my_styles.h"
@@ -15,8 +16,16 @@
 
 namespace pttkeys {
 
+namespace {
+// The translation key of a button's accessible name when it differs from
+// its label.
+constexpr char kAccessibleNameKey[] = "accessibleNameKey";
+} // namespace
+
 QFrame* buildCard(int padding, QLayout* content) {
     auto* card = new QFrame;
+    // A group named by the heading inside it.
+    setAccessibleRole(card, AccessibleRole::grouping);
     card->setProperty("role", "card");
     content->setContentsMargins(padding, padding, padding, padding);
     card->setLayout(content);
@@ -37,7 +46,10 @@ QFrame* buildCard(int padding, QWidget* content) {
 
 QWidget* buildSection(const QString& iconName, const char* titleKey) {
     auto* section = new QWidget;
+    // One heading node, named by its title; the icon only decorates.
+    setAccessibleRole(section, AccessibleRole::heading);
     auto* iconBox = new QLabel(section);
+    setAccessibleRole(iconBox, AccessibleRole::decorative);
     iconBox->setProperty("role", "sectionIcon");
     iconBox->setFixedSize(32, 32);
     iconBox->setAlignment(Qt::AlignCenter);
@@ -62,12 +74,18 @@ QPushButton* buildButton(const char* labelKey, const QString& iconName,
     button->setCursor(Qt::PointingHandCursor);
     followLanguage(button, [button, labelKey] {
         button->setText(translated(labelKey));
-        button->setAccessibleName(translated(labelKey));
+        const QByteArray nameKey = button->property(kAccessibleNameKey).toByteArray();
+        button->setAccessibleName(translated(nameKey.isEmpty() ? labelKey : nameKey.constData()));
     });
     button->setEnabled(static_cast<bool>(action));
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     return button;
+}
+
+void setButtonAccessibleName(QPushButton* button, const char* nameKey) {
+    button->setProperty(kAccessibleNameKey, QByteArray(nameKey));
+    button->setAccessibleName(translated(nameKey));
 }
 
 NumField* buildNumField(const char* labelKey, std::function<void(double)> onChanged,

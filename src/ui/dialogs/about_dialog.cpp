@@ -3,6 +3,7 @@
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "device/hidapi_backend.h"
+#include "ui/accessibility/accessible_role.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ AboutDialog::AboutDialog(HomeController& controller, QWidget* parent) : QDialog(
     setMinimumWidth(380);
 
     auto* title = new QLabel(QStringLiteral("pttkeys"), this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "sectionTitle");
     auto* text = new QLabel(aboutText(controller), this);
     text->setObjectName(QStringLiteral("aboutText"));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/factory_reset_dialog.h"
 
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -27,8 +28,10 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(380);
 
     auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
     auto* title = new QLabel(translated("Factory Reset"), this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "sectionTitle");
     auto* heading = new QHBoxLayout;
     heading->setSpacing(10);

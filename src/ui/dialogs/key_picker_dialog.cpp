@@ -3,6 +3,7 @@
 #include "controller/localization_service.h"
 #include "controller/translate.h"
 #include "keys/hid_names.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/retire_widget.h"
 #include "ui/theme/my_styles.h"
@@ -56,8 +57,10 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     model_.preSelect(stepData);
 
     auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setPixmap(Icons::icon(QStringLiteral("keyboard"), MyStyles::accent()).pixmap(22, 22));
     auto* title = new QLabel(translated("Select Keys"), this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "sectionTitle");
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("keyPickerCount"));
@@ -122,8 +125,10 @@ QWidget* KeyPickerDialog::buildSection(const QString& iconName, const char* titl
                                        KeyboardGen* keys) {
     auto* section = new QWidget(this);
     auto* icon = new QLabel(section);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setPixmap(Icons::icon(iconName, MyStyles::mutedText()).pixmap(16, 16));
     auto* title = new QLabel(translated(titleKey), section);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "pickerHeading");
     auto* heading = new QHBoxLayout;
     heading->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include "controller/translate.h"
 #include "keys/media_keys.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -40,8 +41,10 @@ MediaPickerDialog::MediaPickerDialog(int currentCode, QWidget* parent) : QDialog
     setStyleSheet(QString::fromLatin1(kTileStyle));
 
     auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setPixmap(Icons::icon(QStringLiteral("music-note"), MyStyles::accent()).pixmap(22, 22));
     auto* title = new QLabel(translated("Select Media Key"), this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "sectionTitle");
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);

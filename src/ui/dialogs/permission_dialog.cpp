@@ -2,6 +2,7 @@
 
 #include "controller/permission_advice.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -22,8 +23,10 @@ PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDial
     setMinimumWidth(520);
 
     auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
     auto* title = new QLabel(translated("Why can't I connect?"), this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setProperty("role", "sectionTitle");
     auto* heading = new QHBoxLayout;
     heading->setSpacing(10);

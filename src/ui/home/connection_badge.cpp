@@ -3,6 +3,7 @@
 #include "controller/home_controller.h"
 #include "controller/permission_advice.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/theme/my_styles.h"
 
@@ -17,6 +18,8 @@ namespace pttkeys {
 ConnectionBadge::ConnectionBadge(HomeController& controller, QWidget* parent)
     : QFrame(parent), controller_(controller), dot_(new QLabel(this)), text_(new QLabel(this)) {
     setObjectName(QStringLiteral("connectionBadge"));
+    // One status node named by its text; the dot says the same in colour.
+    setAccessibleRole(this, AccessibleRole::status);
     text_->setObjectName(QStringLiteral("connectionBadgeText"));
     dot_->setFixedSize(10, 10);
     auto* layout = new QHBoxLayout(this);
@@ -59,11 +62,17 @@ void ConnectionBadge::refresh() {
     const bool answering = connected && !controller_.deviceLink().notResponding();
     const QColor dotColor = answering ? MyStyles::success() : MyStyles::failure();
     dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(dotColor.name()));
-    const QString text = translated(!connected  ? "Device status: Not connected"
-                                    : answering ? "Device status: Connected"
-                                                : "Device status: Not responding");
+    // Under --demo nobody may take the emulator for a real device.
+    const QString text = translated(!connected   ? "Device status: Not connected"
+                                    : !answering ? "Device status: Not responding"
+                                    : demo_      ? "Device status: Connected (demo)"
+                                                 : "Device status: Connected");
     text_->setText(text);
     setAccessibleName(text);
+    // A change of state is said aloud; a repaint or a language switch is not.
+    if (announcedState_ != -1 && announcedState_ != (connected ? 1 : 0))
+        announce(this);
+    announcedState_ = connected ? 1 : 0;
     setProperty("connected", connected);
     // A refused device: the tooltip says why and the badge becomes the way
     // to the help, by mouse and by keyboard.
@@ -75,6 +84,11 @@ void ConnectionBadge::refresh() {
     setAccessibleDescription(toolTip());
     setFocusPolicy(refused ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(refused ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ConnectionBadge::setDemo(bool demo) {
+    demo_ = demo;
+    refresh();
 }
 
 void ConnectionBadge::changeEvent(QEvent* event) {

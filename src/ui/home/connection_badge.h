@@ -18,6 +18,8 @@ public:
     explicit ConnectionBadge(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // Says "Connected (demo)" while connected: the device is the emulator.
+    void setDemo(bool demo);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,6 +34,8 @@ private:
     HomeController& controller_;
     QLabel* dot_;
     QLabel* text_;
+    bool demo_ = false;
+    int announcedState_ = -1; // -1 before the first refresh, else connected
 };
 
 } // namespace pttkeys

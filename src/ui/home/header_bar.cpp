@@ -5,7 +5,9 @@
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "controller/localization_service.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/device_log_window.h"
@@ -40,6 +42,29 @@ constexpr ProductEntry kProducts[] = {
 
 constexpr int kActionIconSize = 22;
 
+// The interface languages the product menu offers, each named in itself.
+struct LanguageEntry {
+    const char* code;
+    const char* objectName;
+    const char* name; // UTF-8, the same in every interface language
+};
+
+constexpr LanguageEntry kLanguages[] = {
+    {"en", "languageEnglish", "English"},
+    {"zh", "languageChinese", "中文"},
+    {"ar", "languageArabic", "العربية"},
+};
+
+// Keyboard shortcuts of the header actions, shown in their tooltips.
+const char* shortcutOf(const char* objectName) {
+    const QLatin1String name(objectName);
+    if (name == QLatin1String("saveFlashButton") || name == QLatin1String("saveDeviceButton"))
+        return "Ctrl+S";
+    if (name == QLatin1String("readSettingsButton"))
+        return "F5";
+    return nullptr;
+}
+
 } // namespace
 
 HeaderBar::HeaderBar(HomeController& controller, QWidget* parent)
@@ -55,6 +80,7 @@ HeaderBar::HeaderBar(HomeController& controller, QWidget* parent)
     layout->setSpacing(4);
 
     menuButton_->setObjectName(QStringLiteral("productMenuButton"));
+    setAccessibleRole(menuButton_, AccessibleRole::menuButton);
     menuButton_->setProperty("role", "headerAction");
     menuButton_->setIcon(Icons::icon(QStringLiteral("menu"), MyStyles::onPrimary()));
     menuButton_->setIconSize(QSize(kActionIconSize + 2, kActionIconSize + 2));
@@ -107,6 +133,8 @@ void HeaderBar::buildProductMenu() {
                 [this, type = entry.productType] { controller_.chooseProduct(type); });
     }
     productMenu_->addSeparator();
+    buildLanguageMenu();
+    productMenu_->addSeparator();
     permissionEntry_ = productMenu_->addAction(
         Icons::icon(QStringLiteral("help-circle-outline"), MyStyles::text()), QString());
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
@@ -119,6 +147,25 @@ void HeaderBar::buildProductMenu() {
         Icons::icon(QStringLiteral("information-outline"), MyStyles::text()), QString());
     aboutEntry_->setObjectName(QStringLiteral("aboutEntry"));
     connect(aboutEntry_, &QAction::triggered, this, &HeaderBar::showAbout);
+}
+
+void HeaderBar::buildLanguageMenu() {
+    languageMenu_ = productMenu_->addMenu(
+        Icons::icon(QStringLiteral("translate"), MyStyles::text()), QString());
+    languageMenu_->setObjectName(QStringLiteral("interfaceLanguageMenu"));
+    languageMenu_->menuAction()->setObjectName(QStringLiteral("interfaceLanguageEntry"));
+    auto* group = new QActionGroup(languageMenu_);
+    group->setExclusive(true);
+    for (const LanguageEntry& entry : kLanguages) {
+        QAction* action = languageMenu_->addAction(QString::fromUtf8(entry.name));
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setCheckable(true);
+        action->setData(QString::fromLatin1(entry.code));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code = QString::fromLatin1(entry.code)] {
+            controller_.language().chooseLanguage(code);
+        });
+    }
 }
 
 void HeaderBar::showPermissionHelp() {
@@ -156,7 +203,6 @@ void HeaderBar::refresh() {
     const bool multiButton = type == 6;
     const bool noDevice = controller_.noDevice();
     title_->setText(controller_.productTitle());
-    menuButton_->setAccessibleName(controller_.productTitle());
     for (const Action& action : actions_) {
         const bool shown =
             action.shown == Shown::always || (action.shown == Shown::multiButton) == multiButton;
@@ -166,14 +212,23 @@ void HeaderBar::refresh() {
     }
     for (QAction* entry : productGroup_->actions())
         entry->setChecked(entry->data().toInt() == type);
+    const QString language = LocalizationService::currentLanguageCode();
+    for (QAction* entry : languageMenu_->actions())
+        entry->setChecked(entry->data().toString() == language);
 }
 
 void HeaderBar::retranslate() {
     for (const Action& action : actions_) {
         const QString label = translated(action.labelKey);
-        action.button->setToolTip(label);
+        const char* shortcut = shortcutOf(action.objectName);
+        action.button->setToolTip(
+            shortcut ? QStringLiteral("%1 (%2)").arg(label, QString::fromLatin1(shortcut)) : label);
         action.button->setAccessibleName(label);
     }
+    const QString menuName = translated("Device type");
+    menuButton_->setAccessibleName(menuName);
+    menuButton_->setToolTip(menuName);
+    languageMenu_->setTitle(translated("Interface language"));
     const QList<QAction*> entries = productGroup_->actions();
     for (int index = 0; index < entries.size(); ++index)
         entries[index]->setText(translated(kProducts[index].labelKey));

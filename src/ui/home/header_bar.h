@@ -38,6 +38,8 @@ private:
     };
 
     void buildProductMenu();
+    // "Interface language": English, Chinese, Arabic.
+    void buildLanguageMenu();
     void showPermissionHelp();
     void showDeviceLog();
     void showAbout();
@@ -57,6 +59,7 @@ private:
     QToolButton* menuButton_;
     QMenu* productMenu_;
     QActionGroup* productGroup_;
+    QMenu* languageMenu_ = nullptr;
     // The help entries after the products: "Why can't I connect?", "Device
     // log", "About".
     QAction* permissionEntry_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace pttkeys {
@@ -23,20 +24,31 @@ public:
     HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent = nullptr);
     ~HomeView() override;
 
+    // Panels and the legacy screen grow no wider than this and stand in the
+    // middle of a wider window.
+    static constexpr int kMaxContentWidth = 1200;
+
     void refresh();
     bool showsTabbedLayout() const;
+    // Under --demo the badges say the device is the emulator.
+    void setDemo(bool demo);
     TabbedBody* tabbedBody() const { return tabbed_; }
     QWidget* legacyBody() const { return legacy_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Remembers where the window stood for the next start.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followLanguageDirection();
+    void fitFirstSize();
 
     HomeController& controller_;
     HeaderBar* header_;
     QStackedWidget* body_;
+    QScrollArea* legacyScroll_ = nullptr;
     QWidget* legacy_;
     TabbedBody* tabbed_;
     int shownProductType_ = -1;

@@ -2,6 +2,8 @@
 
 #include "controller/home_controller.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/focus_group.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -17,6 +19,8 @@ KeySelector::KeySelector(HomeController& controller, QWidget* parent)
     setObjectName(QStringLiteral("keySelector"));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("keySelectorScroll"));
+    // The chips take focus, not the area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,6 +40,7 @@ KeySelector::KeySelector(HomeController& controller, QWidget* parent)
     layout->addWidget(scroll);
 
     group_->setExclusive(true);
+    focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(chips_.begin(), chips_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::switchKey);
     connect(&controller_, &HomeController::updated, this, &KeySelector::refresh);
     refresh();
@@ -46,6 +51,7 @@ void KeySelector::refresh() {
     const int current = controller_.currentButton();
     for (int index = 0; index < chipCount(); ++index)
         chips_[index]->setChecked(index == current);
+    focus_->update();
 }
 
 void KeySelector::setChipCount(int count) {
@@ -58,6 +64,8 @@ void KeySelector::setChipCount(int count) {
     while (chipCount() < count) {
         const int index = chipCount();
         auto* chip = new QPushButton;
+        // Exactly one key is edited at a time: a choice among the chips.
+        setAccessibleRole(chip, AccessibleRole::radioButton);
         chip->setObjectName(QStringLiteral("keyChip_%1").arg(index));
         chip->setProperty("role", "chip");
         chip->setCheckable(true);

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace pttkeys {
 
+class FocusGroup;
+
 class HomeController;
 
 // One chip per device button ("Key 0", "Key 1", ...) in a horizontally
@@ -32,6 +34,7 @@ private:
     HomeController& controller_;
     QHBoxLayout* row_;
     QButtonGroup* group_;
+    FocusGroup* focus_ = nullptr;
     std::vector<QPushButton*> chips_;
 };
 

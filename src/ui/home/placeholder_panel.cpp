@@ -1,6 +1,7 @@
 #include "ui/home/placeholder_panel.h"
 
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -15,9 +16,11 @@ PlaceholderPanel::PlaceholderPanel(const QString& iconName, const char* titleKey
     setProperty("role", "placeholder");
     setMinimumHeight(260);
     auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(Icons::icon(iconName, MyStyles::border().darker(130)).pixmap(56, 56));
     auto* title = new QLabel(this);
+    setAccessibleRole(title, AccessibleRole::heading);
     title->setAlignment(Qt::AlignCenter);
     title->setProperty("role", "placeholderText");
 

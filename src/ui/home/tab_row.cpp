@@ -2,6 +2,8 @@
 
 #include "controller/home_controller.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/home/tabs.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -23,6 +25,7 @@ TabRow::TabRow(HomeController& controller, QWidget* parent)
     for (const TabEntry& entry : tabTable()) {
         const int index = static_cast<int>(entry.tab);
         auto* tab = new QPushButton(this);
+        setAccessibleRole(tab, AccessibleRole::pageTab);
         tab->setObjectName(QString::fromLatin1(entry.objectName));
         tab->setProperty("role", "tab");
         tab->setCheckable(true);
@@ -35,6 +38,7 @@ TabRow::TabRow(HomeController& controller, QWidget* parent)
         tabs_[static_cast<std::size_t>(index)] = tab;
     }
     group_->setExclusive(true);
+    focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::changeTab);
     connect(&controller_, &HomeController::updated, this, &TabRow::refresh);
     retranslate();
@@ -45,6 +49,7 @@ void TabRow::refresh() {
     const int selected = controller_.selectedTab();
     if (selected >= 0 && selected < kTabCount)
         tabs_[static_cast<std::size_t>(selected)]->setChecked(true);
+    focus_->update();
 }
 
 void TabRow::retranslate() {
@@ -53,6 +58,9 @@ void TabRow::retranslate() {
         QPushButton* tab = tabs_[static_cast<std::size_t>(entry.tab)];
         tab->setText(label);
         tab->setAccessibleName(label);
+        // Ctrl+1 .. Ctrl+6 choose the tabs from anywhere in the window.
+        tab->setToolTip(
+            QStringLiteral("%1 (Ctrl+%2)").arg(label).arg(static_cast<int>(entry.tab) + 1));
     }
 }
 

@@ -9,6 +9,10 @@ class QButtonGroup;
 class QPushButton;
 
 namespace pttkeys {
+class FocusGroup;
+}
+
+namespace pttkeys {
 
 class HomeController;
 
@@ -33,6 +37,7 @@ private:
 
     HomeController& controller_;
     QButtonGroup* group_;
+    FocusGroup* focus_ = nullptr;
     std::array<QPushButton*, kTabCount> tabs_{};
 };
 

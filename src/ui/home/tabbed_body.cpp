@@ -2,6 +2,7 @@
 
 #include "controller/home_controller.h"
 #include "ui/home/connection_badge.h"
+#include "ui/home/home_view.h"
 #include "ui/home/key_selector.h"
 #include "ui/home/tab_row.h"
 #include "ui/home/tabs.h"
@@ -32,11 +33,19 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
         scroll->setObjectName(QStringLiteral("panelScroll_%1").arg(index));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        scroll->setFocusPolicy(Qt::NoFocus);
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("bodyContent"));
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(16, 16, 16, 16);
-        pageLayout->addWidget(createTabPanel(entry, controller, capture));
+        // A comfortable reading width, centred on a wide window.
+        QWidget* panel = createTabPanel(entry, controller, capture);
+        panel->setMaximumWidth(HomeView::kMaxContentWidth);
+        auto* centred = new QHBoxLayout;
+        centred->addStretch(0);
+        centred->addWidget(panel, 1);
+        centred->addStretch(0);
+        pageLayout->addLayout(centred);
         pageLayout->addStretch(1);
         scroll->setWidget(page);
         panels_->addWidget(scroll);

@@ -2,9 +2,13 @@
 
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/home/connection_badge.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,6 +27,7 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     group_->setExclusive(false);
     for (int index = 0; index < kTabCount; ++index) {
         auto* tab = new QPushButton(this);
+        setAccessibleRole(tab, AccessibleRole::pageTab);
         tab->setObjectName(QStringLiteral("legacyTab_%1").arg(index));
         tab->setProperty("role", "legacyTab");
         tab->setCheckable(true);
@@ -34,10 +39,17 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     }
     layout->addStretch(1);
     layout->addWidget(badge_);
+    focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
             &LegacyAssignment::selectLegacyButton);
     connect(&controller_, &HomeController::updated, this, &LegacyButtonTabs::refresh);
     refresh();
+}
+
+void LegacyButtonTabs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void LegacyButtonTabs::refresh() {
@@ -49,8 +61,12 @@ void LegacyButtonTabs::refresh() {
     for (int index = 0; index < kTabCount; ++index) {
         QPushButton* tab = tabs_[static_cast<std::size_t>(index)];
         const QString& name = names[static_cast<std::size_t>(index)];
-        tab->setText(name);
-        tab->setAccessibleName(name);
+        // Left-to-right marks keep "Vol-" from showing as "-Vol" in a
+        // right-to-left window.
+        tab->setText(isRightToLeft() ? QChar(0x200E) + name + QChar(0x200E) : name);
+        // "Key Vol+", not "Vol+": the media keyboard below has a key of
+        // that name too (in Chinese both read 音量加).
+        tab->setAccessibleName(translated("Key") + QLatin1Char(' ') + name);
         tab->setVisible(index < shown);
         const bool isCurrent = index == current;
         tab->setChecked(isCurrent);
@@ -65,6 +81,7 @@ void LegacyButtonTabs::refresh() {
             tab->setGraphicsEffect(nullptr);
         }
     }
+    focus_->update();
 }
 
 } // namespace pttkeys

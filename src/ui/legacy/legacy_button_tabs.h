@@ -9,6 +9,7 @@ class QPushButton;
 namespace pttkeys {
 
 class ConnectionBadge;
+class FocusGroup;
 class HomeController;
 
 // The row on top of the legacy screen: one tab per device button (four, or
@@ -25,9 +26,13 @@ public:
     void refresh();
     QPushButton* tab(int index) const { return tabs_[static_cast<std::size_t>(index)]; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     HomeController& controller_;
     QButtonGroup* group_;
+    FocusGroup* focus_ = nullptr;
     std::array<QPushButton*, kTabCount> tabs_{};
     ConnectionBadge* badge_;
 };

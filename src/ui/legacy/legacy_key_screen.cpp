@@ -9,12 +9,14 @@
 #include "ui/legacy/work_mode_card.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/keyboard_gen.h"
+#include "ui/widgets/virtual_keyboard.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pttkeys {
 
@@ -42,6 +44,11 @@ constexpr int kScreenMargin = 20;
 constexpr int kRightColumnWidth = 220;
 constexpr int kCardPadding = 16;
 constexpr int kMouseCardPadding = 8;
+constexpr int kKeyboardSpacing = 10;
+// The main keyboard with the navigation block and the keypad beside it.
+constexpr int kKeyboardRowWidth = 540 + kKeyboardSpacing + 140 + kKeyboardSpacing + 140;
+constexpr int kMediaKeyboardWidth = 760;
+constexpr int kMediaKeyboardHeight = 36;
 
 KeyboardEntityLists& tableOf(HomeController& home, TypeLayout layout) {
     LegacyAssignment& c = home.legacyAssignment();
@@ -68,10 +75,12 @@ QPushButton[role="legacyTab"] { background: white; color: %3; border: 1px solid 
 QPushButton[role="legacyTab"]:hover { border-color: %1; }
 QPushButton[role="legacyTab"]:checked { background: %1; color: white; border-color: %1;
     font-weight: bold; }
+QPushButton[role="legacyTab"]:focus { border: 2px solid #0D47A1; padding: 6px 19px; }
 QRadioButton[role="workModeOption"] { background: white; color: %3; border: 1px solid #D5DAE1;
     border-radius: 8px; padding: 7px 10px; }
 QRadioButton[role="workModeOption"]:hover { border-color: %1; }
 QRadioButton[role="workModeOption"]:checked { background: %2; border-color: %1; }
+QRadioButton[role="workModeOption"]:focus { border: 2px solid #0D47A1; padding: 6px 9px; }
 QLabel[role="legacyFieldLabel"] { color: %3; font-weight: bold; }
 QLabel[role="legacyCounter"] { color: %4; font-size: 8pt; }
 QLabel[role="legacyCounter"][over="true"] { color: %5; font-weight: bold; }
@@ -176,19 +185,40 @@ QWidget* LegacyKeyScreen::buildRightColumn() {
 }
 
 QWidget* LegacyKeyScreen::buildKeyboardCard() {
-    auto* lower = new QHBoxLayout;
-    lower->setSpacing(10);
-    for (std::size_t slot = 2; slot < kKeyboards.size(); ++slot)
-        lower->addWidget(makeKeyboard(slot), 0, Qt::AlignTop);
-    lower->addStretch(1);
+    // The navigation block and the keypad stay side by side; on a narrow
+    // window they move below the main keyboard instead of the screen
+    // scrolling sideways.
+    auto* side = new QHBoxLayout;
+    side->setSpacing(kKeyboardSpacing);
+    side->addWidget(makeKeyboard(3), 0, Qt::AlignTop);
+    side->addWidget(makeKeyboard(4), 0, Qt::AlignTop);
+    side->addStretch(1);
+    keyboardFlow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    keyboardFlow_->setSpacing(kKeyboardSpacing);
+    keyboardFlow_->addWidget(makeKeyboard(2), 0, Qt::AlignTop | Qt::AlignLeft);
+    keyboardFlow_->addLayout(side, 1);
 
     auto* content = new QVBoxLayout;
     content->setSpacing(12);
     content->addWidget(makeKeyboard(1), 0, Qt::AlignLeft);
-    content->addLayout(lower);
+    content->addLayout(keyboardFlow_);
     QFrame* card = buildCard(kCardPadding, content);
     card->setObjectName(QStringLiteral("legacyKeyboardCard"));
+    // A keyboard picture never mirrors: the keypad stays on the right of the
+    // main keyboard in a right-to-left window too.
+    card->setLayoutDirection(Qt::LeftToRight);
     return card;
+}
+
+void LegacyKeyScreen::fitToWidth(int width) {
+    const int room = std::min(width, maximumWidth()) - 2 * kScreenMargin - 2 * kCardPadding;
+    const bool wrap = room < kKeyboardRowWidth;
+    keyboardFlow_->setDirection(wrap ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    keyboardFlow_->setSpacing(wrap ? 12 : kKeyboardSpacing);
+    // The media keys share a narrower row rather than stick out of it.
+    const int mediaWidth = std::clamp(room, kKeyboardRowWidth / 2, kMediaKeyboardWidth);
+    keyboards_[1]->keyboard()->setKeyboardSize(kMediaKeyboardHeight, mediaWidth);
+    keyboards_[1]->updateGeometry();
 }
 
 KeyboardGen* LegacyKeyScreen::makeKeyboard(std::size_t slot) {
@@ -200,6 +230,10 @@ KeyboardGen* LegacyKeyScreen::makeKeyboard(std::size_t slot) {
     keyboard->setObjectName(QString::fromLatin1(placement.objectName));
     keyboards_[slot] = keyboard;
     return keyboard;
+}
+
+bool LegacyKeyScreen::keyboardsWrapped() const {
+    return keyboardFlow_->direction() == QBoxLayout::TopToBottom;
 }
 
 void LegacyKeyScreen::refresh() {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+class QBoxLayout;
+
 namespace pttkeys {
 
 class HomeController;
@@ -25,6 +27,11 @@ public:
     explicit LegacyKeyScreen(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // Arranges the keyboards for the width the screen is shown in: the
+    // navigation block and keypad below the main keyboard when they do not
+    // fit beside it.
+    void fitToWidth(int width);
+    bool keyboardsWrapped() const;
 
     LegacyButtonTabs* buttonTabs() const { return tabs_; }
     LegacyTextField* keyDownField() const { return keyDown_; }
@@ -47,6 +54,7 @@ private:
     ToggleSwitch* hexSwitch_ = nullptr;
     WorkModeCard* workMode_ = nullptr;
     std::array<KeyboardGen*, 5> keyboards_{};
+    QBoxLayout* keyboardFlow_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -3,6 +3,8 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/blocks/language_follower.h"
 
 #include <QButtonGroup>
@@ -23,6 +25,7 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
     setObjectName(QStringLiteral("workModeCard"));
     title_->setObjectName(QStringLiteral("workModeTitle"));
     title_->setProperty("role", "sectionTitle");
+    setAccessibleRole(title_, AccessibleRole::heading);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -37,6 +40,8 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
         layout->addWidget(option);
         options_[mode] = option;
     }
+    focus_ =
+        new FocusGroup(this, [this] { return QList<QWidget*>(options_.begin(), options_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
             &LegacyAssignment::setWorkMode);
     connect(&controller_, &HomeController::updated, this, &WorkModeCard::refresh);
@@ -52,6 +57,7 @@ void WorkModeCard::refresh() {
     for (std::size_t index = 0; index < options_.size(); ++index)
         options_[index]->setChecked(static_cast<int>(index) == mode);
     group_->setExclusive(true);
+    focus_->update();
 }
 
 void WorkModeCard::retranslate() {

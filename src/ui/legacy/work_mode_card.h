@@ -9,6 +9,7 @@ class QRadioButton;
 
 namespace pttkeys {
 
+class FocusGroup;
 class HomeController;
 
 // The "Work Mode" card of the legacy screen: "Turbo" (0), "Click" (1) and
@@ -28,6 +29,7 @@ private:
     HomeController& controller_;
     QLabel* title_;
     QButtonGroup* group_;
+    FocusGroup* focus_ = nullptr;
     std::array<QRadioButton*, 3> options_{};
 };
 

@@ -60,17 +60,20 @@ QToolButton[role="headerAction"] { background: transparent; border: none; border
 QToolButton[role="headerAction"]:hover { background: rgba(255, 255, 255, 40); }
 QToolButton[role="headerAction"]:pressed { background: rgba(0, 0, 0, 40); }
 QToolButton[role="headerAction"]::menu-indicator { image: none; }
+QToolButton[role="headerAction"]:focus { border: 2px solid white; background: rgba(255, 255, 255, 40); }
 
 QPushButton[role="primary"] { background: %3; color: white; border: none; border-radius: 8px;
     padding: 7px 16px; font-weight: bold; }
 QPushButton[role="primary"]:hover { background: #1976D2; }
 QPushButton[role="primary"]:pressed { background: #1565C0; }
 QPushButton[role="primary"]:disabled { background: #B8C4CE; color: #EEF1F4; }
+QPushButton[role="primary"]:focus { border: 2px solid #0D47A1; padding: 5px 14px; }
 
 QPushButton[role="chip"] { background: %6; color: %8; border: 1px solid %7; border-radius: 15px;
     padding: 5px 16px; min-height: 18px; }
 QPushButton[role="chip"]:hover { border-color: %1; }
 QPushButton[role="chip"]:checked { background: %1; color: white; border-color: %1; }
+QPushButton[role="chip"]:focus { border: 2px solid #0D47A1; padding: 4px 15px; }
 
 QWidget#tabRow { background: %6; border-bottom: 1px solid %7; }
 QPushButton[role="tab"] { background: transparent; color: %9; border: none;
@@ -78,6 +81,7 @@ QPushButton[role="tab"] { background: transparent; color: %9; border: none;
     text-align: center; }
 QPushButton[role="tab"]:hover { color: %8; background: #FAFAFB; }
 QPushButton[role="tab"]:checked { color: %1; border-bottom: 3px solid %1; font-weight: bold; }
+QPushButton[role="tab"]:focus { background: %4; color: %8; border-top: 2px solid %3; }
 
 QFrame#connectionBadge { background: %6; border: 1px solid %7; border-radius: 13px; }
 QLabel#connectionBadgeText { color: %8; font-size: 9pt; }
@@ -94,9 +98,12 @@ QDialog { background: %6; }
 QPushButton[role="dialogCancel"] { background: transparent; color: %8; border: 1px solid %7;
     border-radius: 8px; padding: 7px 18px; }
 QPushButton[role="dialogCancel"]:hover { background: #F3F4F6; }
+QPushButton[role="dialogCancel"]:focus { border: 2px solid #0D47A1; padding: 6px 17px; }
 QPushButton[role="danger"] { background: %1; color: white; border: none; border-radius: 8px;
     padding: 7px 18px; font-weight: bold; }
 QPushButton[role="danger"]:hover { background: %2; }
+QPushButton[role="danger"]:focus { border: 2px solid #0D47A1; padding: 5px 16px; }
+QRadioButton:focus, QCheckBox:focus { background: %4; border-radius: 4px; }
 
 QFrame[role="divider"] { border: none; background: %7; max-height: 1px; min-height: 1px; }
 QLabel[role="channelLetter"] { color: %9; font-weight: bold; }

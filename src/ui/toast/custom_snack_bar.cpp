@@ -1,5 +1,6 @@
 #include "ui/toast/custom_snack_bar.h"
 
+#include "ui/accessibility/accessible_role.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
 
@@ -26,6 +27,7 @@ void CustomSnackBar::showFailure(const QString& text) {
 CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget* area)
     : QFrame(area), label_(new QLabel(text, this)), color_(color) {
     setObjectName(QStringLiteral("snackBar"));
+    setAccessibleRole(this, AccessibleRole::alert);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; }").arg(color.name()));
     label_->setObjectName(QStringLiteral("snackBarText"));
@@ -46,10 +48,19 @@ CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget
     placeInArea();
     raise();
     show();
-    QTimer::singleShot(kDurationMs, this, [this] {
+    announce(this);
+    QTimer::singleShot(durationFor(text, color), this, [this] {
         hide();
         deleteLater();
     });
+}
+
+int CustomSnackBar::durationFor(const QString& text, const QColor& color) {
+    // A failure, or a text too long to take in at a glance, stays long
+    // enough to be read.
+    if (color == MyStyles::failure() || text.size() > kLongTextLength)
+        return kLongDurationMs;
+    return kDurationMs;
 }
 
 QString CustomSnackBar::text() const {

@@ -10,12 +10,18 @@ class QLabel;
 namespace pttkeys {
 
 // One floating toast: a rounded coloured bar with white text, kept 20 points
-// from the edges of its message area, gone after 1500 ms.
+// from the edges of its message area, gone after 1500 ms; failures and long
+// texts stay 4 s. Assistive technology hears it as an alert.
 class CustomSnackBar : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kMargin = 20;
     static constexpr int kDurationMs = 1500;
+    static constexpr int kLongDurationMs = 4000;
+    static constexpr int kLongTextLength = 40;
+
+    // How long a toast of this text and colour stays.
+    static int durationFor(const QString& text, const QColor& color);
 
     // Red unless a colour is given: red for failures and hints, green for
     // successes.

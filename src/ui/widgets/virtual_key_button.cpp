@@ -1,5 +1,6 @@
 #include "ui/widgets/virtual_key_button.h"
 
+#include "ui/accessibility/accessible_role.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@ namespace pttkeys {
 
 VirtualKeyButton::VirtualKeyButton(KeyboardEntityPtr key, QWidget* parent)
     : QAbstractButton(parent) {
+    setAccessibleRole(this, AccessibleRole::key);
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
     setKey(std::move(key));
@@ -71,7 +73,10 @@ void VirtualKeyButton::paintEvent(QPaintEvent* /*event*/) {
     if (isDown() && !key_->selected)
         fill = QColor(0xE1, 0xF5, 0xFE);
     painter.setBrush(fill);
-    QPen border(QColor::fromRgba(kBorderColor), hasFocus() ? 2 : 1);
+    // Focus shows as a thick dark-blue ring, plain to see on the amber of
+    // a marked key as well.
+    QPen border(hasFocus() ? QColor(0x0D, 0x47, 0xA1) : QColor::fromRgba(kBorderColor),
+                hasFocus() ? 2.5 : 1);
     painter.setPen(border);
     painter.drawRoundedRect(area, kCornerRadius, kCornerRadius);
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/virtual_keyboard.h"
 
 #include "keys/key_selection.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard_layout.h"
 
@@ -60,6 +61,10 @@ VirtualKeyboard::VirtualKeyboard(VirtualKeyboardType type, KeyboardEntityLists k
         repeat_.start();
     });
     connect(&repeat_, &QTimer::timeout, this, &VirtualKeyboard::onRepeatTick);
+    // A keyboard is one Tab stop; the arrow keys walk its keys.
+    focus_ = new FocusGroup(
+        this, [this] { return QList<QWidget*>(buttons_.begin(), buttons_.end()); },
+        FocusGroup::Entry::remembered, FocusGroup::ClickFocus::no);
     rebuildButtons();
 }
 
@@ -72,6 +77,7 @@ void VirtualKeyboard::setKeys(const KeyboardEntityLists& keys) {
         keys_.forEachKey([&](const KeyboardEntityPtr& key) { buttons_[index++]->setKey(key); });
         placeButtons();
         nameTwinKeys();
+        focus_->update();
         return;
     }
     keys_ = keys;
@@ -107,12 +113,6 @@ void VirtualKeyboard::nameTwinKeys() {
     }
 }
 
-void VirtualKeyboard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LayoutDirectionChange)
-        placeButtons();
-    QWidget::changeEvent(event);
-}
-
 QSize VirtualKeyboard::sizeHint() const {
     return box_;
 }
@@ -141,6 +141,7 @@ void VirtualKeyboard::rebuildButtons() {
     });
     placeButtons();
     nameTwinKeys();
+    focus_->update();
 }
 
 void VirtualKeyboard::placeButtons() {
@@ -150,14 +151,12 @@ void VirtualKeyboard::placeButtons() {
     box_ = layout.box.toSize();
     setFixedSize(box_);
 
-    // Right to left, rows run from the right edge like every other row of
-    // the window.
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    // The keys stand where they stand on a real keyboard in every
+    // language: a right-to-left window does not mirror them, so the Left
+    // arrow key stays on the left.
     qsizetype index = 0;
     for (const QList<QRectF>& row : layout.keys) {
-        for (QRectF place : row) {
-            if (mirrored)
-                place.moveLeft(width - place.right());
+        for (const QRectF& place : row) {
             if (index < buttons_.size())
                 buttons_[index++]->setGeometry(snapToPixels(place));
         }

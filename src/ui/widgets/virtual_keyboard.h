@@ -12,6 +12,7 @@
 
 namespace pttkeys {
 
+class FocusGroup;
 class VirtualKeyButton;
 
 // Draws one key table as clickable keys in one of five arrangements and
@@ -45,9 +46,6 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void nameTwinKeys();
     void rebuildButtons();
@@ -66,6 +64,7 @@ private:
     KeyTextBuffer buffer_;
     QList<VirtualKeyButton*> buttons_;
     QSize box_;
+    FocusGroup* focus_ = nullptr;
 
     // Holding BackSpace.
     QTimer longPress_;

@@ -3,6 +3,7 @@
 #include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/save_feedback.h"
@@ -35,6 +36,7 @@ QSlider::groove:horizontal { height: 6px; background: #E3E6EB; border-radius: 3p
 QSlider::sub-page:horizontal { background: #1E88E5; border-radius: 3px; }
 QSlider::handle:horizontal { background: white; border: 2px solid #1E88E5; width: 14px;
     margin: -6px 0; border-radius: 9px; }
+QSlider::handle:horizontal:focus { background: #BBDEFB; border: 3px solid #0D47A1; }
 )";
 
 QLabel* restartNote() {
@@ -52,10 +54,14 @@ QVBoxLayout* cardColumn(const QString& icon, const char* titleKey) {
     return column;
 }
 
-QPushButton* saveButton(const QString& name, std::function<void()> action) {
+// The three save buttons read alike on screen, where the card around each
+// tells them apart; a screen reader listing the buttons gets a name per card.
+QPushButton* saveButton(const QString& name, const char* accessibleKey,
+                        std::function<void()> action) {
     QPushButton* button =
         buildButton("Save current settings to device", QStringLiteral("upload"), std::move(action));
     button->setObjectName(name);
+    setButtonAccessibleName(button, accessibleKey);
     return button;
 }
 } // namespace
@@ -82,6 +88,7 @@ QWidget* DeviceSettingsPanel::buildAddressCard() {
     auto* column = cardColumn(QStringLiteral("bluetooth"), "BT Address");
     auto* row = new QHBoxLayout;
     auto* chip = new QLabel;
+    setAccessibleRole(chip, AccessibleRole::decorative);
     chip->setPixmap(Icons::icon(QStringLiteral("chip"), MyStyles::mutedText()).pixmap(22, 22));
     address_ = new QLabel;
     address_->setObjectName(QStringLiteral("btAddressLabel"));
@@ -127,7 +134,7 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->setSpacing(12);
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
-    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), [this] {
+    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), "Save BLE power", [this] {
         startDetached(reportSave(settings_.deviceLink(), settings_.saveBlePowerAndRestart()));
     }));
     column->addLayout(row);
@@ -164,7 +171,7 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
-    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), [this] {
+    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), "Save BLE name", [this] {
         startDetached(reportSave(settings_.deviceLink(), settings_.saveBleNameAndRestart()));
     }));
     column->addLayout(row);
@@ -199,10 +206,11 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(shutdownField_);
     row->addWidget(unit);
     row->addStretch(1);
-    row->addWidget(saveButton(QStringLiteral("autoShutdownSaveButton"), [this] {
-        finishShutdownEditing();
-        startDetached(reportSave(settings_.deviceLink(), settings_.writeAutoShutdown()));
-    }));
+    row->addWidget(
+        saveButton(QStringLiteral("autoShutdownSaveButton"), "Save auto-shutdown", [this] {
+            finishShutdownEditing();
+            startDetached(reportSave(settings_.deviceLink(), settings_.writeAutoShutdown()));
+        }));
     column->addLayout(row);
     return buildCard(16, column);
 }

@@ -2,6 +2,7 @@
 
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
+#include "ui/accessibility/focus_group.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/key_mode/key_mode_row.h"
@@ -14,8 +15,8 @@
 namespace pttkeys {
 
 namespace {
-// These captions are part of the device's own face and stay in Chinese
-// whatever the interface language.
+// The captions of the loop boxes, translated like every other text
+// (Chinese keeps the device's own "每轮延时" and "循环次数").
 constexpr char kIntervalCaption[] = "Interval per round";
 constexpr char kCountCaption[] = "Loop count";
 
@@ -33,6 +34,7 @@ QFrame[role="modeRow"] QRadioButton::indicator:checked { border: 2px solid #1E88
     background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
         stop: 0 #1E88E5, stop: 0.5 #1E88E5, stop: 0.6 #FFFFFF, stop: 1 #FFFFFF); }
 QFrame[role="modeRow"][current="true"] QRadioButton { color: #0D47A1; font-weight: bold; }
+QFrame[role="modeRow"] QRadioButton:focus { background: #BBDEFB; border-radius: 4px; }
 QWidget[role="loopBox"] { background: transparent; }
 QLabel[role="loopCaption"] { color: #4B5563; }
 )";
@@ -74,6 +76,13 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
         content->addWidget(row);
     }
 
+    modeFocus_ = new FocusGroup(this, [this] {
+        QList<QWidget*> radios;
+        for (KeyModeRow* row : rows_)
+            radios.append(row->radio());
+        return radios;
+    });
+
     saveButton_ = buildButton("Save current settings to device", QStringLiteral("upload"),
                               [this] { save(); });
     saveButton_->setObjectName(QStringLiteral("keyModeSaveButton"));
@@ -95,6 +104,7 @@ void KeyModeConfigPanel::refresh() {
     // A mode outside 0..3 (the device may report one) highlights no row.
     for (KeyModeRow* row : rows_)
         row->setCurrent(row->mode() == config_.keyMode());
+    modeFocus_->update();
     saveButton_->setEnabled(!controller_.noDevice());
 }
 

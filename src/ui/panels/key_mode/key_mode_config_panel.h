@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace pttkeys {
 
+class FocusGroup;
 class HomeController;
 class KeyModeConfig;
 class KeyModeRow;
@@ -30,6 +31,7 @@ private:
     KeyModeConfig& config_;
     std::array<KeyModeRow*, 4> rows_{};
     QPushButton* saveButton_ = nullptr;
+    FocusGroup* modeFocus_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -1,6 +1,7 @@
 #include "ui/panels/key_mode/key_mode_row.h"
 
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@ KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     // Rows with and without loop boxes line up at one height.
     setMinimumHeight(56);
+    // Not auto-exclusive (see below), which Qt would report as a check box.
+    setAccessibleRole(radio_, AccessibleRole::radioButton);
     radio_->setObjectName(QStringLiteral("keyModeRadio_%1").arg(mode));
     // The rows keep exactly one radio checked themselves; a mode the device
     // reported outside 0..3 must be able to leave every radio unchecked.

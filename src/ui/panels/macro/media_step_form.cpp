@@ -3,6 +3,7 @@
 #include "controller/translate.h"
 #include "keys/media_keys.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/dialogs/media_picker_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -31,7 +32,9 @@ MediaStepForm::MediaStepForm(std::shared_ptr<const MacroEditorContext> context, 
     box_->setCursor(Qt::PointingHandCursor);
     box_->setMinimumHeight(34);
     label_->setObjectName(QStringLiteral("mediaStepLabel"));
+    setAccessibleRole(icon_, AccessibleRole::decorative);
     auto* arrow = new QLabel(box_);
+    setAccessibleRole(arrow, AccessibleRole::decorative);
     arrow->setPixmap(
         Icons::icon(QStringLiteral("menu-down"), MyStyles::mutedText()).pixmap(18, 18));
     for (QLabel* part : {icon_, label_, arrow})

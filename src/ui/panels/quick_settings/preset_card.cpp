@@ -1,6 +1,7 @@
 #include "ui/panels/quick_settings/preset_card.h"
 
 #include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/panels/quick_settings/apply_button.h"
 #include "ui/panels/quick_settings/elided_label.h"
@@ -44,6 +45,7 @@ PresetCard::PresetCard(int index, const protocol::_Preset& preset, QWidget* pare
 
     if (preset.presetNote) {
         auto* icon = new QLabel;
+        setAccessibleRole(icon, AccessibleRole::decorative);
         icon->setPixmap(
             Icons::icon(QStringLiteral("information-outline"), kNoteColor).pixmap(14, 14));
         icon->setFixedSize(16, 16);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace pttkeys {
+
+class HomeController;
+class HomeView;
+
+// The window's keyboard shortcuts: Ctrl+S saves what the visible panel
+// edits, F5 reads the settings again, Ctrl+Tab / Ctrl+Shift+Tab and
+// Ctrl+1 .. Ctrl+6 choose the tabs of the multi-button layout. Each acts
+// the way a click on the matching control does, so a dimmed control's
+// shortcut does nothing either.
+class HomeShortcuts : public QObject {
+    Q_OBJECT
+public:
+    HomeShortcuts(HomeView& view, HomeController& controller);
+
+    void save();
+    void readAgain();
+    void stepTab(int step);
+    void chooseTab(int index);
+
+private:
+    // Clicks the shown and enabled button of that name, if there is one.
+    bool clickButton(QWidget* within, const char* objectName);
+
+    HomeView& view_;
+    HomeController& controller_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,199 @@
+#include "controller/features/key_mode_config.h"
+#include "controller/features/legacy_assignment.h"
+#include "focus_walk.h"
+#include "home_view_fixture.h"
+#include "ui/accessibility/focus_group.h"
+#include "ui/home/tab_row.h"
+#include "ui/home/tabbed_body.h"
+#include "ui/legacy/legacy_button_tabs.h"
+#include "ui/legacy/legacy_key_screen.h"
+#include "ui/legacy/toggle_switch.h"
+#include "ui/legacy/work_mode_card.h"
+#include "ui/widgets/keyboard_gen.h"
+#include "ui/widgets/virtual_key_button.h"
+#include "ui/widgets/virtual_keyboard.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace pttkeys::test {
+namespace {
+
+QString describe(const QWidget* widget) {
+    return QStringLiteral("%1 '%2'").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                         widget->objectName());
+}
+
+// Both screens walked with the keyboard alone: Tab reaches every group and
+// field, the arrow keys every member of a group, Space and Enter act.
+class KeyboardWalkTest : public HomeViewTest {
+protected:
+    void activate() {
+        view_->activateWindow();
+        QApplication::setActiveWindow(view_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    }
+
+    // The controls under `roots` that neither Tab nor the arrow keys reach.
+    QStringList unreached(const QList<QWidget*>& roots) {
+        find("rescanButton")->setFocus(Qt::OtherFocusReason);
+        const QSet<QWidget*> reached = arrowClosure(tabStops(view_.get()));
+        QStringList missing;
+        for (QWidget* root : roots) {
+            for (QWidget* control : controlsIn(root)) {
+                if (!reached.contains(control))
+                    missing << describe(control);
+            }
+        }
+        return missing;
+    }
+
+    // Moves focus into a group at its Tab stop, then `steps` times to the
+    // next member on screen, and presses `key` there.
+    void actInGroup(QWidget* tabStop, int steps, Qt::Key key = Qt::Key_Space) {
+        ASSERT_NE(tabStop, nullptr);
+        tabStop->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Home);
+        for (int step = 0; step < steps; ++step)
+            pressKey(Qt::Key_Right);
+        pressKey(key);
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+    }
+
+    QWidget* tabStopOf(QWidget* member) {
+        for (QWidget* sibling : member->parentWidget()->findChildren<QWidget*>()) {
+            if (sibling->focusPolicy() & Qt::TabFocus &&
+                sibling->metaObject() == member->metaObject() && sibling->isVisible())
+                return sibling;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(KeyboardWalkTest, LegacyScreenIsReachedAndWorkedWithTheKeyboardAlone) {
+    start();
+    emulated_->attachLegacy();
+    emulated_->scan();
+    activate();
+    auto* screen = static_cast<LegacyKeyScreen*>(view_->legacyBody());
+    EXPECT_EQ(unreached({find("headerBar"), screen}), QStringList());
+
+    // All four button tabs: one Tab stop, the arrows between them, Space
+    // (and Enter) chooses.
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        QWidget* tab = find(QStringLiteral("legacyTab_%1").arg(index).toLatin1().constData());
+        ASSERT_TRUE(tab->isVisible());
+        actInGroup(tabStopOf(tab), index, index % 2 ? Qt::Key_Return : Qt::Key_Space);
+        EXPECT_EQ(controller().currentButton(), index);
+        EXPECT_TRUE(tab->hasFocus());
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        actInGroup(tabStopOf(screen->workModeCard()->option(0)), 0);
+        for (int step = 0; step < mode; ++step)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(controller().legacyAssignment().workMode(), mode);
+    }
+    screen->hexSwitch()->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(controller().legacyAssignment().hexMode());
+
+    // A key of each keyboard, by its Tab stop, marked with Space.
+    for (KeyboardGen* keyboard : screen->keyboards()) {
+        SCOPED_TRACE(keyboard->objectName().toStdString());
+        QWidget* stop = nullptr;
+        for (VirtualKeyButton* key : keyboard->keyboard()->keyButtons()) {
+            if (key->focusPolicy() & Qt::TabFocus)
+                stop = key;
+        }
+        ASSERT_NE(stop, nullptr);
+        stop->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Right);
+        auto* key = qobject_cast<VirtualKeyButton*>(QApplication::focusWidget());
+        ASSERT_NE(key, nullptr);
+        // BackSpace reports nothing while there is nothing to delete.
+        if (key->key()->name == QLatin1String("BackSpace"))
+            pressKey(Qt::Key_Right);
+        key = qobject_cast<VirtualKeyButton*>(QApplication::focusWidget());
+        pressKey(Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(key->key()->selected) << key->objectName().toStdString();
+        controller().legacyAssignment().cleanAllData();
+        settle();
+    }
+}
+
+TEST_F(KeyboardWalkTest, MultiButtonScreenIsReachedAndWorkedWithTheKeyboardAlone) {
+    start();
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    activate();
+    QWidget* firstTab = find("tabQuickSettings");
+    for (int index = 0; index < TabRow::kTabCount; ++index) {
+        SCOPED_TRACE(index);
+        actInGroup(tabStopOf(firstTab), index);
+        ASSERT_EQ(controller().selectedTab(), index);
+        EXPECT_EQ(unreached({find("headerBar"), find("keySelectorRow"), find("tabRow"),
+                             view_->tabbedBody()->panel(index)}),
+                  QStringList());
+    }
+
+    for (int chip = 0; chip < controller().keyCount(); ++chip) {
+        actInGroup(tabStopOf(find("keyChip_0")), chip);
+        EXPECT_EQ(controller().currentButton(), chip);
+    }
+
+    actInGroup(tabStopOf(firstTab), 1);
+    for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(mode);
+        QWidget* radio = find(QStringLiteral("keyModeRadio_%1").arg(mode).toLatin1().constData());
+        QWidget* stop = nullptr;
+        for (int other = 0; other < 4; ++other) {
+            QWidget* candidate =
+                find(QStringLiteral("keyModeRadio_%1").arg(other).toLatin1().constData());
+            if (candidate->focusPolicy() & Qt::TabFocus)
+                stop = candidate;
+        }
+        ASSERT_NE(stop, nullptr);
+        stop->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Home);
+        for (int step = 0; step < mode; ++step)
+            pressKey(Qt::Key_Down);
+        EXPECT_TRUE(radio->hasFocus());
+        pressKey(Qt::Key_Space);
+        ASSERT_TRUE(emulated_->waitIdle());
+        EXPECT_EQ(controller().keyModeConfig().keyMode(), mode);
+    }
+}
+
+// One Tab stop per group: the six tabs, the chips and the mode choices are
+// passed with one Tab press each, and Tab enters a group at its checked member.
+TEST_F(KeyboardWalkTest, EachGroupIsOneTabStopEnteredAtItsCheckedMember) {
+    start();
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    controller().changeTab(1);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    activate();
+    find("rescanButton")->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> stops = tabStops(view_.get());
+    auto countOf = [&](const QString& prefix) {
+        return std::count_if(stops.begin(), stops.end(),
+                             [&](QWidget* w) { return w->objectName().startsWith(prefix); });
+    };
+    EXPECT_EQ(countOf(QStringLiteral("tab")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("keyChip_")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("keyModeRadio_")), 1);
+    EXPECT_TRUE(stops.contains(find("tabKeyConfig")));
+    EXPECT_TRUE(stops.contains(find("keyChip_0")));
+    // No scrolled area takes a Tab stop of its own.
+    for (QWidget* stop : stops)
+        EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(stop), nullptr)
+            << describe(stop).toStdString();
+}
+
+} // namespace
+} // namespace pttkeys::test
