@@ -1,6 +1,6 @@
 #include "controller/precise_pause.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTimer>
 
 namespace pttkeys {
@@ -15,9 +15,11 @@ QCoro::Task<void> pauseAtLeast(std::chrono::milliseconds pause) {
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
-        auto fired = qCoro(&timer, &QTimer::timeout);
         timer.start(left);
-        co_await fired;
+        // Awaiting the timer itself: a wait on its timeout signal passes the
+        // signal's private tag as a null reference, which the undefined-
+        // behaviour sanitizer stops on.
+        co_await timer;
     }
 }
 

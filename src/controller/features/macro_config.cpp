@@ -16,6 +16,7 @@ namespace {
 struct MacroReadResult {
     std::vector<protocol::MacroEntry> press;
     std::vector<protocol::MacroEntry> release;
+    bool complete = true;
 };
 
 // Reads the slots [first, first + count) into `list`, stopping at the first
@@ -23,15 +24,17 @@ struct MacroReadResult {
 // the device may hold later steps all the same.
 QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, int count,
                             std::chrono::milliseconds timeout, QString tag,
-                            std::vector<protocol::MacroEntry>& list) {
+                            std::vector<protocol::MacroEntry>& list, bool& complete) {
     for (int slot = first; slot < first + count; ++slot) {
         protocol::Request request = protocol::readMacroSlotRequest(button, slot);
         request.replyTimeout = timeout;
         const QString slotTag = tag + QString::number(slot);
         auto exchange = DeviceLink::exchangeIn(device, std::move(request), slotTag);
         const std::optional<protocol::Bytes> reply = co_await exchange;
-        if (!reply)
+        if (!reply) {
+            complete = false;
             continue;
+        }
         protocol::MacroSlotReply answer = protocol::parseMacroSlotReply(*reply, button, slot);
         switch (answer.status) {
         case protocol::MacroSlotStatus::endOfList:
@@ -41,8 +44,10 @@ QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, i
             break;
         case protocol::MacroSlotStatus::undecodable:
             logLine(slotTag + QStringLiteral(": reply too short to decode"));
+            complete = false;
             break;
         case protocol::MacroSlotStatus::rejected:
+            complete = false;
             break;
         }
     }
@@ -62,6 +67,7 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
     press_.clear();
     release_.clear();
     emit changed();
+    lastReadComplete_ = false;
 
     const int button = home_.currentButton();
     const int macroLen = home_.macroLen();
@@ -72,14 +78,16 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
     auto op = link_.runHidOp(
         [this, button, macroLen, timeout, result](HidDevice& device) -> QCoro::Task<bool> {
             auto opening = link_.openHidDevice();
-            if (!co_await opening)
+            if (!co_await opening) {
+                result->complete = false;
                 co_return false;
+            }
             const auto b = static_cast<std::uint8_t>(button);
-            auto pressRead =
-                readSlots(device, b, 0, macroLen, timeout, QStringLiteral("r13p"), result->press);
+            auto pressRead = readSlots(device, b, 0, macroLen, timeout, QStringLiteral("r13p"),
+                                       result->press, result->complete);
             co_await pressRead;
             auto releaseRead = readSlots(device, b, macroLen, macroLen, timeout,
-                                         QStringLiteral("r13r"), result->release);
+                                         QStringLiteral("r13r"), result->release, result->complete);
             co_await releaseRead;
             co_return true;
         });
@@ -89,6 +97,7 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
         co_return false;
     press_ = std::move(result->press);
     release_ = std::move(result->release);
+    lastReadComplete_ = result->complete;
     emit changed();
     co_return true;
 }
@@ -105,7 +114,7 @@ QCoro::Task<bool> MacroConfig::writeFrames(std::vector<protocol::Request> frames
     co_return allSent;
 }
 
-QCoro::Task<bool> MacroConfig::writeAllMacroData() {
+QCoro::Task<bool> MacroConfig::writeMacroLists() {
     // The button is taken once, so a change of button halfway cannot send
     // the rest of these steps to another button after its clearing frame.
     const auto button = static_cast<std::uint8_t>(home_.currentButton());
@@ -113,6 +122,18 @@ QCoro::Task<bool> MacroConfig::writeAllMacroData() {
     protocol::renumberMacroEntries(press_, 0);
     protocol::renumberMacroEntries(release_, macroLen);
     auto writing = writeFrames(protocol::writeAllMacroRequests(button, macroLen, press_, release_));
+    co_return co_await writing;
+}
+
+void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
+                                      std::vector<protocol::MacroEntry> release) {
+    press_ = std::move(press);
+    release_ = std::move(release);
+    emit changed();
+}
+
+QCoro::Task<bool> MacroConfig::writeAllMacroData() {
+    auto writing = writeMacroLists();
     const bool allSent = co_await writing;
     if (allSent)
         home_.showToast(translated("Macro settings written successfully!"), ToastKind::success);
