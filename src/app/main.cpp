@@ -1,9 +1,9 @@
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/demo_backend.h"
 #include "app/doctor.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
+#include "device/demo_backend.h"
 #include "device/hidapi_backend.h"
 #include "ui/theme/my_theme.h"
 
