@@ -32,8 +32,9 @@ protected:
         trigger("deviceLogEntry");
         auto* window = view_->findChild<DeviceLogWindow*>();
         EXPECT_NE(window, nullptr);
-        if (window)
+        if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
         return window;
     }
 };
