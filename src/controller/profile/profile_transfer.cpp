@@ -102,21 +102,25 @@ QCoro::Task<bool> ProfileTransfer::readButton(int index, ButtonProfile& button, 
     button.releaseMacro = macros.releaseMacroEntries();
     step(at(index, "macros"));
 
+    // Each value is taken as soon as its read is back: a read another part
+    // of the program queues meanwhile may store another button's value.
     KeyLighting& light = home_.keyLighting();
     auto lightMode = light.readRgbMode();
     if (!co_await lightMode)
         co_return noReply(at(index, "lighting.mode"));
+    button.lighting.mode = light.rgbMode();
     auto color = light.getRgbSetting();
     if (!co_await color)
         co_return noReply(at(index, "lighting.color"));
+    button.lighting.color = light.rgbColor().toBytes();
     auto brightness = light.readRgbBrightness();
     if (!co_await brightness)
         co_return noReply(at(index, "lighting.brightness"));
+    button.lighting.brightness = light.rgbBrightness();
     auto speed = light.readRgbDelay();
     if (!co_await speed)
         co_return noReply(at(index, "lighting.speed"));
-    button.lighting = {light.rgbMode(), light.rgbColor().toBytes(), light.rgbBrightness(),
-                       light.rgbDelay()};
+    button.lighting.speed = light.rgbDelay();
     step(at(index, "lighting"));
     co_return true;
 }
@@ -131,14 +135,14 @@ QCoro::Task<bool> ProfileTransfer::readDevice(Profile& profile, QString& failure
     auto power = device.readBlePower();
     if (!co_await power)
         co_return noReply("blePower");
+    profile.blePower = device.blePower();
     auto name = device.readBleName();
     if (!co_await name)
         co_return noReply("bleName");
+    profile.bleName = device.bleName();
     auto shutdown = device.readAutoShutdown();
     if (!co_await shutdown)
         co_return noReply("autoShutdown");
-    profile.blePower = device.blePower();
-    profile.bleName = device.bleName();
     profile.autoShutdown = device.autoShutdown();
     step(QStringLiteral("device"));
     co_return true;

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <functional>
 #include <variant>
 
 namespace pttkeys {
@@ -15,8 +16,18 @@ namespace pttkeys {
 class SafetyNet : public QObject {
     Q_OBJECT
 public:
+    // `refreshScreen`: after a dump or apply walked the buttons, read again
+    // what the visible tab shows (the window; the command line shows none).
     SafetyNet(HomeController& home, SnapshotStore store = SnapshotStore(),
-              QObject* parent = nullptr);
+              bool refreshScreen = false, QObject* parent = nullptr);
+
+    using Action = std::function<QCoro::Task<bool>()>;
+    // Takes a snapshot, then runs `action`. When the action succeeded and the
+    // snapshot was taken, offers to undo it with `doneText`, the action's
+    // own success message. The action's result.
+    QCoro::Task<bool> runUndoable(QString reason, Action action, QString doneText);
+    // Puts a snapshot back on the device and toasts the outcome.
+    QCoro::Task<bool> undo(QString snapshotPath);
 
     // Dumps the device into a new snapshot named after `reason`. The file's
     // path, or empty with the reason in `failure` (no multi-button device,
@@ -27,8 +38,19 @@ public:
 
     ProfileTransfer& transfer() { return transfer_; }
     SnapshotStore& store() { return store_; }
+    // Dump and apply for the window: the screen follows the device after.
+    QCoro::Task<ProfileTransfer::DumpResult> dump();
+    QCoro::Task<ProfileTransfer::ApplyResult> apply(Profile profile);
+
+signals:
+    // An action can be undone by applying the snapshot at `snapshotPath`.
+    void undoOffered(const QString& doneText, const QString& snapshotPath);
 
 private:
+    void refreshScreen();
+
+    HomeController& home_;
+    bool refreshScreen_;
     ProfileTransfer transfer_;
     SnapshotStore store_;
 };

@@ -5,12 +5,14 @@
 #include "controller/features/language_switch.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/device_log_window.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
+#include "ui/home/profile_menu.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -107,6 +109,8 @@ void HeaderBar::buildProductMenu() {
                 [this, type = entry.productType] { controller_.chooseProduct(type); });
     }
     productMenu_->addSeparator();
+    profileMenu_ = new ProfileMenu(controller_, productMenu_, this);
+    productMenu_->addSeparator();
     permissionEntry_ = productMenu_->addAction(
         Icons::icon(QStringLiteral("help-circle-outline"), MyStyles::text()), QString());
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
@@ -166,6 +170,7 @@ void HeaderBar::refresh() {
     }
     for (QAction* entry : productGroup_->actions())
         entry->setChecked(entry->data().toInt() == type);
+    profileMenu_->refresh();
 }
 
 void HeaderBar::retranslate() {
@@ -180,6 +185,7 @@ void HeaderBar::retranslate() {
     permissionEntry_->setText(translated("Why can't I connect?"));
     deviceLogEntry_->setText(translated("Device log"));
     aboutEntry_->setText(translated("About"));
+    profileMenu_->retranslate();
     refresh();
 }
 
@@ -201,8 +207,12 @@ void HeaderBar::saveToFlash() {
 void HeaderBar::factoryReset() {
     if (!FactoryResetDialog::ask(window()))
         return;
-    // The operation toasts its own outcome.
-    startDetached(controller_.deviceSettings().factoryReset());
+    // The operation toasts its own outcome; a copy of the settings taken
+    // before lets the person undo it.
+    HomeController& home = controller_;
+    startDetached(home.safetyNet().runUndoable(
+        QStringLiteral("factory-reset"), [&home] { return home.deviceSettings().factoryReset(); },
+        translated("Factory reset successful!")));
 }
 
 void HeaderBar::readFromDevice() {

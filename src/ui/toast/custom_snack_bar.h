@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -16,6 +17,8 @@ class CustomSnackBar : public QFrame {
 public:
     static constexpr int kMargin = 20;
     static constexpr int kDurationMs = 1500;
+    // A toast that offers an action stays long enough to reach the button.
+    static constexpr int kActionDurationMs = 8000;
 
     // Red unless a colour is given: red for failures and hints, green for
     // successes.
@@ -23,7 +26,10 @@ public:
     static void showSuccess(const QString& text);
     static void showFailure(const QString& text);
 
-    CustomSnackBar(const QString& text, const QColor& color, QWidget* area);
+    // With `actionText`, the bar carries one button (objectName
+    // "snackBarAction") that runs `onAction` and closes the bar.
+    CustomSnackBar(const QString& text, const QColor& color, QWidget* area,
+                   const QString& actionText = QString(), std::function<void()> onAction = {});
 
     QString text() const;
     QColor color() const { return color_; }
