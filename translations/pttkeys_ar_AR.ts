@@ -1167,26 +1167,32 @@
     </message>
     <message>
         <source>Restart command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>تم إرسال أمر إعادة التشغيل!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>فشلت إعادة التشغيل!</translation>
     </message>
     <message>
         <source>Shutdown command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>تم إرسال أمر إيقاف التشغيل!</translation>
     </message>
     <message>
         <source>Shutdown failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>فشل إيقاف التشغيل!</translation>
     </message>
     <message>
         <source>Settings read successfully!</source>
+        <extracomment>tool message</extracomment>
         <translation>تمت قراءة الإعدادات بنجاح!</translation>
     </message>
     <message>
         <source>Read settings failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>فشلت قراءة الإعدادات!</translation>
     </message>
     <message>

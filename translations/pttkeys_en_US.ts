@@ -1154,26 +1154,32 @@
     </message>
     <message>
         <source>Restart command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>Restart command sent!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>Restart failed!</translation>
     </message>
     <message>
         <source>Shutdown command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>Shutdown command sent!</translation>
     </message>
     <message>
         <source>Shutdown failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>Shutdown failed!</translation>
     </message>
     <message>
         <source>Settings read successfully!</source>
+        <extracomment>tool message</extracomment>
         <translation>Settings read successfully!</translation>
     </message>
     <message>
         <source>Read settings failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>Read settings failed!</translation>
     </message>
     <message>

@@ -1167,26 +1167,32 @@
     </message>
     <message>
         <source>Restart command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>重启指令已发送!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>重启失败!</translation>
     </message>
     <message>
         <source>Shutdown command sent!</source>
+        <extracomment>tool message</extracomment>
         <translation>关机指令已发送!</translation>
     </message>
     <message>
         <source>Shutdown failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>关机失败!</translation>
     </message>
     <message>
         <source>Settings read successfully!</source>
+        <extracomment>tool message</extracomment>
         <translation>读取成功!</translation>
     </message>
     <message>
         <source>Read settings failed!</source>
+        <extracomment>tool message</extracomment>
         <translation>读取失败!</translation>
     </message>
     <message>

@@ -15,11 +15,11 @@ QCoro::Task<void> pauseAtLeast(std::chrono::milliseconds pause) {
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
+        // QCoro's timer awaiter connects a plain lambda; awaiting the timeout
+        // signal itself would bind its private tag argument to null.
         timer.start(left);
-        // Awaiting the timer itself: a wait on its timeout signal passes the
-        // signal's private tag as a null reference, which the undefined-
-        // behaviour sanitizer stops on.
-        co_await timer;
+        auto fired = qCoro(timer).waitForTimeout();
+        co_await fired;
     }
 }
 

@@ -194,12 +194,18 @@ TEST(FactoryReset, AConfirmationOfEachCopyIsNotTakenForTheFollowUpReadsReply) {
     ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
     ASSERT_EQ(device.toasts.size(), 1u);
     EXPECT_EQ(device.toasts[0].second, ToastKind::success);
-    // Every follow-up read got its own reply: nothing failed, the screen
-    // shows the restored name.
-    for (const QString& line : log.lines())
+    // No follow-up read took the second confirmation for its reply. The
+    // legacy key read gets no answer from this firmware at all and times out;
+    // every other read got its own reply.
+    for (const QString& line : log.lines()) {
+        if (line.startsWith(QLatin1String("gs: recv failed: Timed out")))
+            continue;
         EXPECT_FALSE(line.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||
+                     line.contains(QLatin1String("unexpected")) ||
                      line.startsWith(QLatin1String("HID: ")))
             << line.toStdString();
+    }
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10r: mode=")));
     EXPECT_EQ(device.rig->deviceSettings().bleName(),
               QString::fromStdString(device.firmware->working().bleName));
     EXPECT_TRUE(device.rig->isConnected());

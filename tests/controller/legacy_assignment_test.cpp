@@ -250,7 +250,8 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
              return f;
          }(),
          {},
-         "gs: parse: "},
+         // Five bytes never make a whole report: the read waits out its time.
+         "gs: recv failed: "},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
