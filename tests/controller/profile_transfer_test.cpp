@@ -4,9 +4,14 @@
 #include "controller/features/macro_config.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_transfer.h"
+#include "controller/profile/safety_net.h"
+#include "controller/profile/snapshot_store.h"
 #include "support/emulated_controller.h"
 #include "support/sample_profile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -186,4 +191,29 @@ TEST(ProfileTransfer, UnansweredDeviceGivesNoDumpAndNamesWhatWasAsked) {
     const auto result = rig.rig.run(rig.transfer.dump());
     EXPECT_FALSE(result.profile);
     EXPECT_EQ(result.failure, QStringLiteral("no reply from the device for buttons[0].mode"));
+}
+
+TEST(SnapshotStore, KeepsTheNewestTenAndListsThemNewestFirst) {
+    QTemporaryDir folder;
+    SnapshotStore store(folder.filePath(QStringLiteral("snapshots")));
+    QStringList saved;
+    // Quicker than the clock: several land in the same millisecond.
+    for (int i = 0; i < 12; ++i) {
+        Profile profile = sampleProfile();
+        profile.autoShutdown = i;
+        QString error;
+        saved << store.save(profile, QStringLiteral("factory-reset/../x"), &error);
+        ASSERT_FALSE(saved.back().isEmpty()) << error.toStdString();
+    }
+    const QStringList kept = store.list();
+    ASSERT_EQ(kept.size(), SnapshotStore::kKept);
+    EXPECT_EQ(kept.front(), saved.back());
+    EXPECT_FALSE(kept.contains(saved[0]));
+    EXPECT_FALSE(kept.contains(saved[1]));
+    // The reason cannot lead the file out of the folder.
+    for (const QString& path : kept)
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(store.folder()).absolutePath());
+    const auto newest = readProfileFile(kept.front());
+    ASSERT_TRUE(std::holds_alternative<Profile>(newest));
+    EXPECT_EQ(std::get<Profile>(newest).autoShutdown, 11);
 }

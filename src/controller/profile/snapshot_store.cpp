@@ -42,11 +42,14 @@ QString SnapshotStore::save(const Profile& profile, const QString& reason, QStri
     for (const QChar c : reason)
         if (c.isLetterOrNumber() || c == QLatin1Char('-'))
             word += c.toLower();
-    QString path =
-        QDir(folder_).filePath(kPrefix + stamp + QLatin1Char('-') + word + QStringLiteral(".json"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder_).filePath(
-            QStringLiteral("%1%2-%3-%4.json").arg(kPrefix, stamp, word).arg(n));
+    // Two snapshots within one millisecond get rising numbers after the
+    // time, so the name order stays the order they were taken in.
+    QString path;
+    for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n)
+        path = QDir(folder_).filePath(QStringLiteral("%1%2-%3-%4.json")
+                                          .arg(kPrefix, stamp)
+                                          .arg(n, 2, 10, QLatin1Char('0'))
+                                          .arg(word));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ProfileJson::write(profile)) < 0 ||
         !file.commit()) {
