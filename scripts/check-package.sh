@@ -38,6 +38,7 @@ dpkg-deb -x "$deb" "$root"
 
 files=(
   usr/bin/pttkeys
+  usr/bin/pttkeys-cli
   "usr/share/applications/$app_id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "usr/share/metainfo/$app_id.metainfo.xml"
@@ -50,6 +51,10 @@ done
 version=$(dpkg-deb --field "$deb" Version)
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/pttkeys" --version | grep -qF "$version" ||
   fail "the packaged program does not start or report version $version"
+
+# The command-line tool runs with no display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/pttkeys-cli" --version |
+  grep -qF "$version" || fail "the packaged pttkeys-cli does not start or report version $version"
 
 # Depends must name the libraries the program links (found by shlibdeps).
 depends=$(dpkg-deb --field "$deb" Depends)

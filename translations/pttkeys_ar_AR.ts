@@ -1235,5 +1235,85 @@
         <extracomment>tool message</extracomment>
         <translation>حالة الجهاز: متصل (عرض تجريبي)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tool message</extracomment>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>The previous settings are back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>عادت الإعدادات السابقة.</translation>
+    </message>
+    <message>
+        <source>Undo failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>فشل التراجع!</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json)</source>
+        <extracomment>tool message</extracomment>
+        <translation>ملفات التعريف (*.json)</translation>
+    </message>
+    <message>
+        <source>Export profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>تصدير ملف التعريف…</translation>
+    </message>
+    <message>
+        <source>Import profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>استيراد ملف التعريف…</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot…</source>
+        <extracomment>tool message</extracomment>
+        <translation>استعادة لقطة…</translation>
+    </message>
+    <message>
+        <source>Reading the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ قراءة الجهاز…</translation>
+    </message>
+    <message>
+        <source>Writing the profile to the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ كتابة ملف التعريف إلى الجهاز…</translation>
+    </message>
+    <message>
+        <source>This file is not a valid profile.</source>
+        <extracomment>tool message</extracomment>
+        <translation>هذا الملف ليس ملف تعريف صالحًا.</translation>
+    </message>
+    <message>
+        <source>The profile was not applied, wrong field: </source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُطبَّق ملف التعريف، الحقل الخاطئ: </translation>
+    </message>
+    <message>
+        <source>Profile exported.</source>
+        <extracomment>tool message</extracomment>
+        <translation>صُدِّر ملف التعريف.</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>فشل التصدير!</translation>
+    </message>
+    <message>
+        <source>Profile applied.</source>
+        <extracomment>tool message</extracomment>
+        <translation>طُبِّق ملف التعريف.</translation>
+    </message>
+    <message>
+        <source>Written, but the device reports other values for: </source>
+        <extracomment>tool message</extracomment>
+        <translation>كُتب، لكن الجهاز يُبلغ عن قيم أخرى لـ: </translation>
+    </message>
+    <message>
+        <source>Writing the profile failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>فشلت كتابة ملف التعريف!</translation>
+    </message>
 </context>
 </TS>

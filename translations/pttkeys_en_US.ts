@@ -1222,5 +1222,85 @@
         <extracomment>tool message</extracomment>
         <translation>Device status: Connected (demo)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tool message</extracomment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>The previous settings are back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The previous settings are back.</translation>
+    </message>
+    <message>
+        <source>Undo failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>Undo failed!</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json)</source>
+        <extracomment>tool message</extracomment>
+        <translation>Profiles (*.json)</translation>
+    </message>
+    <message>
+        <source>Export profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Export profile…</translation>
+    </message>
+    <message>
+        <source>Import profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Import profile…</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Restore a snapshot…</translation>
+    </message>
+    <message>
+        <source>Reading the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Reading the device…</translation>
+    </message>
+    <message>
+        <source>Writing the profile to the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Writing the profile to the device…</translation>
+    </message>
+    <message>
+        <source>This file is not a valid profile.</source>
+        <extracomment>tool message</extracomment>
+        <translation>This file is not a valid profile.</translation>
+    </message>
+    <message>
+        <source>The profile was not applied, wrong field: </source>
+        <extracomment>tool message</extracomment>
+        <translation>The profile was not applied, wrong field: </translation>
+    </message>
+    <message>
+        <source>Profile exported.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Profile exported.</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>Export failed!</translation>
+    </message>
+    <message>
+        <source>Profile applied.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Profile applied.</translation>
+    </message>
+    <message>
+        <source>Written, but the device reports other values for: </source>
+        <extracomment>tool message</extracomment>
+        <translation>Written, but the device reports other values for: </translation>
+    </message>
+    <message>
+        <source>Writing the profile failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>Writing the profile failed!</translation>
+    </message>
 </context>
 </TS>

@@ -1235,5 +1235,85 @@
         <extracomment>tool message</extracomment>
         <translation>已连接（演示）</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tool message</extracomment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>The previous settings are back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已恢复之前的设置。</translation>
+    </message>
+    <message>
+        <source>Undo failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>撤销失败！</translation>
+    </message>
+    <message>
+        <source>Profiles (*.json)</source>
+        <extracomment>tool message</extracomment>
+        <translation>配置文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Export profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>导出配置…</translation>
+    </message>
+    <message>
+        <source>Import profile…</source>
+        <extracomment>tool message</extracomment>
+        <translation>导入配置…</translation>
+    </message>
+    <message>
+        <source>Restore a snapshot…</source>
+        <extracomment>tool message</extracomment>
+        <translation>恢复快照…</translation>
+    </message>
+    <message>
+        <source>Reading the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在读取设备…</translation>
+    </message>
+    <message>
+        <source>Writing the profile to the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在将配置写入设备…</translation>
+    </message>
+    <message>
+        <source>This file is not a valid profile.</source>
+        <extracomment>tool message</extracomment>
+        <translation>此文件不是有效的配置文件。</translation>
+    </message>
+    <message>
+        <source>The profile was not applied, wrong field: </source>
+        <extracomment>tool message</extracomment>
+        <translation>配置未应用，错误字段：</translation>
+    </message>
+    <message>
+        <source>Profile exported.</source>
+        <extracomment>tool message</extracomment>
+        <translation>配置已导出。</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>导出失败！</translation>
+    </message>
+    <message>
+        <source>Profile applied.</source>
+        <extracomment>tool message</extracomment>
+        <translation>配置已应用。</translation>
+    </message>
+    <message>
+        <source>Written, but the device reports other values for: </source>
+        <extracomment>tool message</extracomment>
+        <translation>已写入，但设备报告的值不同：</translation>
+    </message>
+    <message>
+        <source>Writing the profile failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>写入配置失败！</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "controller/features/quick_presets.h"
 #include "controller/features/system_rgb.h"
 #include "controller/permission_advice.h"
+#include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -24,7 +25,8 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
       language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
       keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)),
-      quickPresets_(new QuickPresets(*this)) {
+      quickPresets_(new QuickPresets(*this)),
+      safetyNet_(new SafetyNet(*this, SnapshotStore(), true, this)) {
     connect(&link_, &DeviceLink::openFailed, this, [this] {
         // A refused node has a fix the person can apply; say so instead of
         // the bare failure.

@@ -20,6 +20,7 @@ class LegacyAssignment;
 class MacroConfig;
 class SystemRgb;
 class QuickPresets;
+class SafetyNet;
 
 enum class ToastKind { success, failure };
 
@@ -67,6 +68,8 @@ public:
     KeyLighting& keyLighting() { return *keyLighting_; }
     SystemRgb& systemRgb() { return *systemRgb_; }
     QuickPresets& quickPresets() { return *quickPresets_; }
+    // Snapshots before actions that overwrite the device, and their undo.
+    SafetyNet& safetyNet() { return *safetyNet_; }
     // The feature whose panel fills a tab; null for a tab without one.
     Feature* featureShownOn(int tab);
 
@@ -142,6 +145,7 @@ private:
     KeyLighting* keyLighting_;
     SystemRgb* systemRgb_;
     QuickPresets* quickPresets_;
+    SafetyNet* safetyNet_;
 };
 
 } // namespace pttkeys

@@ -38,9 +38,13 @@ TEST_F(HomeViewTest, ConfirmedFactoryResetReachesTheDevice) {
     FactoryResetDialog::setAnswerSource([](QWidget*) { return true; });
     click("factoryResetButton");
     ASSERT_TRUE(emulated_->waitIdle());
-    const auto sent = EmulatedController::commands(*firmware);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front(), (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB1}));
+    // The snapshot taken before only reads: the reset is the first write.
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> writes;
+    for (const auto& command : EmulatedController::commands(*firmware))
+        if (command.first == 0xAA)
+            writes.push_back(command);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.front(), (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB1}));
 }
 
 } // namespace

@@ -25,6 +25,15 @@ protected:
         EXPECT_EQ(controller().selectedTab(), 0) << "Quick Settings is the first tab";
         return firmware;
     }
+    // The frames that change the device; the snapshot taken before a
+    // preset only reads.
+    static std::vector<protocol::Bytes> writes(const emulator::DeviceFirmware& firmware) {
+        std::vector<protocol::Bytes> frames;
+        for (const auto& frame : firmware.receivedFrames())
+            if (frame[2] == 0xAA)
+                frames.push_back(frame);
+        return frames;
+    }
     // What one application of a preset puts on the wire.
     static std::size_t framesOf(int index) {
         std::size_t n = 2; // the store to flash, twice
@@ -56,8 +65,8 @@ TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
     ASSERT_TRUE(emulated_->waitIdle());
     settle();
 
-    EXPECT_EQ(firmware->receivedFrames().size(), framesOf(3));
-    EXPECT_EQ(firmware->receivedFrames().at(1).at(12 + 2), 0x50) << "preset 4's Left arrow";
+    EXPECT_EQ(writes(*firmware).size(), framesOf(3));
+    EXPECT_EQ(writes(*firmware).at(1).at(12 + 2), 0x50) << "preset 4's Left arrow";
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(apply(i)->isEnabled()) << "busy state ended";
     CustomSnackBar* bar = currentSnackBar();

@@ -74,6 +74,7 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
     std::vector<protocol::MacroEntry> shownPress = std::exchange(press_, {});
     std::vector<protocol::MacroEntry> shownRelease = std::exchange(release_, {});
     emit changed();
+    lastReadComplete_ = false;
 
     const int button = home_.currentButton();
     const int macroLen = home_.macroLen();
@@ -116,6 +117,7 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
     listsButton_ = button;
     press_ = std::move(result->press);
     release_ = std::move(result->release);
+    lastReadComplete_ = result->unanswered == 0;
     emit changed();
     if (result->unanswered > 0)
         logLine(QStringLiteral("r13: %1 slot(s) without an answer").arg(result->unanswered));
@@ -134,7 +136,7 @@ QCoro::Task<bool> MacroConfig::writeFrames(std::vector<protocol::Request> frames
     co_return allSent;
 }
 
-QCoro::Task<bool> MacroConfig::writeAllMacroData() {
+QCoro::Task<bool> MacroConfig::writeMacroLists() {
     // The button is taken once, so a change of button halfway cannot send
     // the rest of these steps to another button after its clearing frame.
     const auto button = static_cast<std::uint8_t>(home_.currentButton());
@@ -142,6 +144,18 @@ QCoro::Task<bool> MacroConfig::writeAllMacroData() {
     protocol::renumberMacroEntries(press_, 0);
     protocol::renumberMacroEntries(release_, macroLen);
     auto writing = writeFrames(protocol::writeAllMacroRequests(button, macroLen, press_, release_));
+    co_return co_await writing;
+}
+
+void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
+                                      std::vector<protocol::MacroEntry> release) {
+    press_ = std::move(press);
+    release_ = std::move(release);
+    emit changed();
+}
+
+QCoro::Task<bool> MacroConfig::writeAllMacroData() {
+    auto writing = writeMacroLists();
     const bool allSent = co_await writing;
     if (allSent)
         home_.showSentToast(translated("Macro settings written successfully!"));

@@ -25,6 +25,9 @@ public:
     // answer this button and slot, is skipped. The result is dropped when
     // the button changed meanwhile. True when the result was taken.
     QCoro::Task<bool> readMacroData();
+    // Whether every slot of the last read answered; a skipped slot may have
+    // held a step, so a copy of the device must not rely on that read.
+    bool lastReadComplete() const { return lastReadComplete_; }
     // Replaces both macros of the current button on the device: the clearing
     // frame, then each step numbered after its list position. Shows the green
     // "Macro settings written successfully!" only when every frame went out,
@@ -34,6 +37,12 @@ public:
     // caller reports the outcome). Stops at the first failed frame, so a
     // half-written macro is never stored in flash.
     QCoro::Task<bool> saveMacroData();
+    // The frames of writeAllMacroData without a toast: for callers that
+    // write several buttons and report once. True when every frame went out.
+    QCoro::Task<bool> writeMacroLists();
+    // Replaces both lists at once (a profile being applied).
+    void replaceMacroEntries(std::vector<protocol::MacroEntry> press,
+                             std::vector<protocol::MacroEntry> release);
     // One step frame for the current button. True when it went out.
     QCoro::Task<bool> writeMacroEntry(const protocol::MacroEntry& entry);
 
@@ -60,6 +69,7 @@ private:
     std::vector<protocol::MacroEntry> release_;
     // The button whose steps the lists hold; -1 before the first good read.
     int listsButton_ = -1;
+    bool lastReadComplete_ = false;
 };
 
 } // namespace pttkeys

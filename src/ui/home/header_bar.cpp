@@ -6,6 +6,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
+#include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/save_feedback.h"
@@ -13,6 +14,7 @@
 #include "ui/dialogs/device_log_window.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
+#include "ui/home/profile_menu.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -134,6 +136,7 @@ void HeaderBar::buildProductMenu() {
     }
     productMenu_->addSeparator();
     buildLanguageMenu();
+    profileMenu_ = new ProfileMenu(controller_, productMenu_, this);
     productMenu_->addSeparator();
     permissionEntry_ = productMenu_->addAction(
         Icons::icon(QStringLiteral("help-circle-outline"), MyStyles::text()), QString());
@@ -215,6 +218,7 @@ void HeaderBar::refresh() {
     const QString language = LocalizationService::currentLanguageCode();
     for (QAction* entry : languageMenu_->actions())
         entry->setChecked(entry->data().toString() == language);
+    profileMenu_->refresh();
 }
 
 void HeaderBar::retranslate() {
@@ -235,6 +239,7 @@ void HeaderBar::retranslate() {
     permissionEntry_->setText(translated("Why can't I connect?"));
     deviceLogEntry_->setText(translated("Device log"));
     aboutEntry_->setText(translated("About"));
+    profileMenu_->retranslate();
     refresh();
 }
 
@@ -257,8 +262,12 @@ void HeaderBar::saveToFlash() {
 void HeaderBar::factoryReset() {
     if (!FactoryResetDialog::ask(window()))
         return;
-    // The operation toasts its own outcome.
-    startDetached(controller_.deviceSettings().factoryReset());
+    // The operation toasts its own outcome; a copy of the settings taken
+    // before lets the person undo it.
+    HomeController& home = controller_;
+    startDetached(home.safetyNet().runUndoable(
+        QStringLiteral("factory-reset"), [&home] { return home.deviceSettings().factoryReset(); },
+        translated("Factory reset successful!")));
 }
 
 void HeaderBar::readFromDevice() {

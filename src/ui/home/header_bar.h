@@ -12,6 +12,7 @@ class QAction;
 namespace pttkeys {
 
 class HomeController;
+class ProfileMenu;
 
 // The red bar on top of the window: the product menu, the title and the
 // action buttons. Which actions show depends on the product type; the
@@ -65,6 +66,8 @@ private:
     QAction* permissionEntry_ = nullptr;
     QAction* deviceLogEntry_ = nullptr;
     QAction* aboutEntry_ = nullptr;
+    // Export, import and snapshot entries, between the products and help.
+    ProfileMenu* profileMenu_ = nullptr;
     QWidget* deviceLog_ = nullptr;
     QLabel* title_;
     std::vector<Action> actions_;

@@ -3,6 +3,7 @@
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
+#include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "keys/hid_names.h"
 #include "ui/accessibility/accessible_role.h"
@@ -90,6 +91,13 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
             [](const QString& text, ToastKind kind) {
                 CustomSnackBar::showCustomToast(
                     text, kind == ToastKind::success ? MyStyles::success() : MyStyles::failure());
+            });
+    // An action that overwrote the device can be taken back from its toast.
+    connect(&controller_.safetyNet(), &SafetyNet::undoOffered, this,
+            [this](const QString& text, const QString& snapshot) {
+                showAppSnackBarWithAction(
+                    text, MyStyles::success(), translated("Undo"),
+                    [this, snapshot] { startDetached(controller_.safetyNet().undo(snapshot)); });
             });
     connect(&controller_, &HomeController::updated, this, &HomeView::refresh);
     new HomeShortcuts(*this, controller_);

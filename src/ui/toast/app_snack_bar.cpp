@@ -41,6 +41,17 @@ void showAppSnackBar(const QString& text, const QColor& color) {
     shownBar() = new CustomSnackBar(text, color, area());
 }
 
+void showAppSnackBarWithAction(const QString& text, const QColor& color, const QString& actionText,
+                               std::function<void()> onAction) {
+    if (!area())
+        return;
+    if (CustomSnackBar* previous = shownBar()) {
+        previous->hide();
+        previous->deleteLater();
+    }
+    shownBar() = new CustomSnackBar(text, color, area(), actionText, std::move(onAction));
+}
+
 CustomSnackBar* currentSnackBar() {
     CustomSnackBar* bar = shownBar();
     return bar && !bar->isHidden() ? bar : nullptr;

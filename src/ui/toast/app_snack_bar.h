@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ QWidget* messageArea();
 // Removes any toast still shown, then floats `text` on `color` near the
 // bottom of the message area for 1500 ms.
 void showAppSnackBar(const QString& text, const QColor& color);
+
+// The same with one button, `actionText`, that runs `onAction`; it stays
+// longer so the person can reach it.
+void showAppSnackBarWithAction(const QString& text, const QColor& color, const QString& actionText,
+                               std::function<void()> onAction);
 
 // The toast now on screen, or nullptr.
 CustomSnackBar* currentSnackBar();

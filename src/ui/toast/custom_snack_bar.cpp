@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace pttkeys {
@@ -24,19 +25,40 @@ void CustomSnackBar::showFailure(const QString& text) {
     showAppSnackBar(text, MyStyles::failure());
 }
 
-CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget* area)
+CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget* area,
+                               const QString& actionText, std::function<void()> onAction)
     : QFrame(area), label_(new QLabel(text, this)), color_(color) {
     setObjectName(QStringLiteral("snackBar"));
     setAccessibleRole(this, AccessibleRole::alert);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; }").arg(color.name()));
+    const bool hasAction = !actionText.isEmpty();
+    // A plain toast lets clicks through to what lies under it.
+    if (!hasAction)
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; }"
+                                 "QPushButton#snackBarAction { color: %2; background: transparent;"
+                                 " border: 1px solid %2; border-radius: 4px; padding: 4px 10px;"
+                                 " font-weight: bold; }")
+                      .arg(color.name(), MyStyles::onPrimary().name()));
     label_->setObjectName(QStringLiteral("snackBarText"));
     label_->setWordWrap(true);
     setAccessibleName(text);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 12, 18, 12);
-    layout->addWidget(label_);
+    layout->addWidget(label_, 1);
+    if (hasAction) {
+        auto* action = new QPushButton(actionText, this);
+        action->setObjectName(QStringLiteral("snackBarAction"));
+        action->setAccessibleName(actionText);
+        action->setCursor(Qt::PointingHandCursor);
+        layout->addWidget(action);
+        connect(action, &QPushButton::clicked, this, [this, onAction = std::move(onAction)] {
+            hide();
+            deleteLater();
+            if (onAction)
+                onAction();
+        });
+    }
 
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(18);
@@ -49,7 +71,7 @@ CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget
     raise();
     show();
     announce(this);
-    QTimer::singleShot(durationFor(text, color), this, [this] {
+    QTimer::singleShot(hasAction ? kActionDurationMs : durationFor(text, color), this, [this] {
         hide();
         deleteLater();
     });

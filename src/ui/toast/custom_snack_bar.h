@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -22,6 +23,8 @@ public:
 
     // How long a toast of this text and colour stays.
     static int durationFor(const QString& text, const QColor& color);
+    // A toast that offers an action stays long enough to reach the button.
+    static constexpr int kActionDurationMs = 8000;
 
     // Red unless a colour is given: red for failures and hints, green for
     // successes.
@@ -29,7 +32,10 @@ public:
     static void showSuccess(const QString& text);
     static void showFailure(const QString& text);
 
-    CustomSnackBar(const QString& text, const QColor& color, QWidget* area);
+    // With `actionText`, the bar carries one button (objectName
+    // "snackBarAction") that runs `onAction` and closes the bar.
+    CustomSnackBar(const QString& text, const QColor& color, QWidget* area,
+                   const QString& actionText = QString(), std::function<void()> onAction = {});
 
     QString text() const;
     QColor color() const { return color_; }

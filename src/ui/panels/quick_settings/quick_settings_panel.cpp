@@ -3,6 +3,8 @@
 #include "controller/device_link.h"
 #include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
+#include "controller/profile/safety_net.h"
+#include "controller/translate.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"
 
 #include <QPointer>
@@ -30,7 +32,12 @@ QCoro::Task<void> QuickSettingsPanel::apply(int index) {
     // The panel may be gone (language switch, window closed) before the
     // device has taken the last frame.
     QPointer<QuickSettingsPanel> self(this);
-    auto op = controller_.quickPresets()._apply(index);
+    // A copy of the two buttons' old settings is kept first, so the preset
+    // can be undone from its toast.
+    HomeController& home = controller_;
+    auto op = home.safetyNet().runUndoable(
+        QStringLiteral("preset"), [&home, index] { return home.quickPresets()._apply(index); },
+        translated("Settings saved successfully!"));
     co_await op;
     if (self)
         self->view_->setApplyingIndex(-1);

@@ -1,4 +1,4 @@
-#include "app/demo_backend.h"
+#include "device/demo_backend.h"
 
 #include "emulator/legacy_device.h"
 #include "emulator/multi_button_device.h"

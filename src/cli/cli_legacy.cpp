@@ -1,0 +1,102 @@
+#include "cli/cli_runner.h"
+#include "controller/features/legacy_assignment.h"
+#include "controller/home_controller.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// The older devices: one assignment per button, read and downloaded whole.
+namespace pttkeys::cli {
+
+namespace {
+
+QJsonObject assignmentJson(LegacyAssignment& legacy, int button) {
+    QJsonArray keys;
+    for (const KeyboardEntityPtr& key : legacy.selectedKeys())
+        keys.append(key->hid);
+    for (const KeyboardEntityPtr& key : legacy.selectedSpecialKeys())
+        keys.append(key->hid);
+    return {{QStringLiteral("button"), button},
+            {QStringLiteral("workMode"), legacy.workMode()},
+            {QStringLiteral("keys"), keys},
+            {QStringLiteral("keyDownText"), legacy.keyDownText->text()},
+            {QStringLiteral("keyUpText"), legacy.keyUpText->text()}};
+}
+
+QString assignmentText(const QJsonObject& json) {
+    QStringList keys;
+    for (const QJsonValue& key : json.value(QStringLiteral("keys")).toArray())
+        keys << key.toString();
+    return QStringLiteral("Button %1: work mode %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
+        .arg(json.value(QStringLiteral("button")).toInt())
+        .arg(json.value(QStringLiteral("workMode")).toInt())
+        .arg(keys.join(QStringLiteral(" ")), json.value(QStringLiteral("keyDownText")).toString(),
+             json.value(QStringLiteral("keyUpText")).toString());
+}
+
+} // namespace
+
+QCoro::Task<int> CliRunner::legacy() {
+    const QStringList& args = options_.arguments;
+    const QString sub = args.value(0);
+    const bool setting = sub == QLatin1String("set");
+    if (sub != QLatin1String("get") && !setting)
+        co_return fail(kBadUsage, QStringLiteral("Usage: legacy get --button N, or legacy set "
+                                                 "MODE [DOWN [UP]] --button N"));
+    if ((!setting && args.size() != 1) || (setting && (args.size() < 2 || args.size() > 4)))
+        co_return fail(kBadUsage, QStringLiteral("Usage: legacy get --button N, or legacy set "
+                                                 "MODE [DOWN [UP]] --button N"));
+    int mode = 0;
+    if (setting) {
+        bool ok = false;
+        mode = args[1].toInt(&ok);
+        if (!ok || mode < 1 || mode > 3)
+            co_return fail(kBadUsage,
+                           QStringLiteral("The work mode is 1, 2 or 3, not '%1'.").arg(args[1]));
+        if (args.size() == 2)
+            co_return fail(kBadUsage, QStringLiteral("legacy set needs the text typed on press "
+                                                     "(and optionally on release)."));
+    }
+    if (!options_.button)
+        co_return fail(kBadUsage,
+                       QStringLiteral("legacy %1 belongs to a button: add --button N.").arg(sub));
+    auto connecting = connect(Need::legacy);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    const auto button = buttonIndex(QStringLiteral("legacy ") + sub, home_->keyCount());
+    if (!button)
+        co_return kBadUsage;
+    LegacyAssignment& legacy = home_->legacyAssignment();
+    home_->currentButton.set(*button);
+
+    if (setting) {
+        legacy.cleanAllData();
+        legacy.setWorkMode(mode);
+        legacy.editKeyDownText(args[2]);
+        legacy.editKeyUpText(args.value(3));
+        const QJsonObject expected = assignmentJson(legacy, *button + 1);
+        auto sending = legacy.sendData();
+        if (!co_await sending)
+            co_return fail(kDeviceError, QStringLiteral("The assignment was not downloaded."));
+        auto reading = legacy.getSetting();
+        if (!co_await reading)
+            co_return fail(kDeviceError, QStringLiteral("Downloaded, but the read-back got no "
+                                                        "reply."));
+        const QJsonObject read = assignmentJson(legacy, *button + 1);
+        if (read != expected) {
+            err_ << "pttkeys-cli: downloaded, but the device reports:\n"
+                 << assignmentText(read) << Qt::endl;
+            co_return kDiffers;
+        }
+        print(read, QStringLiteral("Downloaded.\n") + assignmentText(read));
+        co_return kDone;
+    }
+    auto reading = legacy.getSetting();
+    if (!co_await reading)
+        co_return fail(kDeviceError, QStringLiteral("No reply from the device."));
+    const QJsonObject json = assignmentJson(legacy, *button + 1);
+    print(json, assignmentText(json));
+    co_return kDone;
+}
+
+} // namespace pttkeys::cli

@@ -1,0 +1,126 @@
+#include "cli/cli_options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace pttkeys::cli {
+
+namespace {
+const QStringList kCommands{
+    QStringLiteral("list"),     QStringLiteral("info"),          QStringLiteral("dump"),
+    QStringLiteral("apply"),    QStringLiteral("preset"),        QStringLiteral("get"),
+    QStringLiteral("set"),      QStringLiteral("save"),          QStringLiteral("restart"),
+    QStringLiteral("shutdown"), QStringLiteral("factory-reset"), QStringLiteral("legacy")};
+} // namespace
+
+QString cliHelpText() {
+    return QStringLiteral(
+        "Usage: pttkeys-cli [options] COMMAND [ARGUMENTS]\n"
+        "Reads and writes the configuration of a programmable push-to-talk button.\n"
+        "\n"
+        "Commands:\n"
+        "  list                       matching devices: interfaces, product type, buttons\n"
+        "  info                       what the connected device is and its device settings\n"
+        "  dump [-o FILE]             the whole configuration as a profile (JSON)\n"
+        "  apply FILE                 check a profile, write it, store it, read it back\n"
+        "  preset N                   write quick preset N (1-9) to buttons 1 and 2\n"
+        "  get SETTING [--button N]   read one setting\n"
+        "  set SETTING VALUE [--button N]\n"
+        "                             write one setting (save keeps it after a restart)\n"
+        "  save                       store the current settings in flash\n"
+        "  restart | shutdown         restart or switch off the device\n"
+        "  factory-reset --yes        restore factory defaults (a snapshot is kept first)\n"
+        "  legacy get --button N      an older device's assignment of one button\n"
+        "  legacy set MODE [DOWN [UP]] --button N\n"
+        "                             give it a work mode (1-3) and the texts typed on\n"
+        "                             press and release\n"
+        "\n"
+        "Settings (--button N, 1 = first button, for the first eight):\n"
+        "  mode (0-3), loop-interval (ms), loop-count, macro (JSON: {\"pressMacro\": [...],\n"
+        "  \"releaseMacro\": [...]}), rgb-mode (0-8), rgb-color (#RRGGBB), rgb-brightness\n"
+        "  (1-10), rgb-speed (1-65535 ms), status-color WHICH (bluetooth, usb, charging,\n"
+        "  full-charge; set only), ble-name, ble-power (0-10), auto-shutdown (seconds).\n"
+        "  loop-interval, loop-count and status-color can be written but not read.\n"
+        "\n"
+        "Options:\n"
+        "  --demo[=multi|legacy]      use an emulated device instead of a real one\n"
+        "  --device PATH              use the device at this HID path (see list)\n"
+        "  --json                     machine-readable output\n"
+        "  --button N                 the button a setting belongs to\n"
+        "  -o, --output FILE          where dump writes the profile\n"
+        "  --yes                      confirm factory-reset\n"
+        "  -h, --help                 this text; --version the version\n"
+        "\n"
+        "Exit status: 0 done, 1 device error (not found, not opened, no reply),\n"
+        "2 bad usage or bad file (nothing written), 3 written but the read-back differs.\n"
+        "\n"
+        "Examples:\n"
+        "  pttkeys-cli --demo --json info\n"
+        "  pttkeys-cli dump -o desk.json\n"
+        "  pttkeys-cli apply desk.json\n"
+        "  pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
+        "  pttkeys-cli get macro --button 1 --json\n");
+}
+
+ParsedCommandLine parseCliArguments(const QStringList& arguments) {
+    // QCommandLineParser knows no optional values: a bare --demo is the
+    // multi-button device.
+    QStringList normalised;
+    for (const QString& argument : arguments)
+        normalised << (argument == QLatin1String("--demo") ? QStringLiteral("--demo=multi")
+                                                           : argument);
+    QCommandLineParser parser;
+    const QCommandLineOption demo(QStringLiteral("demo"), QString(), QStringLiteral("kind"));
+    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("path"));
+    const QCommandLineOption json(QStringLiteral("json"), QString());
+    const QCommandLineOption button(QStringLiteral("button"), QString(), QStringLiteral("N"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                    QStringLiteral("file"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QString());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    parser.addOptions({demo, device, json, button, output, yes, help, version});
+
+    const auto usage = [](const QString& message) {
+        return ParsedCommandLine{std::nullopt, kBadUsage,
+                                 message + QStringLiteral("\nSee pttkeys-cli --help.\n")};
+    };
+    if (!parser.parse(normalised))
+        return usage(parser.errorText());
+    if (parser.isSet(help))
+        return {std::nullopt, kDone, cliHelpText()};
+    if (parser.isSet(version))
+        return {std::nullopt, kDone,
+                QStringLiteral("pttkeys-cli %1\n").arg(QCoreApplication::applicationVersion())};
+
+    CliOptions options;
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usage(QStringLiteral("No command given."));
+    options.command = positional.takeFirst();
+    if (!kCommands.contains(options.command))
+        return usage(QStringLiteral("Unknown command '%1'.").arg(options.command));
+    options.arguments = positional;
+    if (parser.isSet(demo)) {
+        const QString kind = parser.value(demo);
+        if (kind != QLatin1String("multi") && kind != QLatin1String("legacy"))
+            return usage(
+                QStringLiteral("Unknown demo device '%1': use multi or legacy.").arg(kind));
+        options.demo = kind;
+    }
+    options.devicePath = parser.value(device);
+    options.json = parser.isSet(json);
+    if (parser.isSet(button)) {
+        bool ok = false;
+        const int n = parser.value(button).toInt(&ok);
+        if (!ok || n < 1)
+            return usage(QStringLiteral("--button takes a number from 1, not '%1'.")
+                             .arg(parser.value(button)));
+        options.button = n;
+    }
+    options.output = parser.value(output);
+    options.yes = parser.isSet(yes);
+    return {options, kDone, QString()};
+}
+
+} // namespace pttkeys::cli

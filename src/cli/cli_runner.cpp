@@ -1,0 +1,369 @@
+#include "cli/cli_runner.h"
+
+#include "cli/path_filter_backend.h"
+#include "controller/features/device_settings.h"
+#include "controller/features/legacy_assignment.h"
+#include "controller/features/quick_presets.h"
+#include "controller/home_controller.h"
+#include "controller/profile/profile_json.h"
+#include "controller/profile/profile_transfer.h"
+#include "controller/profile/safety_net.h"
+#include "protocol/device_ids.h"
+#include "protocol/quick_presets.h"
+
+#include <QCoroTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace pttkeys::cli {
+
+namespace {
+QString noAnswer() {
+    return QStringLiteral("The device was found but could not be opened or sent no reply.");
+}
+} // namespace
+
+CliRunner::CliRunner(HidBackend& backend, const Timing& timing, QTextStream& out, QTextStream& err,
+                     SnapshotStore snapshots)
+    : backend_(backend), timing_(timing), out_(out), err_(err), snapshots_(std::move(snapshots)) {}
+
+CliRunner::~CliRunner() {
+    if (home_)
+        home_->onClose();
+}
+
+int CliRunner::fail(int code, const QString& message) {
+    err_ << "pttkeys-cli: " << message << Qt::endl;
+    if (options_.json)
+        out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"), message},
+                                          {QStringLiteral("exitCode"), code}})
+                    .toJson(QJsonDocument::Compact)
+             << Qt::endl;
+    return code;
+}
+
+void CliRunner::print(const QJsonValue& json, const QString& text) {
+    if (!options_.json) {
+        out_ << text << Qt::endl;
+        return;
+    }
+    if (json.isObject())
+        out_ << QJsonDocument(json.toObject()).toJson(QJsonDocument::Indented);
+    else if (json.isArray())
+        out_ << QJsonDocument(json.toArray()).toJson(QJsonDocument::Indented);
+    else
+        // A bare value is wrapped so that every output is a JSON document.
+        out_ << QJsonDocument(QJsonObject{{QStringLiteral("value"), json}})
+                    .toJson(QJsonDocument::Indented);
+    out_.flush();
+}
+
+QCoro::Task<int> CliRunner::run(CliOptions options) {
+    options_ = std::move(options);
+    const QString& command = options_.command;
+    QCoro::Task<int> task = command == QLatin1String("list")     ? list()
+                            : command == QLatin1String("info")   ? info()
+                            : command == QLatin1String("dump")   ? dump()
+                            : command == QLatin1String("apply")  ? apply()
+                            : command == QLatin1String("preset") ? preset()
+                            : command == QLatin1String("get")    ? get()
+                            : command == QLatin1String("set")    ? set()
+                            : command == QLatin1String("legacy") ? legacy()
+                                                                 : control();
+    const int code = co_await task;
+    // Follow-ups the command queued (reads after a reset) finish before the
+    // handle is closed.
+    auto settling = settle();
+    co_await settling;
+    co_return code;
+}
+
+QCoro::Task<void> CliRunner::settle() {
+    while (home_ && !home_->isIdle()) {
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_await pause;
+    }
+}
+
+QCoro::Task<int> CliRunner::connect(Need need) {
+    HidBackend* backend = &backend_;
+    if (!options_.devicePath.isEmpty()) {
+        filtered_ =
+            std::make_unique<PathFilterBackend>(backend_, options_.devicePath.toStdString());
+        backend = filtered_.get();
+    }
+    home_ = std::make_unique<HomeController>(*backend, timing_);
+    auto scanning = home_->loadConnectedDevices();
+    co_await scanning;
+    auto settling = settle();
+    co_await settling;
+    const QString denied = home_->deviceLink().deniedNode();
+    if (!denied.isEmpty())
+        co_return fail(kDeviceError,
+                       QStringLiteral("%1 may not be opened by this user; `pttkeys --doctor` "
+                                      "says how to fix that.")
+                           .arg(denied));
+    if (home_->noDevice()) {
+        // Listed but dropped by the scan: found, then not opened or not answering.
+        const bool listed =
+            !backend->enumerate(protocol::kVendorId, protocol::kProductId).empty() ||
+            !backend->enumerate(protocol::kVendorId, protocol::kFallbackProductId).empty();
+        if (listed)
+            co_return fail(kDeviceError, noAnswer());
+        co_return fail(kDeviceError,
+                       options_.devicePath.isEmpty()
+                           ? QStringLiteral("No matching device found.")
+                           : QStringLiteral("No matching device at %1.").arg(options_.devicePath));
+    }
+    if (home_->productType() == 6) {
+        if (need == Need::legacy)
+            co_return fail(kBadUsage, QStringLiteral("This is a multi-button device; the legacy "
+                                                     "commands are for older devices."));
+        co_return kDone;
+    }
+    // Not identified as a multi-button device: an older device, which does
+    // not answer the identification, or one that answers nothing at all.
+    auto legacyRead = home_->legacyAssignment().getSetting();
+    if (!co_await legacyRead)
+        co_return fail(kDeviceError, noAnswer());
+    if (need == Need::multiButton)
+        co_return fail(kBadUsage, QStringLiteral("This is an older one-assignment device: use "
+                                                 "`legacy get` and `legacy set`."));
+    co_return kDone;
+}
+
+QCoro::Task<QString> CliRunner::snapshot(QString reason) {
+    SafetyNet net(*home_, snapshots_);
+    QString failure;
+    auto taking = net.takeSnapshot(reason, failure);
+    const QString path = co_await taking;
+    if (path.isEmpty())
+        err_ << "pttkeys-cli: no snapshot taken (" << failure << ")" << Qt::endl;
+    else if (!options_.json)
+        err_ << "Snapshot of the previous configuration: " << path << Qt::endl;
+    co_return path;
+}
+
+QCoro::Task<int> CliRunner::list() {
+    QJsonArray rows;
+    QStringList lines;
+    for (const std::uint16_t productId : {protocol::kProductId, protocol::kFallbackProductId}) {
+        const std::vector<HidInterfaceInfo> found =
+            backend_.enumerate(protocol::kVendorId, productId);
+        for (const HidInterfaceInfo& info : found) {
+            const QString path = QString::fromStdString(info.path);
+            QJsonObject row{{QStringLiteral("path"), path},
+                            {QStringLiteral("vendorId"), QString::number(info.vendorId, 16)},
+                            {QStringLiteral("productId"), QString::number(info.productId, 16)},
+                            {QStringLiteral("usagePage"), QString::number(info.usagePage, 16)}};
+            QString line =
+                QStringLiteral("%1  %2:%3  usage page 0x%4")
+                    .arg(path, QString::number(info.vendorId, 16),
+                         QString::number(info.productId, 16), QString::number(info.usagePage, 16));
+            // Only the configuration interface speaks the protocol.
+            if (info.usagePage == 0xFF00) {
+                PathFilterBackend only(backend_, info.path);
+                HomeController probe(only, timing_);
+                auto scanning = probe.loadConnectedDevices();
+                co_await scanning;
+                while (!probe.isIdle()) {
+                    auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
+                    co_await pause;
+                }
+                if (probe.productType() == 6) {
+                    row.insert(QStringLiteral("productType"), 6);
+                    row.insert(QStringLiteral("buttons"), probe.keyCount());
+                    row.insert(QStringLiteral("macroLen"), probe.macroLen());
+                    line += QStringLiteral("  product type 6, %1 buttons").arg(probe.keyCount());
+                } else {
+                    row.insert(QStringLiteral("productType"), QStringLiteral("legacy"));
+                    line += QStringLiteral("  older one-assignment device (or no reply)");
+                }
+                probe.onClose();
+            }
+            rows.append(row);
+            lines << line;
+        }
+    }
+    if (rows.isEmpty() && !options_.json) {
+        print(rows, QStringLiteral("No matching device found."));
+        co_return kDone;
+    }
+    print(rows, lines.join(QLatin1Char('\n')));
+    co_return kDone;
+}
+
+QCoro::Task<int> CliRunner::info() {
+    auto connecting = connect(Need::any);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    if (home_->productType() != 6) {
+        print(QJsonObject{{QStringLiteral("productType"), QStringLiteral("legacy")},
+                          {QStringLiteral("buttons"), home_->keyCount()}},
+              QStringLiteral("Older one-assignment device, %1 buttons").arg(home_->keyCount()));
+        co_return kDone;
+    }
+    DeviceSettings& device = home_->deviceSettings();
+    auto address = device.readBtAddress();
+    const bool addressRead = co_await address;
+    auto power = device.readBlePower();
+    const bool powerRead = co_await power;
+    auto name = device.readBleName();
+    const bool nameRead = co_await name;
+    auto shutdown = device.readAutoShutdown();
+    const bool shutdownRead = co_await shutdown;
+    if (!addressRead || !powerRead || !nameRead || !shutdownRead)
+        co_return fail(kDeviceError, QStringLiteral("No reply from the device for its settings."));
+    const QJsonObject json{{QStringLiteral("productType"), 6},
+                           {QStringLiteral("buttons"), home_->keyCount()},
+                           {QStringLiteral("macroLen"), home_->macroLen()},
+                           {QStringLiteral("btAddress"), device.btAddress()},
+                           {QStringLiteral("bleName"), device.bleName()},
+                           {QStringLiteral("blePower"), device.blePower()},
+                           {QStringLiteral("autoShutdown"), device.autoShutdown()}};
+    print(json, QStringLiteral("Multi-button device (product type 6)\n"
+                               "Buttons:        %1\n"
+                               "Macro slots:    %2 per macro\n"
+                               "BT address:     %3\n"
+                               "BLE name:       %4\n"
+                               "BLE power:      %5\n"
+                               "Auto-shutdown:  %6 s (0 = off)")
+                    .arg(home_->keyCount())
+                    .arg(home_->macroLen())
+                    .arg(device.btAddress(), device.bleName())
+                    .arg(device.blePower())
+                    .arg(device.autoShutdown()));
+    co_return kDone;
+}
+
+QCoro::Task<int> CliRunner::dump() {
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("dump takes no arguments; use -o FILE."));
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    ProfileTransfer transfer(*home_);
+    auto dumping = transfer.dump();
+    const ProfileTransfer::DumpResult result = co_await dumping;
+    if (!result.profile)
+        co_return fail(kDeviceError, QStringLiteral("Dump failed: ") + result.failure);
+    const QByteArray json = ProfileJson::write(*result.profile);
+    if (options_.output.isEmpty()) {
+        out_ << QString::fromUtf8(json);
+        out_.flush();
+    } else {
+        QSaveFile file(options_.output);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) < 0 || !file.commit())
+            co_return fail(
+                kBadUsage,
+                QStringLiteral("Cannot write %1: %2").arg(options_.output, file.errorString()));
+        if (!options_.json)
+            out_ << "Wrote " << options_.output << Qt::endl;
+        else
+            print(QJsonObject{{QStringLiteral("written"), options_.output}}, QString());
+    }
+    err_ << "Not in the dump: loop interval, loop count and status colours (the device "
+            "cannot report them)."
+         << Qt::endl;
+    co_return kDone;
+}
+
+QCoro::Task<int> CliRunner::apply() {
+    if (options_.arguments.size() != 1)
+        co_return fail(kBadUsage, QStringLiteral("apply takes one profile file."));
+    const QString path = options_.arguments.front();
+    // The whole file is checked before the device is touched.
+    const auto read = readProfileFile(path);
+    if (const auto* error = std::get_if<ProfileError>(&read))
+        co_return fail(kBadUsage, QStringLiteral("%1: %2").arg(path, error->message()));
+    const Profile& profile = std::get<Profile>(read);
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    ProfileTransfer transfer(*home_);
+    if (const auto error = transfer.check(profile))
+        co_return fail(kBadUsage, QStringLiteral("%1: %2").arg(path, error->message()));
+    auto taking = snapshot(QStringLiteral("profile"));
+    const QString snapshotPath = co_await taking;
+    auto applying = transfer.apply(profile);
+    const ProfileTransfer::ApplyResult result = co_await applying;
+    switch (result.outcome) {
+    case ProfileTransfer::Outcome::applied:
+        print(QJsonObject{{QStringLiteral("applied"), path},
+                          {QStringLiteral("snapshot"), snapshotPath}},
+              QStringLiteral("Applied %1, stored and read back.").arg(path));
+        co_return kDone;
+    case ProfileTransfer::Outcome::refused:
+        co_return fail(kBadUsage, result.message);
+    case ProfileTransfer::Outcome::deviceError:
+        co_return fail(kDeviceError, result.message);
+    case ProfileTransfer::Outcome::differs:
+        for (const QString& line : result.differences)
+            err_ << "  " << line << Qt::endl;
+        if (options_.json)
+            out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"), result.message},
+                                              {QStringLiteral("exitCode"), kDiffers},
+                                              {QStringLiteral("differences"),
+                                               QJsonArray::fromStringList(result.differences)}})
+                        .toJson(QJsonDocument::Indented);
+        err_ << "pttkeys-cli: " << result.message << Qt::endl;
+        co_return kDiffers;
+    }
+    co_return kDeviceError;
+}
+
+QCoro::Task<int> CliRunner::preset() {
+    const int count = static_cast<int>(protocol::quickPresets().size());
+    bool ok = false;
+    const int n = options_.arguments.size() == 1 ? options_.arguments.front().toInt(&ok) : 0;
+    if (!ok || n < 1 || n > count)
+        co_return fail(kBadUsage, QStringLiteral("preset takes a number from 1 to %1.").arg(count));
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    auto taking = snapshot(QStringLiteral("preset"));
+    const QString snapshotPath = co_await taking;
+    auto applying = home_->quickPresets()._apply(n - 1);
+    if (!co_await applying)
+        co_return fail(kDeviceError,
+                       QStringLiteral("Preset %1 was not written completely.").arg(n));
+    print(QJsonObject{{QStringLiteral("preset"), n}, {QStringLiteral("snapshot"), snapshotPath}},
+          QStringLiteral("Preset %1 written to buttons 1 and 2 and stored.").arg(n));
+    co_return kDone;
+}
+
+QCoro::Task<int> CliRunner::control() {
+    const QString& command = options_.command;
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("%1 takes no arguments.").arg(command));
+    const bool reset = command == QLatin1String("factory-reset");
+    if (reset && !options_.yes)
+        co_return fail(kBadUsage, QStringLiteral("factory-reset erases every setting: add --yes "
+                                                 "to confirm."));
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    DeviceSettings& device = home_->deviceSettings();
+    QString snapshotPath;
+    if (reset) {
+        auto taking = snapshot(QStringLiteral("factory-reset"));
+        snapshotPath = co_await taking;
+    }
+    QCoro::Task<bool> action = command == QLatin1String("save")       ? device.saveSettings()
+                               : command == QLatin1String("restart")  ? device.restartDevice()
+                               : command == QLatin1String("shutdown") ? device.shutdownDevice()
+                                                                      : device.factoryReset();
+    if (!co_await action)
+        co_return fail(kDeviceError,
+                       QStringLiteral("%1 failed: the device did not take it.").arg(command));
+    QJsonObject json{{QStringLiteral("done"), command}};
+    if (reset)
+        json.insert(QStringLiteral("snapshot"), snapshotPath);
+    print(json, reset ? QStringLiteral("Factory defaults restored.")
+                      : QStringLiteral("%1: done.").arg(command));
+    co_return kDone;
+}
+
+} // namespace pttkeys::cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cli/cli_options.h"
+#include "controller/profile/snapshot_store.h"
+#include "controller/timing.h"
+#include "device/hid_backend.h"
+
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QTextStream>
+#include <memory>
+
+namespace pttkeys {
+class HomeController;
+}
+
+namespace pttkeys::cli {
+
+class PathFilterBackend;
+
+// Runs one command of pttkeys-cli against a HID backend: connects through
+// the controller's own scan, works through its features, prints the result
+// (text or JSON) and gives the exit status.
+class CliRunner {
+public:
+    CliRunner(HidBackend& backend, const Timing& timing, QTextStream& out, QTextStream& err,
+              SnapshotStore snapshots = SnapshotStore());
+    ~CliRunner();
+    CliRunner(const CliRunner&) = delete;
+    CliRunner& operator=(const CliRunner&) = delete;
+
+    QCoro::Task<int> run(CliOptions options);
+
+private:
+    enum class Need { multiButton, legacy, any };
+
+    QCoro::Task<int> list();
+    QCoro::Task<int> info();
+    QCoro::Task<int> dump();
+    QCoro::Task<int> apply();
+    QCoro::Task<int> preset();
+    QCoro::Task<int> control();
+    QCoro::Task<int> get();
+    QCoro::Task<int> set();
+    QCoro::Task<int> legacy();
+
+    // Scans for the device and checks it is the kind the command needs.
+    // kDone, or the status to exit with (the message already printed).
+    QCoro::Task<int> connect(Need need);
+    // Waits until no device operation is queued or running.
+    QCoro::Task<void> settle();
+    // A copy of the device before an action that overwrites it; a failure
+    // is told but does not stop the action. The path or empty.
+    QCoro::Task<QString> snapshot(QString reason);
+    // The 0-based index of --button, checked against the device's buttons;
+    // nothing (message printed) when it is missing or out of range.
+    std::optional<int> buttonIndex(const QString& setting, int buttonCount);
+    // One setting read from the device, as it is printed; nothing when the
+    // device did not answer.
+    QCoro::Task<std::optional<QJsonValue>> readSetting(QString name);
+
+    int fail(int code, const QString& message);
+    void print(const QJsonValue& json, const QString& text);
+
+    HidBackend& backend_;
+    Timing timing_;
+    QTextStream& out_;
+    QTextStream& err_;
+    SnapshotStore snapshots_;
+    CliOptions options_;
+    std::unique_ptr<PathFilterBackend> filtered_;
+    std::unique_ptr<HomeController> home_;
+};
+
+} // namespace pttkeys::cli

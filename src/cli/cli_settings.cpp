@@ -1,0 +1,356 @@
+#include "cli/cli_runner.h"
+#include "controller/features/device_settings.h"
+#include "controller/features/key_lighting.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/features/macro_config.h"
+#include "controller/features/system_rgb.h"
+#include "controller/home_controller.h"
+#include "controller/profile/profile_json.h"
+#include "protocol/device_settings.h"
+#include "protocol/key_lighting.h"
+#include "protocol/key_mode.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// get and set: one setting at a time, through the same feature operations
+// the window's panels use.
+namespace pttkeys::cli {
+
+namespace {
+
+struct SettingInfo {
+    const char* name;
+    bool perButton;
+    bool readable; // the device can report it
+};
+
+// Every setting the commands know. The loop values and the status colours
+// are only ever written: the device has no command that reports them.
+constexpr SettingInfo kSettings[] = {
+    {"mode", true, true},           {"loop-interval", true, false}, {"loop-count", true, false},
+    {"macro", true, true},          {"rgb-mode", true, true},       {"rgb-color", true, true},
+    {"rgb-brightness", true, true}, {"rgb-speed", true, true},      {"status-color", false, false},
+    {"ble-name", false, true},      {"ble-power", false, true},     {"auto-shutdown", false, true},
+};
+
+const SettingInfo* findSetting(const QString& name) {
+    for (const SettingInfo& info : kSettings)
+        if (name == QLatin1String(info.name))
+            return &info;
+    return nullptr;
+}
+
+// A whole decimal number within [min, max]; nothing for anything else.
+std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, std::int64_t max) {
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+struct Range {
+    const char* name;
+    std::int64_t min;
+    std::int64_t max;
+};
+
+// The same limits the panels keep.
+constexpr Range kRanges[] = {
+    {"mode", 0, 3},
+    {"loop-interval", 0, protocol::kMaxLoopValue},
+    {"loop-count", 1, protocol::kMaxLoopValue},
+    {"rgb-mode", 0, 8},
+    {"rgb-brightness", protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness},
+    {"rgb-speed", protocol::kMinRgbDelay, protocol::kMaxRgbDelay},
+    {"ble-power", protocol::kMinBlePower, protocol::kMaxBlePower},
+    {"auto-shutdown", 0, protocol::kMaxAutoShutdownSeconds},
+};
+
+const Range* rangeOf(const QString& name) {
+    for (const Range& range : kRanges)
+        if (name == QLatin1String(range.name))
+            return &range;
+    return nullptr;
+}
+
+const QStringList kStatusLights{QStringLiteral("bluetooth"), QStringLiteral("usb"),
+                                QStringLiteral("charging"), QStringLiteral("full-charge")};
+
+QString printable(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return QString::number(value.toDouble(), 'f', 0);
+}
+
+} // namespace
+
+std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCount) {
+    if (!options_.button) {
+        fail(kBadUsage, QStringLiteral("%1 belongs to a button: add --button N.").arg(setting));
+        return std::nullopt;
+    }
+    if (*options_.button > buttonCount) {
+        fail(kBadUsage, QStringLiteral("--button %1: this device has %2 buttons.")
+                            .arg(*options_.button)
+                            .arg(buttonCount));
+        return std::nullopt;
+    }
+    return *options_.button - 1;
+}
+
+QCoro::Task<std::optional<QJsonValue>> CliRunner::readSetting(QString name) {
+    KeyModeConfig& modes = home_->keyModeConfig();
+    KeyLighting& light = home_->keyLighting();
+    DeviceSettings& device = home_->deviceSettings();
+    std::optional<QJsonValue> none;
+    if (name == QLatin1String("mode")) {
+        auto reading = modes.readKeyMode();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(modes.keyMode()) : none;
+    }
+    if (name == QLatin1String("macro")) {
+        MacroConfig& macros = home_->macroConfig();
+        auto reading = macros.readMacroData();
+        if (!co_await reading || !macros.lastReadComplete())
+            co_return none;
+        const QByteArray json =
+            ProfileJson::writeMacros({macros.pressMacroEntries(), macros.releaseMacroEntries()});
+        co_return QJsonValue(QJsonDocument::fromJson(json).object());
+    }
+    if (name == QLatin1String("rgb-mode")) {
+        auto reading = light.readRgbMode();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(light.rgbMode()) : none;
+    }
+    if (name == QLatin1String("rgb-color")) {
+        auto reading = light.getRgbSetting();
+        const bool answered = co_await reading;
+        co_return answered
+            ? std::optional<QJsonValue>(ProfileJson::colorText(light.rgbColor().toBytes()))
+            : none;
+    }
+    if (name == QLatin1String("rgb-brightness")) {
+        auto reading = light.readRgbBrightness();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(light.rgbBrightness()) : none;
+    }
+    if (name == QLatin1String("rgb-speed")) {
+        auto reading = light.readRgbDelay();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(light.rgbDelay()) : none;
+    }
+    if (name == QLatin1String("ble-name")) {
+        auto reading = device.readBleName();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(device.bleName()) : none;
+    }
+    if (name == QLatin1String("ble-power")) {
+        auto reading = device.readBlePower();
+        const bool answered = co_await reading;
+        co_return answered ? std::optional<QJsonValue>(device.blePower()) : none;
+    }
+    auto reading = device.readAutoShutdown();
+    const bool answered = co_await reading;
+    co_return answered ? std::optional<QJsonValue>(device.autoShutdown()) : none;
+}
+
+QCoro::Task<int> CliRunner::get() {
+    if (options_.arguments.size() != 1)
+        co_return fail(kBadUsage, QStringLiteral("get takes one setting name."));
+    const QString name = options_.arguments.front();
+    const SettingInfo* info = findSetting(name);
+    if (!info)
+        co_return fail(kBadUsage, QStringLiteral("Unknown setting '%1'.").arg(name));
+    if (!info->readable)
+        co_return fail(kBadUsage, QStringLiteral("The device cannot report %1; it can only be "
+                                                 "written with set.")
+                                      .arg(name));
+    if (info->perButton && !options_.button)
+        co_return fail(kBadUsage,
+                       QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    QJsonObject json{{QStringLiteral("setting"), name}};
+    if (info->perButton) {
+        const auto button = buttonIndex(name, home_->keyCount());
+        if (!button)
+            co_return kBadUsage;
+        home_->currentButton.set(*button);
+        json.insert(QStringLiteral("button"), *button + 1);
+    }
+    auto reading = readSetting(name);
+    const std::optional<QJsonValue> value = co_await reading;
+    if (!value)
+        co_return fail(kDeviceError, QStringLiteral("No reply from the device for %1.").arg(name));
+    json.insert(QStringLiteral("value"), *value);
+    print(json, printable(*value));
+    co_return kDone;
+}
+
+QCoro::Task<int> CliRunner::set() {
+    const QStringList& args = options_.arguments;
+    const QString name = args.value(0);
+    const SettingInfo* info = findSetting(name);
+    if (!info)
+        co_return fail(kBadUsage, QStringLiteral("Unknown setting '%1'.").arg(name));
+    const bool status = name == QLatin1String("status-color");
+    if (args.size() != (status ? 3 : 2))
+        co_return fail(kBadUsage, status ? QStringLiteral("Usage: set status-color "
+                                                          "bluetooth|usb|charging|full-charge "
+                                                          "#RRGGBB")
+                                         : QStringLiteral("Usage: set %1 VALUE").arg(name));
+    const QString text = args.back();
+    // Everything that does not depend on the device is checked before it is
+    // touched.
+    std::int64_t number = 0;
+    protocol::RgbBytes colour;
+    if (const Range* range = rangeOf(name)) {
+        const auto parsed = wholeNumber(text, range->min, range->max);
+        if (!parsed)
+            co_return fail(kBadUsage, QStringLiteral("%1 must be a whole number %2..%3, not '%4'.")
+                                          .arg(name)
+                                          .arg(range->min)
+                                          .arg(range->max)
+                                          .arg(text));
+        number = *parsed;
+    }
+    if (status && !kStatusLights.contains(args[1]))
+        co_return fail(kBadUsage, QStringLiteral("Unknown status light '%1': use bluetooth, usb, "
+                                                 "charging or full-charge.")
+                                      .arg(args[1]));
+    if (status || name == QLatin1String("rgb-color")) {
+        const auto parsed = ProfileJson::parseColor(text);
+        if (!parsed)
+            co_return fail(kBadUsage, QStringLiteral("%1 must be a colour written #RRGGBB, not "
+                                                     "'%2'.")
+                                          .arg(name, text));
+        colour = *parsed;
+    }
+    if (name == QLatin1String("ble-name")) {
+        for (const QChar c : text)
+            if (c.unicode() == 0 || c.unicode() > 127)
+                co_return fail(kBadUsage, QStringLiteral("ble-name: the device cannot store "
+                                                         "'%1' (ASCII only).")
+                                              .arg(c));
+        if (text.size() > static_cast<qsizetype>(protocol::kMaxBleNameLength))
+            co_return fail(kBadUsage, QStringLiteral("ble-name: the device stores at most %1 "
+                                                     "characters.")
+                                          .arg(protocol::kMaxBleNameLength));
+    }
+    if (info->perButton && !options_.button)
+        co_return fail(kBadUsage,
+                       QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+
+    auto connecting = connect(Need::multiButton);
+    if (const int code = co_await connecting; code != kDone)
+        co_return code;
+    std::optional<ProfileJson::Macros> macros;
+    if (name == QLatin1String("macro")) {
+        auto parsed = ProfileJson::readMacros(text.toUtf8(), home_->macroLen());
+        if (const auto* error = std::get_if<ProfileError>(&parsed))
+            co_return fail(kBadUsage, QStringLiteral("macro: ") + error->message());
+        macros = std::get<ProfileJson::Macros>(parsed);
+    }
+    if (info->perButton) {
+        const auto button = buttonIndex(name, home_->keyCount());
+        if (!button)
+            co_return kBadUsage;
+        home_->currentButton.set(*button);
+    }
+
+    KeyModeConfig& modes = home_->keyModeConfig();
+    KeyLighting& light = home_->keyLighting();
+    DeviceSettings& device = home_->deviceSettings();
+    SystemRgb& statusLight = home_->systemRgb();
+    QJsonValue expected;
+    std::optional<QCoro::Task<bool>> writing;
+    if (name == QLatin1String("mode")) {
+        modes.setKeyMode(static_cast<int>(number));
+        writing.emplace(modes.writeKeyMode());
+        expected = static_cast<int>(number);
+    } else if (name == QLatin1String("loop-interval")) {
+        modes.setMacroLoopInterval(number);
+        writing.emplace(modes.writeMacroLoopInterval());
+    } else if (name == QLatin1String("loop-count")) {
+        modes.setMacroLoopCount(number);
+        writing.emplace(modes.writeMacroLoopCount());
+    } else if (name == QLatin1String("macro")) {
+        home_->macroConfig().replaceMacroEntries(macros->press, macros->release);
+        writing.emplace(home_->macroConfig().writeMacroLists());
+        expected = QJsonDocument::fromJson(ProfileJson::writeMacros(*macros)).object();
+    } else if (name == QLatin1String("rgb-mode")) {
+        light.setRgbMode(static_cast<int>(number));
+        writing.emplace(light.writeRgbMode());
+        expected = static_cast<int>(number);
+    } else if (name == QLatin1String("rgb-color")) {
+        light.setRgbColor(RgbColor::fromBytes(colour));
+        writing.emplace(light.sendRgbSetting());
+        expected = ProfileJson::colorText(colour);
+    } else if (name == QLatin1String("rgb-brightness")) {
+        light.setRgbBrightness(static_cast<int>(number));
+        writing.emplace(light.writeRgbBrightness());
+        expected = static_cast<int>(number);
+    } else if (name == QLatin1String("rgb-speed")) {
+        light.setRgbDelay(static_cast<int>(number));
+        writing.emplace(light.writeRgbDelay());
+        expected = static_cast<int>(number);
+    } else if (status) {
+        using Field = SystemRgb::Field;
+        static constexpr Field kFields[] = {&SystemRgbConfig::btRgb, &SystemRgbConfig::usbRgb,
+                                            &SystemRgbConfig::chargingRgb,
+                                            &SystemRgbConfig::fullChargeRgb};
+        const auto which = static_cast<std::size_t>(kStatusLights.indexOf(args[1]));
+        statusLight.setColor(kFields[which],
+                             protocol::packRgb(colour.red, colour.green, colour.blue));
+        writing.emplace(which == 0   ? statusLight.writeBtRgb()
+                        : which == 1 ? statusLight.writeUsbRgb()
+                        : which == 2 ? statusLight.writeChargingRgb()
+                                     : statusLight.writeFullChargeRgb());
+    } else if (name == QLatin1String("ble-name")) {
+        writing.emplace(device.writeBleName(text));
+        expected = text;
+    } else if (name == QLatin1String("ble-power")) {
+        device.setBlePower(static_cast<int>(number));
+        writing.emplace(device.writeBlePower());
+        expected = static_cast<int>(number);
+    } else {
+        device.autoShutdown.set(static_cast<int>(number));
+        writing.emplace(device.writeAutoShutdown());
+        expected = static_cast<int>(number);
+    }
+    QCoro::Task<bool>& write = *writing;
+    if (!co_await write)
+        co_return fail(kDeviceError, QStringLiteral("Could not write %1 to the device.").arg(name));
+
+    if (info->readable) {
+        auto reading = readSetting(name);
+        const std::optional<QJsonValue> value = co_await reading;
+        if (!value)
+            co_return fail(kDeviceError, QStringLiteral("%1 written, but the read-back got no "
+                                                        "reply.")
+                                             .arg(name));
+        if (*value != expected) {
+            if (options_.json)
+                out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"),
+                                                   QStringLiteral("read-back differs")},
+                                                  {QStringLiteral("exitCode"), kDiffers},
+                                                  {QStringLiteral("wrote"), expected},
+                                                  {QStringLiteral("read"), *value}})
+                            .toJson(QJsonDocument::Indented);
+            err_ << "pttkeys-cli: " << name << " written as " << printable(expected)
+                 << ", but the device reports " << printable(*value) << Qt::endl;
+            co_return kDiffers;
+        }
+    }
+    print(QJsonObject{{QStringLiteral("setting"), name}, {QStringLiteral("written"), true}},
+          QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).")
+              .arg(name));
+    co_return kDone;
+}
+
+} // namespace pttkeys::cli

@@ -1,0 +1,53 @@
+#include "cli/cli_options.h"
+#include "cli/cli_runner.h"
+#include "device/demo_backend.h"
+#include "device/hidapi_backend.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QLoggingCategory>
+#include <QTextStream>
+
+using namespace pttkeys;
+
+namespace {
+
+QCoro::Task<void> runAndQuit(cli::CliRunner& runner, cli::CliOptions options) {
+    auto running = runner.run(std::move(options));
+    const int code = co_await running;
+    // Queued: the command may end before the event loop has started.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+// No window and no display: the same controller as the window, driven by one
+// command.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pttkeys"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("pttkeys"));
+    // The device log stays quiet unless asked for with QT_LOGGING_RULES
+    // (pttkeys.device=true): the output is for people and scripts.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("pttkeys.*=false"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const cli::ParsedCommandLine line = cli::parseCliArguments(QCoreApplication::arguments());
+    if (!line.options) {
+        (line.exitCode == cli::kDone ? out : err) << line.text;
+        return line.exitCode;
+    }
+    std::unique_ptr<HidBackend> backend;
+    if (line.options->demo)
+        backend = makeDemoBackend(*line.options->demo);
+    else
+        backend = std::make_unique<HidapiBackend>();
+    cli::CliRunner runner(*backend, Timing{}, out, err);
+    QCoro::Task<void> task = runAndQuit(runner, *line.options);
+    return QCoreApplication::exec();
+}

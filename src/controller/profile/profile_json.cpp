@@ -1,0 +1,363 @@
+#include "controller/profile/profile_json.h"
+
+#include "protocol/device_settings.h"
+#include "protocol/key_lighting.h"
+#include "protocol/key_mode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace pttkeys {
+
+namespace {
+
+constexpr std::int64_t kMaxLoop = protocol::kMaxLoopValue;
+// Slot numbers travel as one byte, two lists per button.
+constexpr int kMaxMacroLen = 127;
+
+// Thrown inside the reader only; read() turns it into its result.
+struct Refusal {
+    ProfileError error;
+};
+
+[[noreturn]] void refuse(const QString& path, const QString& reason) {
+    throw Refusal{{path, reason}};
+}
+
+QString kindOf(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("true/false");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("text");
+    case QJsonValue::Array:
+        return QStringLiteral("a list");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    default:
+        return QStringLiteral("nothing");
+    }
+}
+
+// One object of the document and where it sits in it.
+class Node {
+public:
+    Node(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path)) {}
+
+    QString pathOf(const QString& key) const {
+        return path_.isEmpty() ? key : path_ + QLatin1Char('.') + key;
+    }
+    bool has(const QString& key) const { return object_.contains(key); }
+
+    QJsonValue value(const QString& key) const {
+        if (!object_.contains(key))
+            refuse(pathOf(key), QStringLiteral("missing"));
+        return object_.value(key);
+    }
+
+    std::int64_t integer(const QString& key, std::int64_t min, std::int64_t max) const {
+        const QJsonValue v = value(key);
+        if (!v.isDouble())
+            refuse(pathOf(key), QStringLiteral("must be a whole number, not %1").arg(kindOf(v)));
+        const double d = v.toDouble();
+        if (d != std::floor(d))
+            refuse(pathOf(key), QStringLiteral("must be a whole number, not %1").arg(d));
+        if (d < static_cast<double>(min) || d > static_cast<double>(max))
+            refuse(pathOf(key), QStringLiteral("must be %1..%2, not %3")
+                                    .arg(min)
+                                    .arg(max)
+                                    .arg(QString::number(d, 'g', 16)));
+        return static_cast<std::int64_t>(d);
+    }
+
+    QString text(const QString& key) const {
+        const QJsonValue v = value(key);
+        if (!v.isString())
+            refuse(pathOf(key), QStringLiteral("must be text, not %1").arg(kindOf(v)));
+        return v.toString();
+    }
+
+    Node object(const QString& key) const {
+        const QJsonValue v = value(key);
+        if (!v.isObject())
+            refuse(pathOf(key), QStringLiteral("must be an object, not %1").arg(kindOf(v)));
+        return {v.toObject(), pathOf(key)};
+    }
+
+    QJsonArray array(const QString& key) const {
+        const QJsonValue v = value(key);
+        if (!v.isArray())
+            refuse(pathOf(key), QStringLiteral("must be a list, not %1").arg(kindOf(v)));
+        return v.toArray();
+    }
+
+    protocol::RgbBytes color(const QString& key) const {
+        const QString t = text(key);
+        const auto parsed = ProfileJson::parseColor(t);
+        if (!parsed)
+            refuse(pathOf(key),
+                   QStringLiteral("must be a colour written #RRGGBB, not \"%1\"").arg(t));
+        return *parsed;
+    }
+
+private:
+    QJsonObject object_;
+    QString path_;
+};
+
+QString indexed(const QString& path, qsizetype index) {
+    return QStringLiteral("%1[%2]").arg(path).arg(index);
+}
+
+Node objectAt(const QJsonArray& array, qsizetype index, const QString& path) {
+    const QJsonValue v = array.at(index);
+    if (!v.isObject())
+        refuse(indexed(path, index), QStringLiteral("must be an object, not %1").arg(kindOf(v)));
+    return {v.toObject(), indexed(path, index)};
+}
+
+std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& key, int macroLen,
+                                            int firstSlot) {
+    const QJsonArray steps = button.array(key);
+    const QString path = button.pathOf(key);
+    if (steps.size() > macroLen)
+        refuse(path, QStringLiteral("holds %1 steps; the device has %2 slots per macro")
+                         .arg(steps.size())
+                         .arg(macroLen));
+    std::vector<protocol::MacroEntry> entries;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Node step = objectAt(steps, i, path);
+        protocol::MacroEntry entry;
+        entry.index = firstSlot + static_cast<int>(i);
+        // Report 0 marks an empty slot on the device: it would end the list.
+        entry.reportId = static_cast<int>(step.integer(QStringLiteral("reportId"), 1, 255));
+        entry.delayMs = step.integer(QStringLiteral("delayMs"), 0, kMaxLoop);
+        const QJsonArray data = step.array(QStringLiteral("data"));
+        const QString dataPath = step.pathOf(QStringLiteral("data"));
+        if (data.isEmpty() || data.size() > protocol::kMaxMacroData)
+            refuse(dataPath, QStringLiteral("must hold 1..%1 bytes, not %2")
+                                 .arg(protocol::kMaxMacroData)
+                                 .arg(data.size()));
+        entry.data.clear();
+        for (qsizetype b = 0; b < data.size(); ++b) {
+            const QJsonValue v = data.at(b);
+            const double d = v.toDouble(1000);
+            // Signed mouse movement may be written as -128..-1; the device
+            // stores the byte and reports it as 128..255.
+            if (!v.isDouble() || d != std::floor(d) || d < -128 || d > 255)
+                refuse(indexed(dataPath, b), QStringLiteral("must be a byte, -128..255"));
+            entry.data.push_back(static_cast<int>(d) & 0xFF);
+        }
+        entry.dataLength = static_cast<int>(entry.data.size());
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+ButtonProfile readButton(const Node& node, int macroLen) {
+    ButtonProfile button;
+    button.mode = static_cast<int>(node.integer(QStringLiteral("mode"), 0, 255));
+    if (node.has(QStringLiteral("loopInterval")))
+        button.loopInterval = node.integer(QStringLiteral("loopInterval"), 0, kMaxLoop);
+    if (node.has(QStringLiteral("loopCount")))
+        button.loopCount = node.integer(QStringLiteral("loopCount"), 1, kMaxLoop);
+    button.pressMacro = readMacro(node, QStringLiteral("pressMacro"), macroLen, 0);
+    button.releaseMacro = readMacro(node, QStringLiteral("releaseMacro"), macroLen, macroLen);
+    const Node light = node.object(QStringLiteral("lighting"));
+    button.lighting.mode = static_cast<int>(light.integer(QStringLiteral("mode"), 0, 255));
+    button.lighting.color = light.color(QStringLiteral("color"));
+    button.lighting.brightness = static_cast<int>(light.integer(
+        QStringLiteral("brightness"), protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness));
+    button.lighting.speed = static_cast<int>(
+        light.integer(QStringLiteral("speed"), protocol::kMinRgbDelay, protocol::kMaxRgbDelay));
+    return button;
+}
+
+QString readBleName(const Node& device) {
+    const QString name = device.text(QStringLiteral("bleName"));
+    const QString path = device.pathOf(QStringLiteral("bleName"));
+    for (const QChar c : name)
+        if (c.unicode() == 0 || c.unicode() > 127)
+            refuse(
+                path,
+                QStringLiteral("holds \"%1\", which the device cannot store (ASCII only)").arg(c));
+    if (name.size() > static_cast<qsizetype>(protocol::kMaxBleNameLength))
+        refuse(path, QStringLiteral("is %1 characters long; the device stores at most %2")
+                         .arg(name.size())
+                         .arg(protocol::kMaxBleNameLength));
+    return name;
+}
+
+std::uint32_t packed(protocol::RgbBytes c) {
+    return protocol::packRgb(c.red, c.green, c.blue);
+}
+
+Profile readProfile(const Node& root) {
+    if (root.text(QStringLiteral("format")) != ProfileJson::formatName())
+        refuse(QStringLiteral("format"),
+               QStringLiteral("must be \"%1\": this is not a pttkeys profile")
+                   .arg(ProfileJson::formatName()));
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (version.isDouble() && version.toDouble() > ProfileJson::kVersion)
+        refuse(QStringLiteral("version"),
+               QStringLiteral("%1 is newer than this pttkeys reads (%2); update pttkeys")
+                   .arg(version.toDouble())
+                   .arg(ProfileJson::kVersion));
+    root.integer(QStringLiteral("version"), ProfileJson::kVersion, ProfileJson::kVersion);
+
+    Profile profile;
+    const Node device = root.object(QStringLiteral("device"));
+    profile.buttonCount = static_cast<int>(device.integer(QStringLiteral("buttonCount"), 1, 255));
+    profile.macroLen =
+        static_cast<int>(device.integer(QStringLiteral("macroLen"), 1, kMaxMacroLen));
+    profile.bleName = readBleName(device);
+    profile.blePower = static_cast<int>(
+        device.integer(QStringLiteral("blePower"), protocol::kMinBlePower, protocol::kMaxBlePower));
+    profile.autoShutdown = static_cast<int>(
+        device.integer(QStringLiteral("autoShutdown"), 0, protocol::kMaxAutoShutdownSeconds));
+    if (device.has(QStringLiteral("statusColors"))) {
+        const Node colors = device.object(QStringLiteral("statusColors"));
+        protocol::SystemRgbConfig config;
+        config.btRgb = packed(colors.color(QStringLiteral("btRgb")));
+        config.usbRgb = packed(colors.color(QStringLiteral("usbRgb")));
+        config.chargingRgb = packed(colors.color(QStringLiteral("chargingRgb")));
+        config.fullChargeRgb = packed(colors.color(QStringLiteral("fullChargeRgb")));
+        profile.statusColors = config;
+    }
+
+    const QJsonArray buttons = root.array(QStringLiteral("buttons"));
+    if (buttons.size() != profile.buttonCount)
+        refuse(QStringLiteral("buttons"),
+               QStringLiteral("holds %1 buttons but device.buttonCount is %2")
+                   .arg(buttons.size())
+                   .arg(profile.buttonCount));
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        profile.buttons.push_back(
+            readButton(objectAt(buttons, i, QStringLiteral("buttons")), profile.macroLen));
+    return profile;
+}
+
+QJsonArray macroJson(const std::vector<protocol::MacroEntry>& steps) {
+    QJsonArray list;
+    for (const protocol::MacroEntry& step : steps) {
+        QJsonArray data;
+        for (int b = 0; b < step.dataLength && b < static_cast<int>(step.data.size()); ++b)
+            data.append(step.data[static_cast<std::size_t>(b)] & 0xFF);
+        list.append(QJsonObject{{QStringLiteral("reportId"), step.reportId},
+                                {QStringLiteral("delayMs"), static_cast<double>(step.delayMs)},
+                                {QStringLiteral("data"), data}});
+    }
+    return list;
+}
+
+} // namespace
+
+QString ProfileJson::colorText(protocol::RgbBytes color) {
+    return QStringLiteral("#%1%2%3")
+        .arg(color.red, 2, 16, QLatin1Char('0'))
+        .arg(color.green, 2, 16, QLatin1Char('0'))
+        .arg(color.blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString ProfileJson::colorText(std::uint32_t rgb) {
+    const auto bytes = protocol::SystemRgbConfig::toBytes(rgb);
+    return colorText(protocol::RgbBytes{bytes[0], bytes[1], bytes[2]});
+}
+
+std::optional<protocol::RgbBytes> ProfileJson::parseColor(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const uint value = text.mid(1).toUInt(nullptr, 16);
+    return protocol::RgbBytes{static_cast<std::uint8_t>(value >> 16),
+                              static_cast<std::uint8_t>(value >> 8),
+                              static_cast<std::uint8_t>(value)};
+}
+
+QByteArray ProfileJson::write(const Profile& profile) {
+    QJsonObject device{{QStringLiteral("buttonCount"), profile.buttonCount},
+                       {QStringLiteral("macroLen"), profile.macroLen},
+                       {QStringLiteral("bleName"), profile.bleName},
+                       {QStringLiteral("blePower"), profile.blePower},
+                       {QStringLiteral("autoShutdown"), profile.autoShutdown}};
+    if (profile.statusColors) {
+        const protocol::SystemRgbConfig& c = *profile.statusColors;
+        device.insert(QStringLiteral("statusColors"),
+                      QJsonObject{{QStringLiteral("btRgb"), colorText(c.btRgb)},
+                                  {QStringLiteral("usbRgb"), colorText(c.usbRgb)},
+                                  {QStringLiteral("chargingRgb"), colorText(c.chargingRgb)},
+                                  {QStringLiteral("fullChargeRgb"), colorText(c.fullChargeRgb)}});
+    }
+    QJsonArray buttons;
+    for (const ButtonProfile& b : profile.buttons) {
+        QJsonObject button{{QStringLiteral("mode"), b.mode},
+                           {QStringLiteral("pressMacro"), macroJson(b.pressMacro)},
+                           {QStringLiteral("releaseMacro"), macroJson(b.releaseMacro)},
+                           {QStringLiteral("lighting"),
+                            QJsonObject{{QStringLiteral("mode"), b.lighting.mode},
+                                        {QStringLiteral("color"), colorText(b.lighting.color)},
+                                        {QStringLiteral("brightness"), b.lighting.brightness},
+                                        {QStringLiteral("speed"), b.lighting.speed}}}};
+        if (b.loopInterval)
+            button.insert(QStringLiteral("loopInterval"), static_cast<double>(*b.loopInterval));
+        if (b.loopCount)
+            button.insert(QStringLiteral("loopCount"), static_cast<double>(*b.loopCount));
+        buttons.append(button);
+    }
+    const QJsonObject root{{QStringLiteral("format"), formatName()},
+                           {QStringLiteral("version"), kVersion},
+                           {QStringLiteral("device"), device},
+                           {QStringLiteral("buttons"), buttons}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ProfileJson::writeMacros(const Macros& macros) {
+    const QJsonObject root{{QStringLiteral("pressMacro"), macroJson(macros.press)},
+                           {QStringLiteral("releaseMacro"), macroJson(macros.release)}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+std::variant<ProfileJson::Macros, ProfileError> ProfileJson::readMacros(const QByteArray& json,
+                                                                        int macroLen) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return ProfileError{QString(),
+                            QStringLiteral("not a JSON object such as "
+                                           "{\"pressMacro\": [], \"releaseMacro\": []}")};
+    try {
+        const Node root(document.object(), QString());
+        return Macros{readMacro(root, QStringLiteral("pressMacro"), macroLen, 0),
+                      readMacro(root, QStringLiteral("releaseMacro"), macroLen, macroLen)};
+    } catch (const Refusal& refusal) {
+        return refusal.error;
+    }
+}
+
+std::variant<Profile, ProfileError> ProfileJson::read(const QByteArray& json) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return ProfileError{QString(), QStringLiteral("not valid JSON at byte %1: %2")
+                                           .arg(parseError.offset)
+                                           .arg(parseError.errorString())};
+    if (!document.isObject())
+        return ProfileError{QString(), QStringLiteral("not a pttkeys profile: the document "
+                                                      "must be a JSON object")};
+    try {
+        return readProfile(Node(document.object(), QString()));
+    } catch (const Refusal& refusal) {
+        return refusal.error;
+    }
+}
+
+} // namespace pttkeys

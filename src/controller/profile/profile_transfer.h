@@ -1,0 +1,67 @@
+#pragma once
+
+#include "controller/profile/profile.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+
+namespace pttkeys {
+
+class HomeController;
+
+// Copies a whole configuration between a multi-button device and a Profile,
+// through the features' own operations: a dump reads every button in turn,
+// an apply writes every button, stores to flash and reads everything back.
+// Both walk the buttons by moving the current button and put it back when
+// they end; the caller re-reads what its screen shows afterwards.
+class ProfileTransfer : public QObject {
+    Q_OBJECT
+public:
+    explicit ProfileTransfer(HomeController& home, QObject* parent = nullptr);
+
+    struct DumpResult {
+        std::optional<Profile> profile;
+        QString failure; // why there is none
+    };
+    QCoro::Task<DumpResult> dump();
+
+    enum class Outcome {
+        applied,     // written, stored and read back equal
+        refused,     // the profile does not fit or no device to write to; nothing written
+        deviceError, // a frame did not go out or the read-back got no reply
+        differs,     // written and stored, but the read-back differs
+    };
+    struct ApplyResult {
+        Outcome outcome = Outcome::refused;
+        QString message;
+        QStringList differences;
+    };
+    // Checks the profile against the connected device first and writes
+    // nothing at all when it does not fit.
+    QCoro::Task<ApplyResult> apply(Profile profile);
+
+    // Why this device cannot take the profile (no device, a legacy device,
+    // other buttons or macro slots); nothing when it can.
+    std::optional<ProfileError> check(const Profile& profile) const;
+    // Why no profile can be read from or written to the connected device.
+    std::optional<QString> unsupported() const;
+
+signals:
+    // `done` of `total` steps; `step` names the one that just finished.
+    void progress(int done, int total, const QString& step);
+
+private:
+    QCoro::Task<DumpResult> readAll();
+    QCoro::Task<bool> readButton(int index, ButtonProfile& button, QString& failure);
+    QCoro::Task<bool> readDevice(Profile& profile, QString& failure);
+    QCoro::Task<bool> writeButton(int index, const ButtonProfile& button, QString& failure);
+    QCoro::Task<bool> writeDevice(const Profile& profile, QString& failure);
+    void step(const QString& what);
+
+    HomeController& home_;
+    int done_ = 0;
+    int total_ = 0;
+};
+
+} // namespace pttkeys

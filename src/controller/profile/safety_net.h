@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controller/profile/profile_transfer.h"
+#include "controller/profile/snapshot_store.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <functional>
+#include <variant>
+
+namespace pttkeys {
+
+// Takes a copy of the device's configuration before an action that
+// overwrites it, so the action can be undone: the copy goes to the snapshot
+// store, and restoring applies it like any profile.
+class SafetyNet : public QObject {
+    Q_OBJECT
+public:
+    // `refreshScreen`: after a dump or apply walked the buttons, read again
+    // what the visible tab shows (the window; the command line shows none).
+    SafetyNet(HomeController& home, SnapshotStore store = SnapshotStore(),
+              bool refreshScreen = false, QObject* parent = nullptr);
+
+    using Action = std::function<QCoro::Task<bool>()>;
+    // Takes a snapshot, then runs `action`. When the action succeeded and the
+    // snapshot was taken, offers to undo it with `doneText`, the action's
+    // own success message. The action's result.
+    QCoro::Task<bool> runUndoable(QString reason, Action action, QString doneText);
+    // Puts a snapshot back on the device and toasts the outcome.
+    QCoro::Task<bool> undo(QString snapshotPath);
+
+    // Dumps the device into a new snapshot named after `reason`. The file's
+    // path, or empty with the reason in `failure` (no multi-button device,
+    // no reply, the file could not be written).
+    QCoro::Task<QString> takeSnapshot(QString reason, QString& failure);
+    // Applies a snapshot (or any profile file) to the device.
+    QCoro::Task<ProfileTransfer::ApplyResult> restore(QString path);
+
+    ProfileTransfer& transfer() { return transfer_; }
+    SnapshotStore& store() { return store_; }
+    // Dump and apply for the window: the screen follows the device after.
+    QCoro::Task<ProfileTransfer::DumpResult> dump();
+    QCoro::Task<ProfileTransfer::ApplyResult> apply(Profile profile);
+
+signals:
+    // An action can be undone by applying the snapshot at `snapshotPath`.
+    void undoOffered(const QString& doneText, const QString& snapshotPath);
+
+private:
+    void refreshScreen();
+
+    HomeController& home_;
+    bool refreshScreen_;
+    ProfileTransfer transfer_;
+    SnapshotStore store_;
+};
+
+// A profile file read and checked; the error names the file and the field.
+std::variant<Profile, ProfileError> readProfileFile(const QString& path);
+
+} // namespace pttkeys

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controller/profile/profile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pttkeys {
+
+// The copies of the device's configuration taken before an action that
+// overwrites it (factory reset, preset, profile), kept as profile files in
+// the user's data folder so the action can be undone. Only the newest ten
+// are kept.
+class SnapshotStore {
+public:
+    static constexpr int kKept = 10;
+
+    // `folder` empty: "snapshots" in the application's data folder.
+    explicit SnapshotStore(QString folder = QString());
+
+    const QString& folder() const { return folder_; }
+    // Writes the snapshot, named after the time and `reason` (a word such as
+    // "factory-reset"), then drops all but the newest ten. The file's path,
+    // or empty with `error` set.
+    QString save(const Profile& profile, const QString& reason, QString* error = nullptr);
+    // The snapshots' paths, newest first.
+    QStringList list() const;
+
+private:
+    QString folder_;
+};
+
+} // namespace pttkeys

@@ -1,0 +1,182 @@
+#include "ui/home/profile_menu.h"
+
+#include "controller/home_controller.h"
+#include "controller/logging.h"
+#include "controller/profile/profile_json.h"
+#include "controller/profile/safety_net.h"
+#include "controller/translate.h"
+#include "ui/dialogs/profile_file_dialog.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace pttkeys {
+
+namespace {
+
+using Purpose = ProfileFileDialog::Purpose;
+
+QString documents() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A bar that follows a dump or apply. Modal to the window, so nothing else
+// is edited while the buttons are walked; it has no Cancel because a write
+// stopped halfway would leave the device half changed.
+QPointer<QProgressDialog> showProgress(SafetyNet& net, QWidget* parent, const char* labelKey) {
+    auto* progress = new QProgressDialog(translated(labelKey), QString(), 0, 0, parent);
+    progress->setObjectName(QStringLiteral("profileProgress"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    QObject::connect(&net.transfer(), &ProfileTransfer::progress, progress,
+                     [progress](int done, int total, const QString&) {
+                         progress->setMaximum(total);
+                         progress->setValue(done);
+                     });
+    progress->show();
+    return progress;
+}
+
+void closeProgress(const QPointer<QProgressDialog>& progress) {
+    if (progress) {
+        progress->close();
+        progress->deleteLater();
+    }
+}
+
+// The red toast for a profile that was refused: which field, not the
+// English reason, so every language reads it (the log has the reason).
+void toastRefused(HomeController& home, const ProfileError& error) {
+    logLine(QStringLiteral("profile: refused: ") + error.message());
+    home.showToast(error.path.isEmpty()
+                       ? translated("This file is not a valid profile.")
+                       : translated("The profile was not applied, wrong field: ") + error.path,
+                   ToastKind::failure);
+}
+
+} // namespace
+
+ProfileMenu::ProfileMenu(HomeController& controller, QMenu* menu, QWidget* dialogParent)
+    : QObject(menu), controller_(controller), dialogParent_(dialogParent),
+      export_(menu->addAction(Icons::icon(QStringLiteral("export"), MyStyles::text()), QString())),
+      import_(menu->addAction(Icons::icon(QStringLiteral("import"), MyStyles::text()), QString())),
+      restore_(
+          menu->addAction(Icons::icon(QStringLiteral("history"), MyStyles::text()), QString())) {
+    export_->setObjectName(QStringLiteral("exportProfileEntry"));
+    import_->setObjectName(QStringLiteral("importProfileEntry"));
+    restore_->setObjectName(QStringLiteral("restoreSnapshotEntry"));
+    connect(export_, &QAction::triggered, this, [this] { startDetached(exportProfile()); });
+    connect(import_, &QAction::triggered, this, [this] { startDetached(importProfile()); });
+    connect(restore_, &QAction::triggered, this, [this] { startDetached(restoreSnapshot()); });
+    retranslate();
+}
+
+void ProfileMenu::retranslate() {
+    export_->setText(translated("Export profile…"));
+    import_->setText(translated("Import profile…"));
+    restore_->setText(translated("Restore a snapshot…"));
+    refresh();
+}
+
+void ProfileMenu::refresh() {
+    const bool usable = controller_.productType() == 6 && !controller_.noDevice();
+    for (QAction* entry : {export_, import_, restore_})
+        entry->setEnabled(usable);
+}
+
+QCoro::Task<void> ProfileMenu::exportProfile() {
+    const QString path = ProfileFileDialog::ask(Purpose::exportProfile, documents(), dialogParent_);
+    if (path.isEmpty())
+        co_return;
+    HomeController& home = controller_;
+    SafetyNet& net = home.safetyNet();
+    const QPointer<QProgressDialog> progress =
+        showProgress(net, dialogParent_, "Reading the device…");
+    auto dumping = net.dump();
+    const ProfileTransfer::DumpResult result = co_await dumping;
+    closeProgress(progress);
+    bool written = false;
+    if (result.profile) {
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write(ProfileJson::write(*result.profile)) >= 0 && file.commit();
+        if (!written)
+            logLine(QStringLiteral("profile: cannot write %1: %2").arg(path, file.errorString()));
+    } else {
+        logLine(QStringLiteral("profile: export failed: ") + result.failure);
+    }
+    home.showToast(written ? translated("Profile exported.") : translated("Export failed!"),
+                   written ? ToastKind::success : ToastKind::failure);
+}
+
+QCoro::Task<void> ProfileMenu::importProfile() {
+    auto applying = applyChosen(static_cast<int>(Purpose::importProfile), documents());
+    co_await applying;
+}
+
+QCoro::Task<void> ProfileMenu::restoreSnapshot() {
+    auto applying = applyChosen(static_cast<int>(Purpose::restoreSnapshot),
+                                controller_.safetyNet().store().folder());
+    co_await applying;
+}
+
+QCoro::Task<void> ProfileMenu::applyChosen(int purpose, QString folder) {
+    const QString path =
+        ProfileFileDialog::ask(static_cast<Purpose>(purpose), folder, dialogParent_);
+    if (path.isEmpty())
+        co_return;
+    HomeController& home = controller_;
+    SafetyNet& net = home.safetyNet();
+    // The whole file and its fit to this device are checked before anything
+    // is read or written.
+    auto read = readProfileFile(path);
+    if (const auto* error = std::get_if<ProfileError>(&read)) {
+        toastRefused(home, *error);
+        co_return;
+    }
+    const Profile profile = std::get<Profile>(read);
+    if (const auto error = net.transfer().check(profile)) {
+        toastRefused(home, *error);
+        co_return;
+    }
+    const QPointer<QProgressDialog> progress =
+        showProgress(net, dialogParent_, "Writing the profile to the device…");
+    auto applying = net.runUndoable(
+        QStringLiteral("profile"),
+        [&home, &net, profile]() -> QCoro::Task<bool> {
+            auto writing = net.apply(profile);
+            const ProfileTransfer::ApplyResult result = co_await writing;
+            switch (result.outcome) {
+            case ProfileTransfer::Outcome::applied:
+                home.showToast(translated("Profile applied."), ToastKind::success);
+                co_return true;
+            case ProfileTransfer::Outcome::differs:
+                for (const QString& line : result.differences)
+                    logLine(QStringLiteral("profile: ") + line);
+                home.showToast(translated("Written, but the device reports other values for: ") +
+                                   result.differences.front().section(QLatin1Char(':'), 0, 0),
+                               ToastKind::failure);
+                co_return false;
+            case ProfileTransfer::Outcome::refused:
+                toastRefused(home, ProfileError{QString(), result.message});
+                co_return false;
+            case ProfileTransfer::Outcome::deviceError:
+                logLine(QStringLiteral("profile: ") + result.message);
+                home.showToast(translated("Writing the profile failed!"), ToastKind::failure);
+                co_return false;
+            }
+            co_return false;
+        },
+        translated("Profile applied."));
+    co_await applying;
+    closeProgress(progress);
+}
+
+} // namespace pttkeys

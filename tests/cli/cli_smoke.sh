@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The pttkeys-cli executable itself on the emulated devices: it starts without
+# a display, prints valid JSON and exits with the status it promises.
+set -uo pipefail
+cli=$1
+unset DISPLAY WAYLAND_DISPLAY
+export XDG_DATA_HOME=$(mktemp -d)
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+fail() { echo "cli_smoke: $*" >&2; exit 1; }
+
+out=$("$cli" --demo --json info) || fail "info exited with $?"
+python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["productType"] == 6, d' <<<"$out" ||
+  fail "info printed no valid JSON: $out"
+
+"$cli" --demo preset 3 >/dev/null || fail "preset 3 exited with $?"
+"$cli" --help | grep -q "Examples:" || fail "--help shows no examples"
+
+check() { # expected-status arguments...
+  local want=$1; shift
+  "$cli" "$@" >/dev/null 2>&1
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "$* exited with $got, not $want"
+}
+check 0 --demo=legacy legacy get --button 1
+check 1 --demo --device /no/such/path info
+check 2 --demo frobnicate
+check 2 --demo apply /no/such/file.json
+echo "cli_smoke: ok"

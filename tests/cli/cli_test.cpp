@@ -1,0 +1,310 @@
+#include "cli/cli_options.h"
+#include "cli/cli_runner.h"
+#include "controller/profile/profile_json.h"
+#include "device/emulated_hid_backend.h"
+#include "emulator/legacy_device.h"
+#include "emulator/multi_button_device.h"
+#include "protocol/quick_presets.h"
+#include "support/await_task.h"
+#include "support/emulated_controller.h"
+#include "support/sample_profile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pttkeys;
+using namespace pttkeys::test;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// pttkeys-cli run in-process against emulated devices.
+struct Cli {
+    EmulatedHidBackend backend;
+    QTemporaryDir folder;
+
+    std::shared_ptr<emulator::MultiButtonDevice>
+    attach(std::shared_ptr<emulator::MultiButtonDevice> firmware =
+               std::make_shared<emulator::MultiButtonDevice>()) {
+        emulator::EmulatedDevice device;
+        device.firmware = firmware;
+        backend.attach(std::move(device));
+        return firmware;
+    }
+
+    Outcome run(QStringList arguments) {
+        arguments.prepend(QStringLiteral("pttkeys-cli"));
+        Outcome result;
+        const cli::ParsedCommandLine line = cli::parseCliArguments(arguments);
+        if (!line.options) {
+            result.code = line.exitCode;
+            (line.exitCode == cli::kDone ? result.out : result.err) = line.text;
+            return result;
+        }
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        cli::CliRunner runner(backend, EmulatedController::fastTiming(), out, err,
+                              SnapshotStore(folder.filePath(QStringLiteral("snapshots"))));
+        result.code = awaitTask(runner.run(*line.options));
+        out.flush();
+        err.flush();
+        return result;
+    }
+
+    QString file(const QString& name, const QByteArray& content) {
+        const QString path = folder.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+};
+
+// The frames that change the device (write direction), padded to 64 bytes.
+std::vector<Bytes> writes(const emulator::DeviceFirmware& firmware) {
+    std::vector<Bytes> frames;
+    for (const Bytes& frame : firmware.receivedFrames())
+        if (frame[2] == 0xAA)
+            frames.push_back(frame);
+    return frames;
+}
+
+class SpeedIgnoringDevice : public emulator::MultiButtonDevice {
+protected:
+    std::vector<emulator::Bytes> handleFrame(const emulator::Bytes& frame) override {
+        if (frame[2] == 0xAA && frame[3] == 0x16)
+            return {};
+        return MultiButtonDevice::handleFrame(frame);
+    }
+};
+
+} // namespace
+
+TEST(Cli, PresetWritesExactlyThePresetsFrames) {
+    Cli cli;
+    auto firmware = cli.attach();
+    const Outcome result = cli.run({QStringLiteral("preset"), QStringLiteral("3")});
+    EXPECT_EQ(result.code, cli::kDone) << result.err.toStdString();
+    std::vector<Bytes> expected;
+    for (const auto& f : protocol::presetFrames(protocol::quickPresets()[2], 8)) {
+        Bytes padded = f.request.frame;
+        padded.resize(64, 0);
+        for (int n = 0; n < f.request.sendCount; ++n)
+            expected.push_back(padded);
+    }
+    Bytes store(64, 0);
+    store[0] = 0x72, store[1] = 0x73, store[2] = 0xAA, store[3] = 0xB0;
+    expected.insert(expected.end(), 2, store);
+    EXPECT_EQ(writes(*firmware), expected);
+    EXPECT_EQ(firmware->flash().buttons[1].macroSlots[0].data[0], 0xEA); // volume down, stored
+}
+
+TEST(Cli, JsonInfoIsValidJson) {
+    Cli cli;
+    cli.attach();
+    const Outcome result = cli.run({QStringLiteral("--json"), QStringLiteral("info")});
+    ASSERT_EQ(result.code, cli::kDone) << result.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject info = QJsonDocument::fromJson(result.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out.toStdString();
+    EXPECT_EQ(info.value(QStringLiteral("productType")).toInt(), 6);
+    EXPECT_EQ(info.value(QStringLiteral("buttons")).toInt(), 6);
+    EXPECT_EQ(info.value(QStringLiteral("btAddress")).toString(),
+              QStringLiteral("C8:2E:47:10:5A:3B"));
+    EXPECT_EQ(info.value(QStringLiteral("bleName")).toString(), QStringLiteral("PTT Button"));
+}
+
+// Each setting written and read back through the commands; the device holds
+// what was asked for.
+TEST(Cli, SetThenGetGivesTheValueBack) {
+    struct Case {
+        QStringList set;
+        QString expected; // what get prints
+    };
+    const std::vector<Case> cases{
+        {{"mode", "3"}, "3"},
+        {{"rgb-mode", "8"}, "8"},
+        {{"rgb-color", "#ff8000"}, "#FF8000"},
+        {{"rgb-brightness", "10"}, "10"},
+        {{"rgb-speed", "65535"}, "65535"},
+        {{"ble-name", "Desk"}, "Desk"},
+        {{"ble-power", "0"}, "0"},
+        {{"auto-shutdown", "65535"}, "65535"},
+        {{"macro",
+          R"({"pressMacro":[{"reportId":5,"delayMs":20,"data":[233,0]}],"releaseMacro":[]})"},
+         R"({"pressMacro":[{"data":[233,0],"delayMs":20,"reportId":5}],"releaseMacro":[]})"},
+    };
+    Cli cli;
+    cli.attach();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.join(QLatin1Char(' ')).toStdString());
+        QStringList set{QStringLiteral("set")};
+        set << c.set << QStringLiteral("--button") << QStringLiteral("6");
+        const Outcome written = cli.run(set);
+        EXPECT_EQ(written.code, cli::kDone) << written.err.toStdString();
+        const Outcome read = cli.run(
+            {QStringLiteral("get"), c.set[0], QStringLiteral("--button"), QStringLiteral("6")});
+        EXPECT_EQ(read.code, cli::kDone);
+        EXPECT_EQ(read.out.trimmed(), c.expected);
+    }
+}
+
+TEST(Cli, EveryExitCodeIsReachable) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        enum { none, multi, legacy, unanswering, speedIgnoring } device;
+        int code;
+        QString errPart;
+    };
+    const std::vector<Case> cases{
+        {"done", {"set", "status-color", "usb", "#123456"}, Case::multi, cli::kDone, ""},
+        {"no device", {"info"}, Case::none, cli::kDeviceError, "No matching device found."},
+        {"other path",
+         {"--device", "/dev/hidraw9", "info"},
+         Case::multi,
+         cli::kDeviceError,
+         "No matching device at /dev/hidraw9."},
+        {"no reply",
+         {"get", "mode", "--button", "1"},
+         Case::unanswering,
+         cli::kDeviceError,
+         "could not be opened or sent no reply"},
+        {"unknown command",
+         {"frobnicate"},
+         Case::multi,
+         cli::kBadUsage,
+         "Unknown command 'frobnicate'."},
+        {"unknown option",
+         {"--colour", "info"},
+         Case::multi,
+         cli::kBadUsage,
+         "Unknown option 'colour'."},
+        {"reset unconfirmed", {"factory-reset"}, Case::multi, cli::kBadUsage, "add --yes"},
+        {"write-only setting",
+         {"get", "loop-count", "--button", "1"},
+         Case::multi,
+         cli::kBadUsage,
+         "cannot report loop-count"},
+        {"value out of range",
+         {"set", "rgb-brightness", "11", "--button", "1"},
+         Case::multi,
+         cli::kBadUsage,
+         "1..10, not '11'"},
+        {"button missing", {"set", "mode", "2"}, Case::multi, cli::kBadUsage, "add --button N"},
+        {"no such button",
+         {"get", "mode", "--button", "7"},
+         Case::multi,
+         cli::kBadUsage,
+         "this device has 6 buttons"},
+        {"legacy device", {"dump"}, Case::legacy, cli::kBadUsage, "older one-assignment device"},
+        {"multi device for legacy",
+         {"legacy", "get", "--button", "1"},
+         Case::multi,
+         cli::kBadUsage,
+         "multi-button device"},
+        {"read-back differs",
+         {"set", "rgb-speed", "300", "--button", "2"},
+         Case::speedIgnoring,
+         cli::kDiffers,
+         "written as 300, but the device reports 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cli cli;
+        std::shared_ptr<emulator::DeviceFirmware> firmware;
+        if (c.device == Case::multi || c.device == Case::unanswering)
+            firmware = cli.attach();
+        if (c.device == Case::speedIgnoring)
+            firmware = cli.attach(std::make_shared<SpeedIgnoringDevice>());
+        if (c.device == Case::legacy) {
+            auto legacy = std::make_shared<emulator::LegacyDevice>();
+            cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
+            firmware = legacy;
+        }
+        if (c.device == Case::unanswering) {
+            emulator::Faults faults;
+            faults.failOpen = true;
+            firmware->setFaults(faults);
+        }
+        const Outcome result = cli.run(c.arguments);
+        EXPECT_EQ(result.code, c.code) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.errPart)) << result.err.toStdString();
+        // (An older device's read is itself a write-direction frame.)
+        if (c.code == cli::kBadUsage && firmware && c.device != Case::legacy) {
+            EXPECT_TRUE(writes(*firmware).empty());
+        }
+    }
+}
+
+// A wrong profile is refused with the field named, exit status 2, and not a
+// single write reaches the device.
+TEST(Cli, InvalidProfilesAreRefusedWithoutWriting) {
+    const QJsonValue good = QJsonDocument::fromJson(ProfileJson::write(sampleProfile())).object();
+    auto changed = [&good](const char* path, const QJsonValue& value) {
+        return QJsonDocument(withValueAt(good, QString::fromLatin1(path), value).toObject())
+            .toJson();
+    };
+    QJsonArray seven = good.toObject().value(QStringLiteral("buttons")).toArray();
+    seven.append(seven.at(0));
+    const QByteArray sevenButtons =
+        QJsonDocument(withValueAt(withValueAt(good, QStringLiteral("buttons"), seven),
+                                  QStringLiteral("device.buttonCount"), 7)
+                          .toObject())
+            .toJson();
+    struct Case {
+        const char* name;
+        QByteArray json;
+        QString errPart;
+    };
+    const std::vector<Case> cases{
+        {"malformed", "{\"format\": ", "not valid JSON"},
+        {"wrong type", changed("buttons[2].lighting.color", 255),
+         "buttons[2].lighting.color: must be text"},
+        {"out of range", changed("device.blePower", 11), "device.blePower: must be 0..10, not 11"},
+        {"seven buttons", sevenButtons,
+         "device.buttonCount: the profile is for 7 buttons; this device has 6"},
+        {"macroLen", changed("device.macroLen", 12),
+         "device.macroLen: the profile is for 12 macro slots; this device has 8"},
+        {"newer version", changed("version", 2), "version: 2 is newer than this pttkeys reads (1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cli cli;
+        auto firmware = cli.attach();
+        const Outcome result =
+            cli.run({QStringLiteral("apply"), cli.file(QStringLiteral("p.json"), c.json)});
+        EXPECT_EQ(result.code, cli::kBadUsage);
+        EXPECT_TRUE(result.err.contains(c.errPart)) << result.err.toStdString();
+        EXPECT_TRUE(writes(*firmware).empty());
+    }
+}
+
+TEST(Cli, DumpToFileAppliesToAnotherDeviceAndKeepsASnapshot) {
+    Cli first;
+    auto source = first.attach();
+    ASSERT_EQ(first
+                  .run({QStringLiteral("set"), QStringLiteral("rgb-color"),
+                        QStringLiteral("#102030"), QStringLiteral("--button"), QStringLiteral("4")})
+                  .code,
+              cli::kDone);
+    const QString path = first.folder.filePath(QStringLiteral("desk.json"));
+    const Outcome dumped = first.run({QStringLiteral("dump"), QStringLiteral("-o"), path});
+    ASSERT_EQ(dumped.code, cli::kDone) << dumped.err.toStdString();
+
+    Cli second;
+    auto target = second.attach();
+    const Outcome applied = second.run({QStringLiteral("apply"), path});
+    EXPECT_EQ(applied.code, cli::kDone) << applied.err.toStdString();
+    EXPECT_EQ(target->flash().buttons[3].lighting.colour, (emulator::Rgb{0x10, 0x20, 0x30}));
+    // The configuration before the apply was kept.
+    EXPECT_EQ(SnapshotStore(second.folder.filePath(QStringLiteral("snapshots"))).list().size(), 1);
+}
