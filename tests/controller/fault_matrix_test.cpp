@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace pttkeys::test {
@@ -96,6 +97,11 @@ struct Fault {
     emulator::Faults faults;
     bool reopen = false; // the fault shows only when the device is opened afresh
 };
+
+// Test names and failure messages show the fault's name, not its bytes.
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
 std::vector<Fault> faultCases() {
     auto with = [](auto set) {
