@@ -3,6 +3,7 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
+#include "ui/blocks/warning_heading.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -27,16 +28,7 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setMinimumWidth(380);
 
-    auto* icon = new QLabel(this);
-    setAccessibleRole(icon, AccessibleRole::decorative);
-    icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
-    auto* title = new QLabel(translated("Factory Reset"), this);
-    setAccessibleRole(title, AccessibleRole::heading);
-    title->setProperty("role", "sectionTitle");
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(10);
-    heading->addWidget(icon);
-    heading->addWidget(title, 1);
+    QHBoxLayout* heading = buildWarningHeading(this, translated("Factory Reset"));
 
     auto* message = new QLabel(
         translated("Confirm factory reset? This will restore all default settings."), this);

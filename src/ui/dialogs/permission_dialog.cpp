@@ -3,6 +3,7 @@
 #include "controller/permission_advice.h"
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
+#include "ui/blocks/warning_heading.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -22,16 +23,7 @@ PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDial
     setWindowTitle(translated("Why can't I connect?"));
     setMinimumWidth(520);
 
-    auto* icon = new QLabel(this);
-    setAccessibleRole(icon, AccessibleRole::decorative);
-    icon->setPixmap(Icons::icon(QStringLiteral("alert"), MyStyles::failure()).pixmap(28, 28));
-    auto* title = new QLabel(translated("Why can't I connect?"), this);
-    setAccessibleRole(title, AccessibleRole::heading);
-    title->setProperty("role", "sectionTitle");
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(10);
-    heading->addWidget(icon);
-    heading->addWidget(title, 1);
+    QHBoxLayout* heading = buildWarningHeading(this, translated("Why can't I connect?"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 20, 22, 18);
