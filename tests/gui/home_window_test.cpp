@@ -4,6 +4,7 @@
 #include "ui/home/home_view.h"
 #include "ui/legacy/legacy_key_screen.h"
 #include "ui/theme/my_styles.h"
+#include "ui/theme/my_theme.h"
 #include "ui/toast/custom_snack_bar.h"
 
 #include <QLabel>
@@ -59,7 +60,12 @@ TEST_F(HomeWindowTest, ContentIsCentredAndNoWiderThanAComfortableWidth) {
 
 // The legacy keyboards wrap on a narrow window instead of scrolling sideways.
 TEST_F(HomeWindowTest, LegacyKeyboardsWrapWhenNarrow) {
+    MyTheme::apply(*qApp); // the program's own sizes and paddings
     start();
+    // Connected, the screen is as tall as it gets: a vertical scroll bar takes
+    // its share of the width too.
+    emulated_->attachLegacy();
+    emulated_->scan();
     auto* screen = static_cast<LegacyKeyScreen*>(view_->legacyBody());
     auto* scroll = find<QScrollArea>("bodyScroll");
     struct Case {

@@ -42,6 +42,7 @@ constexpr std::array<KeyboardPlacement, 5> kKeyboards = {{
 
 constexpr int kScreenMargin = 20;
 constexpr int kRightColumnWidth = 220;
+constexpr int kCardFrame = 1;
 constexpr int kCardPadding = 16;
 constexpr int kMouseCardPadding = 8;
 constexpr int kKeyboardSpacing = 10;
@@ -211,7 +212,9 @@ QWidget* LegacyKeyScreen::buildKeyboardCard() {
 }
 
 void LegacyKeyScreen::fitToWidth(int width) {
-    const int room = std::min(width, maximumWidth()) - 2 * kScreenMargin - 2 * kCardPadding;
+    // The card's 1-px frame on either side takes its share too.
+    const int room =
+        std::min(width, maximumWidth()) - 2 * kScreenMargin - 2 * kCardPadding - 2 * kCardFrame;
     const bool wrap = room < kKeyboardRowWidth;
     keyboardFlow_->setDirection(wrap ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     keyboardFlow_->setSpacing(wrap ? 12 : kKeyboardSpacing);
