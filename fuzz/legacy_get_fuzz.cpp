@@ -72,7 +72,7 @@ void checkTexts(ByteView data) {
     const LegacyTexts texts = _lt(data);
     for (const std::string* text : {&texts.keyDown, &texts.keyUp})
         for (char c : *text)
-            FUZZ_CHECK(c > 0); // 1..127: no 0 end, nothing outside ASCII
+            FUZZ_CHECK(c != 0); // a text ends at its first 0; 0x80..0xFF are Latin-1
     // The key-down text is the data up to its first 0; the key-up text
     // follows that 0.
     FUZZ_CHECK(texts.keyDown.size() <= data.size());
@@ -89,21 +89,6 @@ void checkTexts(ByteView data) {
     FUZZ_CHECK(std::string(data.begin() + static_cast<std::ptrdiff_t>(upAt),
                            data.begin() + static_cast<std::ptrdiff_t>(upAt + texts.keyUp.size())) ==
                texts.keyUp);
-}
-
-// True when the first two 0-ended pieces of the data are ASCII, that is
-// when the text decoder must not refuse the data.
-bool textsAreAscii(ByteView data) {
-    int piece = 0;
-    for (std::uint8_t byte : data) {
-        if (piece == 2)
-            break;
-        if (byte == 0)
-            ++piece;
-        else if (byte > 0x7F)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -139,11 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         FUZZ_CHECK(type == 0 || type > 4 || payload.size() >= needed[type]);
-        FUZZ_CHECK(type != 4 || textsAreAscii(payload));
     } catch (const LegacyFormatError&) {
+        // Only a key record too short for its type is refused; texts are
+        // read as Latin-1, so every byte of them stands for a character.
         const bool tooShort = type >= 1 && type <= 3 && payload.size() < needed[type];
-        const bool notAscii = type == 4 && !textsAreAscii(payload);
-        FUZZ_CHECK(tooShort || notAscii);
+        FUZZ_CHECK(tooShort);
     }
     return 0;
 }
