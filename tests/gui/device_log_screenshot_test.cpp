@@ -1,4 +1,5 @@
 #include "home_view_fixture.h"
+#include "screenshot_folder.h"
 #include "ui/dialogs/device_log_window.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/theme/my_theme.h"
@@ -13,11 +14,9 @@ namespace {
 // connect?" for a refused device, in English and Chinese, when
 // PTTKEYS_SCREENSHOT_DIR names a folder.
 TEST_F(HomeViewTest, ScreenshotsOfTheDeviceLogAndThePermissionDialog) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
     auto save = [&](QWidget* widget, const QString& name) {
         settle();
         const QPixmap picture = widget->grab();

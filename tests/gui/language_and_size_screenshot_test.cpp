@@ -1,4 +1,5 @@
 #include "home_view_fixture.h"
+#include "screenshot_folder.h"
 #include "ui/home/tab_row.h"
 #include "ui/home/tabs.h"
 #include "ui/theme/my_theme.h"
@@ -12,11 +13,9 @@ namespace {
 // folder: every screen in Arabic (right to left, keyboards unmirrored), and
 // the English screens at 800 x 600 and 1920 x 1200.
 TEST_F(HomeViewTest, ScreenshotsInArabicAndAtSmallAndLargeSizes) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
     auto save = [&](const QString& name) {
         settle();
         const QPixmap picture = view_->grab();

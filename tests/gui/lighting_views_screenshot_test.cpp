@@ -1,4 +1,5 @@
 #include "controller/localization_service.h"
+#include "screenshot_folder.h"
 #include "ui/panels/rgb/rgb_settings_view.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 #include "ui/theme/my_theme.h"
@@ -16,11 +17,9 @@ namespace {
 // PTTKEYS_SCREENSHOT_DIR names a folder, in English and in Chinese, on the
 // window's background as the tabs show them.
 TEST(LightingViewsScreenshot, BothViewsInEnglishAndChinese) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
 
     for (const char* language : {"en", "zh"}) {
         LocalizationService::applyLocale(

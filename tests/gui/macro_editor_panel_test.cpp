@@ -1,4 +1,5 @@
 #include "home_view_fixture.h"
+#include "screenshot_folder.h"
 #include "ui/panels/macro/macro_block.h"
 #include "ui/panels/macro/macro_step_row.h"
 #include "ui/theme/my_styles.h"
@@ -129,11 +130,9 @@ TEST_F(MacroEditorPanelTest, TheNinthStepShowsTheLimitInTheChosenLanguage) {
 // PTTKEYS_SCREENSHOT_DIR names a folder: a step of every kind, read from the
 // device, in English and in Chinese.
 TEST_F(MacroEditorPanelTest, ScreenshotsOfTheTab) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
     for (const char* language : {"en", "zh"}) {
         start(QString::fromLatin1(language));
         view_->resize(1100, 900);

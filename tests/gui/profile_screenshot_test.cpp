@@ -1,5 +1,6 @@
 #include "controller/translate.h"
 #include "home_view_fixture.h"
+#include "screenshot_folder.h"
 #include "ui/theme/my_styles.h"
 #include "ui/theme/my_theme.h"
 #include "ui/toast/app_snack_bar.h"
@@ -14,11 +15,9 @@ namespace {
 // profile entries, in English, Chinese and Arabic, when
 // PTTKEYS_SCREENSHOT_DIR names a folder.
 TEST_F(HomeViewTest, ScreenshotsOfTheUndoToastAndTheProfileEntries) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
     for (const char* language : {"en", "zh", "ar"}) {
         start(QString::fromLatin1(language));
         view_->resize(1100, 720);

@@ -1,4 +1,5 @@
 #include "quick_settings_view_fixture.h"
+#include "screenshot_folder.h"
 #include "ui/theme/my_theme.h"
 
 #include <QDir>
@@ -11,11 +12,9 @@ namespace {
 // PTTKEYS_SCREENSHOT_DIR names a folder: with a device and one preset being
 // applied, and without a device, in English, Chinese and Arabic.
 TEST_F(QuickSettingsViewTest, Screenshots) {
-    const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
+    const QString folder = screenshotFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    MyTheme::apply(*qApp);
-    QDir().mkpath(folder);
 
     for (const char* language : {"en", "zh", "ar"}) {
         open(language);
