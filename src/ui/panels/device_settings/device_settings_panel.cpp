@@ -198,8 +198,9 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
             &DeviceSettings::setAutoShutdownFromText);
     connect(shutdownField_, &QLineEdit::editingFinished, this,
             &DeviceSettingsPanel::finishShutdownEditing);
-    auto* unit = new QLabel(QStringLiteral("sec"));
+    auto* unit = new QLabel;
     unit->setProperty("role", "unit");
+    followLanguage(unit, [unit] { unit->setText(translated("sec")); });
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);

@@ -2,6 +2,7 @@
 
 #include "controller/translate.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/blocks/language_follower.h"
 #include "ui/blocks/retire_widget.h"
 #include "ui/panels/macro/keyboard_step_form.h"
 #include "ui/panels/macro/media_step_form.h"
@@ -117,9 +118,9 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
         if (delay_->text() != stored)
             delay_->setText(stored);
     });
-    // A plain-text unit, the same in every language.
-    auto* unit = new QLabel(QStringLiteral("ms"), this);
+    auto* unit = new QLabel(this);
     unit->setProperty("role", "fieldLabel");
+    followLanguage(unit, [unit] { unit->setText(translated("ms")); });
 
     remove_->setProperty("role", "stepRemove");
     remove_->setIcon(Icons::icon(QStringLiteral("close"), MyStyles::failure()));
