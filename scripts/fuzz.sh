@@ -28,17 +28,28 @@ artifacts="$build/artifacts"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
+# One target per core at a time; each runs single-threaded.
+fuzz_one() {
+  local name=$1 corpus="$work/$1"
+  mkdir -p "$corpus"
+  [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name/." "$corpus/"
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                 -artifact_prefix="$artifacts/$name-")
+  [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
+  if "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" >"$work/$name.log" 2>&1; then
+    touch "$work/$name.passed"
+  fi
+}
+export -f fuzz_one
+export root build work artifacts seconds
+echo "== every target for ${seconds}s, $(nproc) at a time"
+grep -v '^$' "$build/fuzz_targets.txt" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one {}'
+
 failed=()
 while read -r name; do
   [ -n "$name" ] || continue
-  corpus="$work/$name"
-  mkdir -p "$corpus"
-  [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name/." "$corpus/"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$artifacts/$name-")
-  [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
-  echo "== fuzz_$name for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" >"$work/$name.log" 2>&1; then
+  echo "== fuzz_$name"
+  if [ ! -f "$work/$name.passed" ]; then
     failed+=("$name")
     # The report: the sanitizer or invariant message and the saved input.
     grep -vE '^#[0-9]+|^INFO:|^stat::|^Done [0-9]+ runs' "$work/$name.log" | tail -n 60

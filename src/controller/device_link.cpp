@@ -197,6 +197,7 @@ QCoro::Task<std::vector<HidInterfaceInfo>> DeviceLink::enumerate(std::uint16_t v
 void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
     hidDevice_ = std::make_unique<HidDevice>(backend_, *io_, chosen);
     hidDevice_->setTap(trace_);
+    hidDevice_->setReplyWaitLimit(timing_.replyWaitLimit);
     hidDevice_->setReplyListener([this](bool answered) { setNotResponding(!answered); });
     // Found again: given the benefit of the doubt until a reply is missed.
     setNotResponding(false);

@@ -6,7 +6,10 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPromise>
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace pttkeys {
 
@@ -133,6 +136,8 @@ private:
     DeviceLink link_;
     bool scanRunning_ = false;
     bool scanPending_ = false;
+    // Callers merged into the running scan, told when no scan runs.
+    std::vector<std::shared_ptr<QPromise<void>>> idleWaiters_;
     int scanCount_ = 0;
     int delayedScans_ = 0;
     bool closed_ = false;

@@ -5,7 +5,8 @@
 #include "controller/precise_pause.h"
 #include "protocol/device_ids.h"
 
-#include <QCoroSignal>
+#include <QCoroFuture>
+#include <utility>
 
 namespace pttkeys {
 
@@ -30,8 +31,15 @@ QCoro::Task<void> HomeController::loadConnectedDevices() {
         // A burst of requests (hot-plug events, repeated clicks) becomes one
         // more scan after the running one.
         scanPending_ = true;
-        auto idle = qCoro(this, &HomeController::scansIdle);
-        co_await idle;
+        // Waits on a promise of its own rather than on the scansIdle signal:
+        // QCoro's signal awaiter is freed when this coroutine ends inside
+        // the first emission, and a second emission already queued would
+        // then reach the freed awaiter.
+        auto idle = std::make_shared<QPromise<void>>();
+        idle->start();
+        QFuture<void> done = idle->future();
+        idleWaiters_.push_back(std::move(idle));
+        co_await done;
         co_return;
     }
     scanRunning_ = true;
@@ -42,6 +50,8 @@ QCoro::Task<void> HomeController::loadConnectedDevices() {
         emit scanFinished();
     } while (scanPending_ && !closed_);
     scanRunning_ = false;
+    for (const std::shared_ptr<QPromise<void>>& waiter : std::exchange(idleWaiters_, {}))
+        waiter->finish();
     emit scansIdle();
 }
 

@@ -22,6 +22,9 @@ struct Timing {
     std::chrono::milliseconds macroSlotReply{2000};
     // How long a toast stays.
     std::chrono::milliseconds toast{1500};
+    // The longest any reply is waited for. The device's own timeouts (half a
+    // second to five seconds, by request) apply unless this is shorter.
+    std::chrono::milliseconds replyWaitLimit = std::chrono::milliseconds::max();
     // A queued operation running longer than this is stuck: the longest reply
     // timeout (5 s) plus a second.
     std::chrono::milliseconds stallLimit{6000};

@@ -161,6 +161,7 @@ QCoro::Task<protocol::Bytes> HidDevice::read(std::chrono::milliseconds timeout) 
         throw HidError(kDeviceNotOpen);
     std::shared_ptr<HidHandle> handle = handle_;
     HidIoThread* io = &io_;
+    timeout = std::min(timeout, replyWaitLimit_);
     auto job = io_.run([handle, io, timeout]() { return readNow(*handle, *io, timeout); });
     IoResult result = co_await job;
     if (tap_ && !result.bytes.empty())
@@ -180,6 +181,7 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
         for (int i = 0; i < request.sendCount; ++i)
             tap_->frameWritten(request.frame);
     const bool expectsReply = request.expectsReply();
+    request.replyTimeout = std::min(request.replyTimeout, replyWaitLimit_);
     auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
         // Only before the first copy: the reply follows the request as a whole.
         drainNow(*handle);

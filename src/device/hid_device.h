@@ -4,6 +4,7 @@
 #include "protocol/frame.h"
 
 #include <QCoroTask>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     void setReplyListener(std::function<void(bool answered)> listener) {
         replyListener_ = std::move(listener);
     }
+    // No reply is waited for longer than this, whatever its request allows.
+    void setReplyWaitLimit(std::chrono::milliseconds limit) { replyWaitLimit_ = limit; }
 
     // Closes at once on the calling thread; only for shutdown, when the I/O
     // thread has already stopped.
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<HidHandle> handle_;
     FrameTap* tap_ = nullptr;
     std::function<void(bool)> replyListener_;
+    std::chrono::milliseconds replyWaitLimit_ = std::chrono::milliseconds::max();
 };
 
 // The output report as it goes to the HID layer: report id 4, the frame,

@@ -100,7 +100,10 @@ TEST(Queue, UnplugMidOperationFailsCleanly) {
 }
 
 TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
-    EmulatedController rig;
+    // About time: the read waits out the device's own timeout.
+    Timing timing = EmulatedController::fastTiming();
+    timing.replyWaitLimit = Timing{}.replyWaitLimit;
+    EmulatedController rig{timing};
     auto firmware = rig.attachMultiButton();
     rig.scan();
     emulator::Faults faults;

@@ -13,6 +13,9 @@ Timing EmulatedController::fastTiming() {
     timing.flashPause = std::chrono::milliseconds(1);
     // A silent device's macro read skips each slot after this.
     timing.macroSlotReply = std::chrono::milliseconds(100);
+    // The emulator answers at once: a silent device needs no five seconds
+    // to be found silent. Long enough for a reply a test delays on purpose.
+    timing.replyWaitLimit = std::chrono::milliseconds(500);
     return timing;
 }
 

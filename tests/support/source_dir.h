@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/source_dir_path.h"
+#include "support/clone_paths.h"
 
 #include <QDir>
 #include <QString>
