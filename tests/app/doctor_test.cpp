@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "app/doctor.h"
 #include "controller/permission_advice.h"
-#include "support/clone_paths.h"
 #include "device/emulated_hid_backend.h"
 #include "emulator/multi_button_device.h"
+#include "support/clone_paths.h"
 
 #include <QFile>
 #include <QString>
