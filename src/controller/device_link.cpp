@@ -46,9 +46,25 @@ QCoro::Task<bool> DeviceLink::enqueue(_HidOp op) {
     op.done->start();
     QFuture<bool> finished = op.done->future();
     hidQueue.push_back(std::move(op));
-    if (!hidBusy)
-        startDetached(_processHidQueue());
-    co_return co_await finished;
+    // The queue starts on the event loop's next turn, so the reads one action
+    // asks for (a tab's values) are all waiting and can share one trip to
+    // the I/O thread.
+    if (!hidBusy && !startScheduled_) {
+        startScheduled_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                startScheduled_ = false;
+                startDetached(_processHidQueue());
+            },
+            Qt::QueuedConnection);
+    }
+    // Counted until the caller has its result: the result reaches it through
+    // the event loop, after the queue itself is already empty.
+    ++awaitingResults_;
+    const bool ok = co_await finished;
+    --awaitingResults_;
+    co_return ok;
 }
 
 QCoro::Task<void> DeviceLink::_processHidQueue() {
@@ -73,6 +89,12 @@ QCoro::Task<void> DeviceLink::_processHidQueue() {
         stall.start(timing_.stallLimit);
         // The handle is the one current when the operation's turn comes.
         HidDevice* device = hidDevice_.get();
+        if (op.plain && device && device->isOpen() && !hidQueue.empty() && hidQueue.front().plain) {
+            auto reads = runPlainReads(*device, std::move(op));
+            co_await reads;
+            stall.stop();
+            continue;
+        }
         if (op.needsDevice && !device) {
             escaped = QStringLiteral("No device handle");
         } else {
@@ -87,15 +109,68 @@ QCoro::Task<void> DeviceLink::_processHidQueue() {
             }
         }
         stall.stop();
-        if (!escaped.isNull()) {
-            logLine(QStringLiteral("HID: ") + escaped);
-            ok = false;
-            emit operationFailed();
-        }
-        op.done->addResult(ok);
-        op.done->finish();
+        finish(op, ok, escaped);
     }
     hidBusy = false;
+}
+
+void DeviceLink::finish(_HidOp& op, bool ok, const QString& escaped) {
+    if (!escaped.isNull()) {
+        logLine(QStringLiteral("HID: ") + escaped);
+        ok = false;
+        emit operationFailed();
+    }
+    op.done->addResult(ok);
+    op.done->finish();
+}
+
+QCoro::Task<void> DeviceLink::runPlainReads(HidDevice& device, _HidOp first) {
+    std::vector<_HidOp> run;
+    run.push_back(std::move(first));
+    while (!hidQueue.empty() && hidQueue.front().plain) {
+        run.push_back(std::move(hidQueue.front()));
+        hidQueue.pop_front();
+    }
+    std::vector<protocol::Request> requests;
+    for (const _HidOp& op : run)
+        requests.push_back(op.plain->request);
+    std::vector<HidDevice::Outcome> outcomes;
+    QString escaped;
+    try {
+        auto exchanges = device.exchangeEach(std::move(requests));
+        outcomes = co_await exchanges;
+    } catch (const std::exception& error) {
+        escaped = QString::fromStdString(error.what());
+    }
+    if (!escaped.isNull()) {
+        // As each of them would have ended on its own.
+        for (_HidOp& op : run)
+            finish(op, false, escaped);
+        co_return;
+    }
+    // Each read settles as it would have on its own, in order.
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const _PlainRead& read = *run[i].plain;
+        bool ok = false;
+        QString failure;
+        if (!read.announce.isEmpty())
+            logLine(read.announce);
+        if (!outcomes[i].error.empty()) {
+            logLine(read.tag + QStringLiteral(": ") + QString::fromStdString(outcomes[i].error));
+        } else {
+            try {
+                ok = read.apply(outcomes[i].reply);
+            } catch (const std::exception& error) {
+                failure = QString::fromStdString(error.what());
+            } catch (...) {
+                failure = QStringLiteral("unknown error");
+            }
+        }
+        finish(run[i], ok, failure);
+    }
+    // The reads after a failed exchange were not sent: they come next.
+    for (std::size_t i = run.size(); i-- > outcomes.size();)
+        hidQueue.push_front(std::move(run[i]));
 }
 
 // ---- the two shapes --------------------------------------------------------------
@@ -131,19 +206,22 @@ QCoro::Task<bool> DeviceLink::send(protocol::Request request, QString tag,
 
 QCoro::Task<bool> DeviceLink::read(protocol::Request request, QString tag, ReplyHandler apply,
                                    QString announce) {
-    auto op = runHidOp([this, request = std::move(request), tag = std::move(tag),
-                        apply = std::move(apply),
-                        announce = std::move(announce)](HidDevice& device) -> QCoro::Task<bool> {
+    auto plain = std::make_shared<const _PlainRead>(
+        _PlainRead{std::move(request), std::move(tag), std::move(apply), std::move(announce)});
+    _HidOp op;
+    op.plain = plain;
+    op.body = [this, plain](HidDevice* device) -> QCoro::Task<bool> {
         auto opening = openHidDevice();
         if (!co_await opening)
             co_return false;
-        if (!announce.isEmpty())
-            logLine(announce);
-        auto exchange = exchangeIn(device, request, tag);
+        if (!plain->announce.isEmpty())
+            logLine(plain->announce);
+        auto exchange = exchangeIn(*device, plain->request, plain->tag);
         const std::optional<protocol::Bytes> reply = co_await exchange;
-        co_return reply&& apply(*reply);
-    });
-    co_return co_await op;
+        co_return reply && plain->apply(*reply);
+    };
+    auto queued = enqueue(std::move(op));
+    co_return co_await queued;
 }
 
 // ---- the handle --------------------------------------------------------------------

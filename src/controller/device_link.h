@@ -34,11 +34,22 @@ using HidBody = std::function<QCoro::Task<bool>(HidDevice&)>;
 // await anything, least of all the queue.
 using ReplyHandler = std::function<bool(const protocol::Bytes&)>;
 
+// A read made with DeviceLink::read, as its parts: reads waiting one after
+// another can then share one job on the I/O thread.
+struct _PlainRead {
+    protocol::Request request;
+    QString tag;
+    ReplyHandler apply;
+    QString announce;
+};
+
 // One pending device operation.
 struct _HidOp {
     std::function<QCoro::Task<bool>(HidDevice*)> body;
     bool needsDevice = true;
     std::shared_ptr<QPromise<bool>> done;
+    // Set for a plain read; `body` does the same on its own.
+    std::shared_ptr<const _PlainRead> plain;
 };
 
 // The way to the device: the handle, the one I/O thread on which every
@@ -99,8 +110,8 @@ public:
     // Every frame written, reply read and diagnostic line, for the device log.
     DeviceTrace& trace() { return *trace_; }
 
-    // No operation queued or running.
-    bool isIdle() const { return !hidBusy && hidQueue.empty(); }
+    // No operation queued or running, and every result handed to its caller.
+    bool isIdle() const { return !hidBusy && hidQueue.empty() && awaitingResults_ == 0; }
     const Timing& timing() const { return timing_; }
     // Stops the I/O thread and closes the handle at once (program end).
     void shutdown();
@@ -120,6 +131,11 @@ signals:
 private:
     QCoro::Task<bool> enqueue(_HidOp op);
     QCoro::Task<void> _processHidQueue();
+    // Runs `op` and the plain reads waiting right behind it as one job on
+    // the I/O thread; reads after a failed exchange go back to the queue.
+    QCoro::Task<void> runPlainReads(HidDevice& device, _HidOp op);
+    // Settles an operation: logs and reports what escaped it, if anything.
+    void finish(_HidOp& op, bool ok, const QString& escaped);
     void setDeniedNode(const QString& node);
     void setNotResponding(bool silent);
 
@@ -133,6 +149,8 @@ private:
     bool notResponding_ = false;
     std::deque<_HidOp> hidQueue;
     bool hidBusy = false;
+    bool startScheduled_ = false;
+    int awaitingResults_ = 0;
 };
 
 // What a save's toast says instead of its success when its frames went out

@@ -138,6 +138,21 @@ IoResult readNow(HidHandle& handle, const HidIoThread& io, std::chrono::millisec
     return out;
 }
 
+// A request's whole exchange: drop what is waiting, write every copy, read
+// the reply when one is expected.
+IoResult exchangeNow(HidHandle& handle, const HidIoThread& io, const protocol::Request& request) {
+    // Only before the first copy: the reply follows the request as a whole.
+    drainNow(handle);
+    for (int i = 0; i < request.sendCount; ++i) {
+        std::string error = writeNow(handle, request.frame);
+        if (!error.empty())
+            return {std::move(error), {}};
+    }
+    if (!request.expectsReply())
+        return {};
+    return readNow(handle, io, request.replyTimeout);
+}
+
 } // namespace
 
 QCoro::Task<void> HidDevice::write(protocol::Bytes frame) {
@@ -182,17 +197,8 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
             tap_->frameWritten(request.frame);
     const bool expectsReply = request.expectsReply();
     request.replyTimeout = std::min(request.replyTimeout, replyWaitLimit_);
-    auto job = io_.run([handle, io, request = std::move(request)]() -> IoResult {
-        // Only before the first copy: the reply follows the request as a whole.
-        drainNow(*handle);
-        for (int i = 0; i < request.sendCount; ++i) {
-            std::string error = writeNow(*handle, request.frame);
-            if (!error.empty())
-                return {std::move(error), {}};
-        }
-        if (!request.expectsReply())
-            return {};
-        return readNow(*handle, *io, request.replyTimeout);
+    auto job = io_.run([handle, io, request = std::move(request)]() {
+        return exchangeNow(*handle, *io, request);
     });
     IoResult result = co_await job;
     // A partial reply (a timeout after some bytes) is shown too.
@@ -203,6 +209,45 @@ QCoro::Task<protocol::Bytes> HidDevice::exchange(protocol::Request request) {
     if (!result.error.empty())
         throw HidError(result.error);
     co_return std::move(result.bytes);
+}
+
+QCoro::Task<std::vector<HidDevice::Outcome>>
+HidDevice::exchangeEach(std::vector<protocol::Request> requests) {
+    if (!handle_)
+        throw HidError(kDeviceNotOpen);
+    for (protocol::Request& request : requests)
+        request.replyTimeout = std::min(request.replyTimeout, replyWaitLimit_);
+    std::shared_ptr<HidHandle> handle = handle_;
+    HidIoThread* io = &io_;
+    auto job = io_.run([handle, io, requests]() {
+        std::vector<IoResult> results;
+        for (const protocol::Request& request : requests) {
+            results.push_back(exchangeNow(*handle, *io, request));
+            if (!results.back().error.empty() || io->stopping())
+                break;
+        }
+        return results;
+    });
+    const std::vector<IoResult> results = co_await job;
+    std::vector<Outcome> outcomes;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const protocol::Request& request = requests[i];
+        report(request, results[i].bytes,
+               request.expectsReply() ? answerOf(results[i]) : std::nullopt);
+        outcomes.push_back({results[i].bytes, results[i].error});
+    }
+    co_return outcomes;
+}
+
+void HidDevice::report(const protocol::Request& request, const protocol::Bytes& reply,
+                       std::optional<bool> answered) {
+    if (tap_) {
+        for (int i = 0; i < request.sendCount; ++i)
+            tap_->frameWritten(request.frame);
+        if (!reply.empty())
+            tap_->replyRead(reply);
+    }
+    tellReply(answered);
 }
 
 void HidDevice::tellReply(std::optional<bool> answered) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace pttkeys {
 
@@ -46,6 +48,17 @@ public:
     // reply (empty when none is expected).
     QCoro::Task<protocol::Bytes> exchange(protocol::Request request);
 
+    // One request's part of exchangeEach.
+    struct Outcome {
+        protocol::Bytes reply; // what was read, even of a reply cut short
+        std::string error;     // empty when the exchange went well
+    };
+    // The exchanges of several requests, one after another, as one job on
+    // the I/O thread: each request goes out as soon as the reply before it
+    // is in, not when the window's thread next gets to it. Stops after the
+    // first exchange that fails; there is an outcome for each request sent.
+    QCoro::Task<std::vector<Outcome>> exchangeEach(std::vector<protocol::Request> requests);
+
     // Every frame handed to the HID layer and every reply read is shown to
     // `tap` (on the calling thread, before the write and after the read).
     void setTap(FrameTap* tap) { tap_ = tap; }
@@ -63,6 +76,9 @@ public:
 
 private:
     void tellReply(std::optional<bool> answered);
+    // Shows a finished exchange to the tap and the reply listener.
+    void report(const protocol::Request& request, const protocol::Bytes& reply,
+                std::optional<bool> answered);
 
     HidBackend& backend_;
     HidIoThread& io_;

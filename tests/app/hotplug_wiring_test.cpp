@@ -155,10 +155,14 @@ TEST_F(HotplugWiringTest, AStormOfEventsEndsInTheRightStateWithFewScans) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller().isIdle(); }, 60000));
     EXPECT_EQ(badge(), QStringLiteral("Device status: Not connected"));
     EXPECT_FALSE(controller().isConnected());
-    // Requests that arrive while a scan runs fold into one more scan.
+    // Requests that arrive while a scan runs fold into one more scan. A
+    // burst's removals start a scan at once (one more folds in); its
+    // additions' delayed scans come due together a moment later (one, and
+    // one folded) -- or fold into the first two when the machine is quick.
+    // Never one scan per event.
     const int scans = controller().scanCount() - scansBefore;
     RecordProperty("scans", scans);
-    EXPECT_LE(scans, 2 * kBursts + 2);
+    EXPECT_LE(scans, 4 * kBursts + 2);
 
     // And it is found again after the storm.
     backend_->reattach(0);

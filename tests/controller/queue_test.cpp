@@ -1,3 +1,5 @@
+#include "protocol/device_settings.h"
+#include "protocol/key_mode.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
@@ -175,4 +177,47 @@ TEST(Queue, EveryFrameReachesTheDeviceAsAFullReport) {
     EXPECT_TRUE(rig.run(rig->deviceSettings().readBtAddress()));
     for (std::size_t length : rig.backend().rawWriteLengths(0))
         EXPECT_EQ(length, 65u);
+}
+
+// Reads asked for together run back to back on the I/O thread: each request
+// goes out as soon as the reply before it is in, before the window's thread
+// has handled any reply. After a failed exchange the rest wait their turn as
+// before, so a silent request costs no more than on its own.
+TEST(Queue, ReadsAskedForTogetherGoOutWithoutWaitingForTheWindow) {
+    const protocol::Request unanswered =
+        protocol::makeRequest({protocol::kDirRead, 0x7E, 64, 1, std::chrono::milliseconds(500)});
+    constexpr int kNotHandled = -1;
+    struct Case {
+        const char* name;
+        bool middleAnswered;
+        // Frames out when each reply was handled.
+        std::vector<int> sentWhenHandled;
+        std::vector<bool> results;
+    } cases[] = {
+        {"all answered", true, {3, 3, 3}, {true, true, true}},
+        {"the middle one unanswered", false, {2, kNotHandled, 3}, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedController rig;
+        auto firmware = rig.attachMultiButton();
+        rig.scan();
+        ASSERT_TRUE(rig.waitIdle());
+        const auto before = static_cast<int>(firmware->received().size());
+        std::vector<int> sentWhenHandled(3, kNotHandled);
+        auto read = [&](std::size_t index, protocol::Request request) {
+            return rig->deviceLink().read(
+                std::move(request), QStringLiteral("t"), [&, index](const protocol::Bytes&) {
+                    sentWhenHandled[index] = static_cast<int>(firmware->received().size()) - before;
+                    return true;
+                });
+        };
+        auto first = read(0, protocol::readKeyModeRequest(0));
+        auto middle = read(1, c.middleAnswered ? protocol::readBlePowerRequest() : unanswered);
+        auto last = read(2, protocol::readAutoShutdownRequest());
+        const std::vector<bool> results = {rig.run(std::move(first)), rig.run(std::move(middle)),
+                                           rig.run(std::move(last))};
+        EXPECT_EQ(sentWhenHandled, c.sentWhenHandled);
+        EXPECT_EQ(results, c.results);
+    }
 }

@@ -34,7 +34,7 @@ const DeviceAction kDeviceActions[] = {
 
 TEST_F(HomeViewTest, DeviceTabButtonsQueueTheirOperationsWithoutADevice) {
     start(QStringLiteral("en"));
-    controller().setProductType(6);
+    controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
     click("tabDevice");
     ASSERT_TRUE(emulated_->waitIdle());
@@ -158,7 +158,7 @@ TEST_F(HomeViewTest, DeviceTabSavesWhatTheFieldsShowEvenWithoutKeyPresses) {
 
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {
     start(QStringLiteral("en"));
-    controller().setProductType(6);
+    controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
     click("tabDevice");
     auto* slider = find<QSlider>("blePowerSlider");

@@ -92,6 +92,7 @@ TEST_F(KeyModePanelTest, AModeOutsideTheFourHighlightsNoRow) {
     firmware->setWorking(settings);
     emulated_->scan();
     ASSERT_EQ(controller().keyModeConfig().keyMode(), 7);
+    click("tabKeyConfig");
     for (const char* name :
          {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
         EXPECT_FALSE(find<QRadioButton>(name)->isChecked()) << name;
@@ -123,7 +124,7 @@ TEST_F(KeyModePanelTest, SaveReportsItsOutcome) {
 
 TEST_F(KeyModePanelTest, SaveIsDisabledWithoutADevice) {
     start(QStringLiteral("en"));
-    controller().setProductType(6);
+    controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
     EXPECT_FALSE(find("keyModeSaveButton")->isEnabled());
 }

@@ -169,7 +169,7 @@ TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
 
 TEST_F(LightingPanelsTest, WithoutADeviceUploadsAreQueuedSilentlyAndSavesAreOff) {
     start(QStringLiteral("en"));
-    controller().setProductType(6);
+    controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
     click("tabSystemRgb");
     settle();

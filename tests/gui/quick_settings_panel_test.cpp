@@ -45,7 +45,7 @@ protected:
 
 TEST_F(QuickSettingsPanelTest, ApplyIsDisabledWithoutADevice) {
     start(QStringLiteral("en"));
-    controller().setProductType(6);
+    controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
     QPushButton* button = apply(0);
     ASSERT_NE(button, nullptr);

@@ -2,13 +2,13 @@
 
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
+#include "ui/blocks/card_shadow.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/num_field.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -30,11 +30,7 @@ QFrame* buildCard(int padding, QLayout* content) {
     content->setContentsMargins(padding, padding, padding, padding);
     card->setLayout(content);
 
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(15, 23, 42, 22));
-    card->setGraphicsEffect(shadow);
+    addCardShadow(card);
     return card;
 }
 

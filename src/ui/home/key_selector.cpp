@@ -55,6 +55,8 @@ void KeySelector::refresh() {
 }
 
 void KeySelector::setChipCount(int count) {
+    if (count == chipCount())
+        return;
     while (chipCount() > count) {
         QPushButton* chip = chips_.back();
         chips_.pop_back();

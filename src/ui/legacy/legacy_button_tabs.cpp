@@ -5,6 +5,7 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/home/connection_badge.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,8 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
             &LegacyAssignment::selectLegacyButton);
-    connect(&controller_, &HomeController::updated, this, &LegacyButtonTabs::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
     refresh();
 }
 

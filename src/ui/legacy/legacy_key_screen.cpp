@@ -3,6 +3,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/legacy/legacy_button_tabs.h"
 #include "ui/legacy/legacy_text_field.h"
 #include "ui/legacy/toggle_switch.h"
@@ -113,8 +114,10 @@ LegacyKeyScreen::LegacyKeyScreen(HomeController& controller, QWidget* parent)
     column->addWidget(buildKeyboardCard());
     column->addStretch(1);
 
-    connect(&controller_, &HomeController::updated, this, &LegacyKeyScreen::refresh);
-    connect(&controller_.legacyAssignment(), &Feature::changed, this, &LegacyKeyScreen::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&controller_.legacyAssignment(), &Feature::changed, refresher,
+            &RefreshWhenShown::request);
     // A key click empties the Key Down text right away, not only at the
     // next update.
     for (TextFieldModel* model :

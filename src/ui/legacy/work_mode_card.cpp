@@ -6,6 +6,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/focus_group.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/refresh_when_shown.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -44,8 +45,10 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
         new FocusGroup(this, [this] { return QList<QWidget*>(options_.begin(), options_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
             &LegacyAssignment::setWorkMode);
-    connect(&controller_, &HomeController::updated, this, &WorkModeCard::refresh);
-    connect(&controller_.legacyAssignment(), &Feature::changed, this, &WorkModeCard::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&controller_.legacyAssignment(), &Feature::changed, refresher,
+            &RefreshWhenShown::request);
     followLanguage(this, [this] { retranslate(); });
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/widgets/virtual_keyboard.h"
 
 #include <QMouseEvent>
@@ -31,8 +32,10 @@ KeyboardGen::KeyboardGen(HomeController& controller, KeyboardEntityLists keys,
           },
           std::move(keys), type, height, width, parent) {
     // Other keyboards' clicks and decoded settings change marks in this table.
-    connect(&controller, &HomeController::updated, this, &KeyboardGen::refresh);
-    connect(&controller.legacyAssignment(), &Feature::changed, this, &KeyboardGen::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&controller.legacyAssignment(), &Feature::changed, refresher,
+            &RefreshWhenShown::request);
 }
 
 KeyboardGen::KeyboardGen(KeySink sink, KeyboardEntityLists keys, VirtualKeyboardType type,

@@ -6,6 +6,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -80,7 +81,8 @@ DeviceSettingsPanel::DeviceSettingsPanel(DeviceSettings& settings, QWidget* pare
     layout->addWidget(buildShutdownCard());
     layout->addWidget(buildControlCard());
 
-    connect(&settings_, &Feature::changed, this, &DeviceSettingsPanel::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&settings_, &Feature::changed, refresher, &RefreshWhenShown::request);
     refresh();
 }
 

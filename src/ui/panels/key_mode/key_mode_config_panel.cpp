@@ -4,6 +4,7 @@
 #include "controller/home_controller.h"
 #include "ui/accessibility/focus_group.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/key_mode/key_mode_row.h"
 #include "ui/panels/key_mode/loop_value_box.h"
@@ -95,8 +96,9 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
 
     // The device presence comes with the screen state, the mode with the
     // feature.
-    connect(&controller_, &HomeController::updated, this, &KeyModeConfigPanel::refresh);
-    connect(&config_, &Feature::changed, this, &KeyModeConfigPanel::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&config_, &Feature::changed, refresher, &RefreshWhenShown::request);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "controller/features/key_mode_config.h"
 #include "controller/features/macro_config.h"
 #include "controller/home_controller.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/macro/macro_editor_view.h"
 
@@ -35,9 +36,13 @@ MacroEditorPanel::MacroEditorPanel(HomeController& controller, ScreenCapture& ca
 
     // Each source refreshes only what it owns, so a mode read does not
     // rebuild the rows someone is typing in.
-    connect(&macros_, &Feature::changed, this, &MacroEditorPanel::refreshSteps);
-    connect(&controller_.keyModeConfig(), &Feature::changed, this, &MacroEditorPanel::refreshMode);
-    connect(&controller_, &HomeController::updated, this, &MacroEditorPanel::refreshDevice);
+    auto* stepsRefresher = new RefreshWhenShown(this, [this] { refreshSteps(); });
+    connect(&macros_, &Feature::changed, stepsRefresher, &RefreshWhenShown::request);
+    auto* modeRefresher = new RefreshWhenShown(this, [this] { refreshMode(); });
+    connect(&controller_.keyModeConfig(), &Feature::changed, modeRefresher,
+            &RefreshWhenShown::request);
+    auto* deviceRefresher = new RefreshWhenShown(this, [this] { refreshDevice(); });
+    connect(&controller_, &HomeController::updated, deviceRefresher, &RefreshWhenShown::request);
     refreshSteps();
     refreshMode();
     refreshDevice();

@@ -5,6 +5,7 @@
 #include "controller/home_controller.h"
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"
 
 #include <QPointer>
@@ -20,7 +21,8 @@ QuickSettingsPanel::QuickSettingsPanel(HomeController& controller, QWidget* pare
     layout->addWidget(view_);
     connect(view_, &QuickSettingsView::applyRequested, this,
             [this](int index) { startDetached(apply(index)); });
-    connect(&controller_, &HomeController::updated, this, &QuickSettingsPanel::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
     refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controller/features/key_lighting.h"
 #include "controller/home_controller.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/rgb/rgb_settings_view.h"
 
@@ -37,8 +38,9 @@ RgbSettingsPanel::RgbSettingsPanel(HomeController& controller, QWidget* parent)
 
     // The device presence comes with the screen state, the values with the
     // feature.
-    connect(&controller_, &HomeController::updated, this, &RgbSettingsPanel::refresh);
-    connect(&lighting_, &Feature::changed, this, &RgbSettingsPanel::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&lighting_, &Feature::changed, refresher, &RefreshWhenShown::request);
     refresh();
 }
 

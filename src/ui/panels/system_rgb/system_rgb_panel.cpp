@@ -2,6 +2,7 @@
 
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
+#include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 
@@ -33,8 +34,9 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
             [this](SystemRgbView::Light light) { upload(light); });
     connect(view_, &SystemRgbView::writeAllRequested, this, &SystemRgbPanel::writeAll);
 
-    connect(&controller_, &HomeController::updated, this, &SystemRgbPanel::refresh);
-    connect(&status_, &Feature::changed, this, &SystemRgbPanel::refresh);
+    auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
+    connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&status_, &Feature::changed, refresher, &RefreshWhenShown::request);
     refresh();
 }
 
