@@ -51,7 +51,7 @@ protected:
         app_->start();
     }
     void TearDown() override {
-        QTRY_VERIFY_WITH_TIMEOUT(controller().isIdle(), 15000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return controller().isIdle(); }, 15000));
         app_.reset();
         MySharedPref::close();
     }
@@ -60,6 +60,9 @@ protected:
     QString badge() {
         auto* text = app_->view().findChild<QLabel*>(QStringLiteral("connectionBadgeText"));
         return text ? text->text() : QString();
+    }
+    bool waitForBadge(const QString& expected) {
+        return QTest::qWaitFor([&] { return badge() == expected; }, 15000);
     }
     int identificationReads() {
         int reads = 0;
@@ -80,26 +83,28 @@ protected:
 
 TEST_F(HotplugWiringTest, UnplugAndPlugReachTheBadgeThroughTheRealWiring) {
     EXPECT_TRUE(app_->monitor().isRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(badge(), QStringLiteral("Device status: Connected"), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(controller().isIdle(), 15000);
+    ASSERT_TRUE(waitForBadge(QStringLiteral("Device status: Connected"))) << badge().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().isIdle(); }, 15000));
 
     backend_->detach(0);
     monitor_->report(EventType::remove, 1, std::nullopt);
-    QTRY_COMPARE_WITH_TIMEOUT(badge(), QStringLiteral("Device status: Not connected"), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(controller().isIdle(), 15000);
+    ASSERT_TRUE(waitForBadge(QStringLiteral("Device status: Not connected")))
+        << badge().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().isIdle(); }, 15000));
 
     firmware_->clearReceived();
     backend_->reattach(0);
     monitor_->report(EventType::add, 2, kOurVendor);
-    QTRY_COMPARE_WITH_TIMEOUT(badge(), QStringLiteral("Device status: Connected"), 15000);
+    ASSERT_TRUE(waitForBadge(QStringLiteral("Device status: Connected"))) << badge().toStdString();
     EXPECT_EQ(identificationReads(), 2) << "the 0x01 and 0x02 reads identify it again";
 }
 
 TEST_F(HotplugWiringTest, AnotherVendorsDeviceArrivingChangesNothing) {
-    QTRY_VERIFY_WITH_TIMEOUT(controller().scanCount() == 1 && controller().isIdle(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return controller().scanCount() == 1 && controller().isIdle(); }, 15000));
     controller().switchKey(2);
     controller().changeTab(5);
-    QTRY_VERIFY_WITH_TIMEOUT(controller().isIdle(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().isIdle(); }, 15000));
 
     // Passed on, it would wait the hot-plug delay (the controller would not
     // be idle) and then reset the button and tab with a scan.

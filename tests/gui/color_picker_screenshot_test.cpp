@@ -37,7 +37,7 @@ TEST_F(ColorPickerTest, ScreenshotsInEnglishAndChinese) {
             EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
         }
         dialog_->reject();
-        QTRY_VERIFY(dialog_.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog_.isNull(); }));
     }
     if (!folder.isEmpty())
         qApp->setStyleSheet(QString());

@@ -50,7 +50,7 @@ TEST_F(ColorPickerTest, OpensOnTheStartColour) {
         ASSERT_EQ(picked_.size(), 1u);
         EXPECT_EQ(picked_.back().rgba(), qRgb(c.start.red(), c.start.green(), c.start.blue()));
         picked_.clear();
-        QTRY_VERIFY(dialog_.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog_.isNull(); }));
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(ColorPickerTest, EveryWayOutButConfirmPicksNothing) {
         open(QColor(0x33, 0x66, 0x99));
         QTest::mouseClick(part<QWidget>("colorPickerPreset2"), Qt::LeftButton);
         leave(dialog_);
-        QTRY_VERIFY(dialog_.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog_.isNull(); }));
         EXPECT_TRUE(picked_.empty());
     }
 }
@@ -174,7 +174,7 @@ TEST_F(ColorPickerTest, KeyboardMovesBothMarkers) {
     EXPECT_EQ(dialog_->hsv().hue, 0.0);
     // Arrow keys never leave the dialog: Escape still cancels.
     QTest::keyClick(bar, Qt::Key_Escape);
-    QTRY_VERIFY(dialog_.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialog_.isNull(); }));
     EXPECT_TRUE(picked_.empty());
 }
 

@@ -53,7 +53,7 @@ TEST_F(ToastTest, ASecondToastReplacesTheFirstAtOnce) {
     EXPECT_EQ(second->geometry().right(), area_->width() - 20 - 1);
     EXPECT_EQ(second->geometry().bottom(), area_->height() - 20 - 1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(currentSnackBar() == nullptr, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return currentSnackBar() == nullptr; }, 5000));
 }
 
 TEST_F(ToastTest, WithoutMessageAreaNothingIsShown) {

@@ -75,7 +75,8 @@ TEST(KeyboardGen, HeldBackSpaceRepeatsUntilReleased) {
     gen.setOnChanged([&] { ++presses; });
     VirtualKeyButton* backSpace = button(gen, "key_BackSpace_2a");
     QTest::mousePress(backSpace, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(gen.keyboard()->textBuffer().text().isEmpty(), 5000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return gen.keyboard()->textBuffer().text().isEmpty(); }, 5000));
     QTest::mouseRelease(backSpace, Qt::LeftButton);
     // Two deletions were reported; the release is not one more tap, and
     // presses with nothing left to delete were never reported.
