@@ -67,6 +67,12 @@ QCoro::Task<bool> DeviceLink::enqueue(_HidOp op) {
     co_return ok;
 }
 
+void DeviceLink::startNow() {
+    // A start already scheduled finds the queue busy or empty and does nothing.
+    if (!hidBusy && !hidQueue.empty())
+        startDetached(_processHidQueue());
+}
+
 QCoro::Task<void> DeviceLink::_processHidQueue() {
     if (hidBusy || hidQueue.empty())
         co_return;

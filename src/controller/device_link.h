@@ -110,6 +110,12 @@ public:
     // Every frame written, reply read and diagnostic line, for the device log.
     DeviceTrace& trace() { return *trace_; }
 
+    // Starts the waiting operations now instead of on the event loop's next
+    // turn. For an action that has asked for all it reads and still has slow
+    // work of its own to do (laying out and painting a new tab): the device
+    // answers meanwhile.
+    void startNow();
+
     // No operation queued or running, and every result handed to its caller.
     bool isIdle() const { return !hidBusy && hidQueue.empty() && awaitingResults_ == 0; }
     const Timing& timing() const { return timing_; }

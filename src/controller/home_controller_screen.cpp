@@ -3,8 +3,8 @@
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
-#include "controller/features/system_rgb.h"
 #include "controller/features/quick_presets.h"
+#include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 
@@ -14,10 +14,13 @@ namespace pttkeys {
 // key chip or a product menu entry. Each read is its own queued operation,
 // so the device sees them in the order they are started here.
 
+// The reads go out before the screen follows: the device answers while the
+// new tab is laid out and painted.
 void HomeController::changeTab(int index) {
     selectedTab.set(index);
-    update();
     readShownTab();
+    link_.startNow();
+    update();
 }
 
 void HomeController::readShownTab() {
@@ -47,9 +50,10 @@ Feature* HomeController::featureShownOn(int tab) {
 
 void HomeController::switchKey(int index) {
     currentButton.set(index);
-    update();
     logLine(QStringLiteral("keySwitch: %1").arg(index));
     startDetached(_readSettings());
+    link_.startNow();
+    update();
 }
 
 void HomeController::chooseProduct(int type) {

@@ -2,7 +2,10 @@
 #include "support/log_capture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace pttkeys;
 using namespace pttkeys::test;
@@ -50,6 +53,32 @@ TEST(DeviceSettings, DeviceTabReadsFillTheFields) {
     for (const char* line :
          {"BT addr: 12:34:56:78:9A:BC", "BLE power: 10", "BLE name: Desk PTT", "0x1Cr: val=300"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line;
+}
+
+// What a tab or a button asks for goes out before the window has followed:
+// the device answers while the new tab is laid out and painted. No event is
+// handled here until the frames are in, so they reached the device from the
+// I/O thread alone.
+TEST(DeviceSettings, ReadsGoOutWithoutWaitingForTheEventLoop) {
+    struct Case {
+        const char* name;
+        std::function<void(HomeController&)> act;
+        std::size_t frames;
+    } cases[] = {
+        {"Device tab", [](HomeController& home) { home.changeTab(5); }, 5},
+        {"another button", [](HomeController& home) { home.switchKey(2); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connected device;
+        c.act(device.rig.controller());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (device.firmware->received().size() < c.frames &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(device.firmware->received().size(), c.frames);
+        ASSERT_TRUE(device.rig.waitIdle());
+    }
 }
 
 TEST(DeviceSettings, FailedReadsKeepTheFieldsAndLogWithTheirTag) {
