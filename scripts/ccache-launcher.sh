@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
-# The compiler launcher of every build folder: runs the compiler through
-# ccache with this clone's settings, so `cmake --build` by hand shares the
-# cache with scripts/build.sh.
-#
-# A precompiled header is hundreds of megabytes with the sanitizers on, and
-# ccache hashes it again for every source that uses it: about 1.5 s per cache
-# hit. So once a header is precompiled, its checksum goes into a small file
-# beside it ("cmake_pch.hxx.gch.sum"), and ccache hashes that instead
-# (pch_external_checksum). The file is removed before the header is rebuilt
-# and written only after a successful build, so it never describes an older
-# header.
+# The compiler launcher of every build folder: the compiler through ccache
+# with this clone's settings, so `cmake --build` by hand shares the cache
+# with scripts/build.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,21 +13,10 @@ export CCACHE_NOHASHDIR=true
 # Precompiled headers are rebuilt in every clone: without these the cache
 # would refuse every file that includes one.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_PCH_EXTSUM=true
+# Each cache hit hashes every file its source included, the precompiled
+# header too: hundreds of megabytes with the sanitizers on, 1.5 s per hit.
+# The inode cache hashes each file once per build and reuses the result
+# while the file stays the same (same inode, size and times).
+export CCACHE_INODECACHE=true
 
-output=
-previous=
-for argument in "$@"; do
-  [ "$previous" = -o ] && output=$argument
-  previous=$argument
-done
-
-case $output in
-  *.gch | *.pch)
-    rm -f "$output.sum"
-    ccache "$@"
-    ccache --checksum-file "$output" >"$output.sum.tmp"
-    mv "$output.sum.tmp" "$output.sum"
-    ;;
-  *) exec ccache "$@" ;;
-esac
+exec ccache "$@"
