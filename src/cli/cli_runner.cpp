@@ -5,6 +5,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
+#include "controller/model/written_values.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_transfer.h"
 #include "controller/profile/safety_net.h"
@@ -95,6 +96,7 @@ QCoro::Task<int> CliRunner::connect(Need need) {
         backend = filtered_.get();
     }
     home_ = std::make_unique<HomeController>(*backend, timing_);
+    home_->writtenValues().setFolder(WrittenValues::defaultFolder());
     auto scanning = home_->loadConnectedDevices();
     co_await scanning;
     auto settling = settle();

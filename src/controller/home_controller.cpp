@@ -8,6 +8,7 @@
 #include "controller/features/macro_config.h"
 #include "controller/features/quick_presets.h"
 #include "controller/features/system_rgb.h"
+#include "controller/model/written_values.h"
 #include "controller/permission_advice.h"
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
@@ -21,11 +22,11 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
-      link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
-      deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
-      language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
-      keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)),
-      quickPresets_(new QuickPresets(*this)),
+      link_(backend, timing), writtenValues_(new WrittenValues(this)),
+      keyModeConfig_(new KeyModeConfig(*this)), deviceSettings_(new DeviceSettings(*this)),
+      legacyAssignment_(new LegacyAssignment(*this)), language_(new LanguageSwitch(*this)),
+      macroConfig_(new MacroConfig(*this)), keyLighting_(new KeyLighting(*this)),
+      systemRgb_(new SystemRgb(*this)), quickPresets_(new QuickPresets(*this)),
       safetyNet_(new SafetyNet(*this, SnapshotStore(), true, this)) {
     connect(&link_, &DeviceLink::openFailed, this, [this] {
         // A refused node has a fix the person can apply; say so instead of
@@ -35,6 +36,8 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
                                    : PermissionAdvice::toastText(denied),
                   ToastKind::failure);
     });
+    for (Feature* feature : features())
+        connect(feature, &Feature::editsChanged, this, &HomeController::editsChanged);
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(&link_, &DeviceLink::operationFailed, this, [this] {
@@ -102,6 +105,83 @@ void HomeController::showSentToast(const QString& successText) {
         showToast(translated(kSentWithoutAnswer), ToastKind::failure);
     else
         showToast(successText, ToastKind::success);
+}
+
+std::vector<Feature*> HomeController::features() const {
+    return {keyModeConfig_, macroConfig_, keyLighting_, systemRgb_, deviceSettings_};
+}
+
+bool HomeController::hasUnsavedEdits(int button) const {
+    for (Feature* feature : features())
+        if (feature->perButton() && feature->hasEdits(button))
+            return true;
+    return false;
+}
+
+bool HomeController::tabHasUnsavedEdits(int tab) const {
+    const Feature* shown = featureShownOn(tab);
+    return shown && shown->hasEdits(currentButton());
+}
+
+std::vector<int> HomeController::buttonsWithEdits() const {
+    std::vector<int> buttons;
+    for (int button = 0; button < keyCount(); ++button)
+        if (hasUnsavedEdits(button))
+            buttons.push_back(button);
+    return buttons;
+}
+
+bool HomeController::hasDeviceEdits() const {
+    return systemRgb_->hasEdits(0) || deviceSettings_->hasEdits(0);
+}
+
+bool HomeController::anyUnsavedEdits() const {
+    return !buttonsWithEdits().empty() || hasDeviceEdits();
+}
+
+void HomeController::discardEdits(const std::vector<int>& buttons, bool deviceToo) {
+    for (Feature* feature : features()) {
+        if (feature->perButton()) {
+            for (int button : buttons)
+                feature->discardEdits(button);
+        } else if (deviceToo) {
+            feature->discardEdits(0);
+        }
+    }
+}
+
+void HomeController::discardAllEdits() {
+    std::vector<int> buttons;
+    for (int button = 0; button < keyCount(); ++button)
+        buttons.push_back(button);
+    discardEdits(buttons, true);
+}
+
+QCoro::Task<bool> HomeController::saveAllEdits() {
+    // One feature and one button after another, each the way its tab saves;
+    // a failure stops nothing else, and its edit stays.
+    bool all = true;
+    for (Feature* feature : features()) {
+        if (!feature->perButton()) {
+            auto saving = feature->saveEdits(0);
+            all = co_await saving && all;
+            continue;
+        }
+        for (int button = 0; button < keyCount(); ++button) {
+            auto saving = feature->saveEdits(button);
+            all = co_await saving && all;
+        }
+    }
+    co_return all;
+}
+
+void HomeController::forgetDeviceValues() {
+    writtenValues_->forgetDevice();
+    keyModeConfig_->forgetDevice();
+    macroConfig_->forgetDevice();
+    keyLighting_->forgetDevice();
+    systemRgb_->forgetDevice();
+    deviceSettings_->forgetDevice();
 }
 
 bool HomeController::isIdle() const {

@@ -242,6 +242,11 @@ Profile readProfile(const Node& root) {
     for (qsizetype i = 0; i < buttons.size(); ++i)
         profile.buttons.push_back(
             readButton(objectAt(buttons, i, QStringLiteral("buttons")), profile.macroLen));
+    // Only a note on where values came from: texts are kept, anything else
+    // in the list is left out.
+    for (const QJsonValue& path : root.value(QStringLiteral("lastWrittenByThisTool")).toArray())
+        if (path.isString() && profile.lastWrittenByThisTool.size() < 1024)
+            profile.lastWrittenByThisTool << path.toString().left(64);
     return profile;
 }
 
@@ -313,10 +318,13 @@ QByteArray ProfileJson::write(const Profile& profile) {
             button.insert(QStringLiteral("loopCount"), static_cast<double>(*b.loopCount));
         buttons.append(button);
     }
-    const QJsonObject root{{QStringLiteral("format"), formatName()},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("device"), device},
-                           {QStringLiteral("buttons"), buttons}};
+    QJsonObject root{{QStringLiteral("format"), formatName()},
+                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("device"), device},
+                     {QStringLiteral("buttons"), buttons}};
+    if (!profile.lastWrittenByThisTool.isEmpty())
+        root.insert(QStringLiteral("lastWrittenByThisTool"),
+                    QJsonArray::fromStringList(profile.lastWrittenByThisTool));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

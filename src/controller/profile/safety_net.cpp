@@ -19,10 +19,10 @@ void SafetyNet::refreshScreen() {
 }
 
 QCoro::Task<ProfileTransfer::DumpResult> SafetyNet::dump() {
+    // Read only: every read names its button, so the screen, the current
+    // button and the edits stay as they are.
     auto dumping = transfer_.dump();
-    ProfileTransfer::DumpResult result = co_await dumping;
-    refreshScreen();
-    co_return result;
+    co_return co_await dumping;
 }
 
 QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::apply(Profile profile) {
@@ -34,8 +34,10 @@ QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::apply(Profile profile) {
 
 QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString doneText) {
     QString failure;
+    emit snapshotStarted();
     auto taking = takeSnapshot(reason, failure);
     const QString path = co_await taking;
+    emit snapshotEnded();
     // The action goes ahead without a snapshot too (the device may simply
     // not be a multi-button one); it just cannot be undone.
     auto running = action();
@@ -45,14 +47,44 @@ QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString 
     co_return done;
 }
 
+QString SafetyNet::undoneText(const Profile& profile) {
+    // The loop values and status colours cannot be read from the device; a
+    // snapshot holds them only where this tool had written them, so the
+    // toast says which came back.
+    bool loops = false;
+    for (const ButtonProfile& button : profile.buttons)
+        loops = loops || button.loopInterval || button.loopCount;
+    const bool colors = profile.statusColors.has_value();
+    const QString back = translated("The previous settings are back.");
+    if (loops && colors)
+        return back + QLatin1Char(' ') +
+               translated("So are the loop values and status colours this tool last wrote.");
+    if (loops)
+        return back + QLatin1Char(' ') +
+               translated("So are the loop values this tool last wrote; the status colours were "
+                          "not known and were not restored.");
+    if (colors)
+        return back + QLatin1Char(' ') +
+               translated("So are the status colours this tool last wrote; the loop values were "
+                          "not known and were not restored.");
+    return back + QLatin1Char(' ') +
+           translated("The loop values and status colours were not known and were not restored.");
+}
+
 QCoro::Task<bool> SafetyNet::undo(QString snapshotPath) {
-    auto restoring = restore(snapshotPath);
-    const ProfileTransfer::ApplyResult result = co_await restoring;
+    auto read = readProfileFile(snapshotPath);
+    if (auto* error = std::get_if<ProfileError>(&read)) {
+        logLine(QStringLiteral("undo: ") + error->message());
+        home_.showToast(translated("Undo failed!"), ToastKind::failure);
+        co_return false;
+    }
+    const Profile profile = std::get<Profile>(read);
+    auto applying = apply(profile);
+    const ProfileTransfer::ApplyResult result = co_await applying;
     const bool done = result.outcome == ProfileTransfer::Outcome::applied;
     if (!done)
         logLine(QStringLiteral("undo: ") + result.message);
-    home_.showToast(done ? translated("The previous settings are back.")
-                         : translated("Undo failed!"),
+    home_.showToast(done ? undoneText(profile) : translated("Undo failed!"),
                     done ? ToastKind::success : ToastKind::failure);
     co_return done;
 }

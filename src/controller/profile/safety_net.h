@@ -16,8 +16,8 @@ namespace pttkeys {
 class SafetyNet : public QObject {
     Q_OBJECT
 public:
-    // `refreshScreen`: after a dump or apply walked the buttons, read again
-    // what the visible tab shows (the window; the command line shows none).
+    // `refreshScreen`: after an apply wrote the buttons, read again what the
+    // visible tab shows (the window; the command line shows none).
     SafetyNet(HomeController& home, SnapshotStore store = SnapshotStore(),
               bool refreshScreen = false, QObject* parent = nullptr);
 
@@ -41,8 +41,14 @@ public:
     // Dump and apply for the window: the screen follows the device after.
     QCoro::Task<ProfileTransfer::DumpResult> dump();
     QCoro::Task<ProfileTransfer::ApplyResult> apply(Profile profile);
+    // The toast after an undo that applied `profile`: what came back,
+    // including whether the values the device cannot report did.
+    static QString undoneText(const Profile& profile);
 
 signals:
+    // A snapshot is being taken before an action, and it is done.
+    void snapshotStarted();
+    void snapshotEnded();
     // An action can be undone by applying the snapshot at `snapshotPath`.
     void undoOffered(const QString& doneText, const QString& snapshotPath);
 

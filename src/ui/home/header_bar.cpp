@@ -15,6 +15,7 @@
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/profile_menu.h"
+#include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -132,7 +133,7 @@ void HeaderBar::buildProductMenu() {
         action->setData(entry.productType);
         productGroup_->addAction(action);
         connect(action, &QAction::triggered, this,
-                [this, type = entry.productType] { controller_.chooseProduct(type); });
+                [this, type = entry.productType] { chooseProduct(type); });
     }
     productMenu_->addSeparator();
     buildLanguageMenu();
@@ -249,6 +250,15 @@ void HeaderBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void HeaderBar::chooseProduct(int type) {
+    // Another product shows another screen; edits would be left behind.
+    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), true)) {
+        refresh();
+        return;
+    }
+    controller_.chooseProduct(type);
+}
+
 void HeaderBar::rescan() {
     startDetached(controller_.loadConnectedDevices());
 }
@@ -260,8 +270,12 @@ void HeaderBar::saveToFlash() {
 }
 
 void HeaderBar::factoryReset() {
-    if (!FactoryResetDialog::ask(window()))
+    // Every button and setting goes back to its default: the confirmation
+    // names the unsaved edits that go with them.
+    const QString dropped = describeEdits(controller_, allButtons(controller_), true);
+    if (!FactoryResetDialog::ask(window(), dropped))
         return;
+    controller_.discardAllEdits();
     // The operation toasts its own outcome; a copy of the settings taken
     // before lets the person undo it.
     HomeController& home = controller_;

@@ -49,6 +49,7 @@ private:
     void retranslate();
 
     void rescan();
+    void chooseProduct(int type);
     void saveToFlash();
     void factoryReset();
     void readFromDevice();

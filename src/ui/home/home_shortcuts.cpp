@@ -1,9 +1,13 @@
 #include "ui/home/home_shortcuts.h"
 
+#include "controller/features/feature.h"
 #include "controller/home_controller.h"
 #include "controller/tab.h"
+#include "controller/translate.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/home_view.h"
 #include "ui/home/tabbed_body.h"
+#include "ui/home/tabs.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -26,6 +30,8 @@ HomeShortcuts::HomeShortcuts(HomeView& view, HomeController& controller)
         connect(shortcut, &QShortcut::activated, this, action);
     };
     bind(QKeySequence::Save, [this] { save(); });
+    // Closing asks first when something is not saved.
+    bind(QKeySequence::Quit, [this] { view_.close(); });
     bind(QKeySequence(Qt::Key_F5), [this] { readAgain(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { stepTab(1); });
     // Shift+Tab arrives as Backtab.
@@ -63,8 +69,23 @@ void HomeShortcuts::readAgain() {
         clickButton(&view_, "readSettingsButton");
         return;
     }
+    // Reading again shows what the device holds: edits of what the tab
+    // shows would hide that, so the person chooses to drop them or to stay.
+    const int tab = controller_.selectedTab();
+    if (controller_.tabHasUnsavedEdits(tab)) {
+        Feature* shown = controller_.featureShownOn(tab);
+        QString what = translated(tabTable()[static_cast<std::size_t>(tab)].labelKey);
+        if (shown->perButton())
+            what +=
+                QStringLiteral(" (%1 %2)").arg(translated("Key")).arg(controller_.currentButton());
+        const QString detail = translated("These unsaved changes will be lost: %1").arg(what);
+        if (UnsavedChangesDialog::ask(&view_, detail, false) !=
+            UnsavedChangesDialog::Answer::discard)
+            return;
+        shown->discardEdits(controller_.currentButton());
+    }
     // Choosing the shown tab again reads what it shows again.
-    controller_.changeTab(controller_.selectedTab());
+    controller_.changeTab(tab);
 }
 
 void HomeShortcuts::stepTab(int step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 
 class QScrollArea;
@@ -37,6 +38,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // With unsaved edits, asks first: save them all, drop them, or stay.
     // Remembers where the window stood for the next start.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +46,7 @@ protected:
 private:
     void followLanguageDirection();
     void fitFirstSize();
+    QCoro::Task<void> saveAllAndClose();
 
     HomeController& controller_;
     HeaderBar* header_;
@@ -52,6 +55,7 @@ private:
     QWidget* legacy_;
     TabbedBody* tabbed_;
     int shownProductType_ = -1;
+    bool closingAfterSave_ = false;
 };
 
 } // namespace pttkeys

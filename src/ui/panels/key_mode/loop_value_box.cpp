@@ -30,6 +30,10 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     layout->addWidget(captionLabel);
     layout->addWidget(field_);
     layout->addWidget(unitLabel);
+    note_ = new QLabel(this);
+    note_->setProperty("role", "loopNote");
+    note_->setObjectName(QStringLiteral("loopValueNote"));
+    layout->addWidget(note_);
 
     followLanguage(this, [this, captionLabel, unitLabel, captionKey, unitKey] {
         captionLabel->setText(translated(captionKey));
@@ -45,6 +49,12 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     connect(field_, &QLineEdit::textChanged, this,
             [callback = std::move(onEdited)](const QString& text) { callback(text); });
     connect(field_, &QLineEdit::editingFinished, this, std::move(onFinished));
+}
+
+void LoopValueBox::setNote(const QString& note) {
+    if (note_->text() != note)
+        note_->setText(note);
+    field_->setAccessibleDescription(note);
 }
 
 void LoopValueBox::showModelText() {

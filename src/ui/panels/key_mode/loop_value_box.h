@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 
 namespace pttkeys {
@@ -23,6 +24,10 @@ public:
                  QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
+    // A short word on where the value comes from ("not known"), after the
+    // unit and in the field's accessible description.
+    void setNote(const QString& note);
+    QLabel* note() const { return note_; }
 
 private:
     void showModelText();
@@ -31,6 +36,7 @@ private:
     // happen before the screen goes away.
     QPointer<TextFieldModel> model_;
     QLineEdit* field_;
+    QLabel* note_ = nullptr;
 };
 
 } // namespace pttkeys

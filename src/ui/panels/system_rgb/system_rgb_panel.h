@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace pttkeys {
 
 class HomeController;
@@ -19,6 +21,9 @@ public:
 
     void refresh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void upload(int light);
     void writeAll();
@@ -26,6 +31,8 @@ private:
     HomeController& controller_;
     SystemRgb& status_;
     SystemRgbView* view_;
+    // Where the shown colours come from: the device cannot report them.
+    QLabel* origin_ = nullptr;
 };
 
 } // namespace pttkeys
