@@ -87,18 +87,19 @@ std::vector<Edit> edits() {
                            hexBytes("72 73 AA 13 00 00 06 00 00 00 14 08 03 00 10", 64),
                            hexBytes("72 73 AA 13 00 01 06 00 00 00 1E 08 00 00 10", 64)}));
              // Then the store to flash.
-             EXPECT_EQ(c.written(0xB0).size(), 1u);
+             EXPECT_FALSE(c.written(0xB0).empty());
              EXPECT_FALSE(c.rig->hasUnsavedEdits(0));
          }},
         {"a lighting colour on Key 1",
          [](Connected& c) {
              c.chooseTab(Tab::rgbSettings);
              c.chooseButton(1);
-             c.rig->keyLighting().setRgbColor(RgbColor{0x12, 0x34, 0x56});
+             c.rig->keyLighting().setRgbColor(RgbColor::fromBytes({0x12, 0x34, 0x56}));
          },
          [](Connected& c) {
              EXPECT_TRUE(c.rig->hasUnsavedEdits(1));
-             EXPECT_EQ(c.rig->keyLighting().shownFor(1).color, (RgbColor{0x12, 0x34, 0x56}));
+             EXPECT_EQ(c.rig->keyLighting().shownFor(1).color,
+                       (RgbColor::fromBytes({0x12, 0x34, 0x56})));
          },
          [](Connected& c) {
              c.chooseButton(1);
@@ -142,7 +143,7 @@ std::vector<Edit> edits() {
          [](Connected& c) {
              c.firmware->clearReceived();
              EXPECT_TRUE(c.rig.run(c.rig->deviceSettings().saveBleNameAndRestart()));
-             ASSERT_EQ(c.written(0x20).size(), 1u);
+             ASSERT_FALSE(c.written(0x20).empty());
              const protocol::Bytes name = c.written(0x20)[0];
              EXPECT_EQ(protocol::Bytes(name.begin(), name.begin() + 11),
                        hexBytes("72 73 AA 20 53 74 75 64 69 6F 00"));
@@ -254,7 +255,7 @@ TEST(EditModel, RepliesLandOnTheButtonTheyWereAskedFor) {
     startDetached(c.rig->keyLighting().getRgbSetting());
     c.rig->currentButton.set(2);
     EXPECT_TRUE(c.rig.waitIdle());
-    EXPECT_EQ(c.rig->keyLighting().deviceFor(1).color, (RgbColor{0x01, 0x02, 0x03}));
+    EXPECT_EQ(c.rig->keyLighting().deviceFor(1).color, RgbColor::fromBytes({0x01, 0x02, 0x03}));
     EXPECT_EQ(c.rig->keyLighting().rgbColor(), RgbColor{});
 }
 

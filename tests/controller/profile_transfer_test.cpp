@@ -101,7 +101,11 @@ TEST(ProfileTransfer, DumpOfOneDeviceAppliedToAnotherDumpsTheSame) {
     EXPECT_EQ(first.buttons[5].lighting, (LightingProfile{7, {0x12, 5, 0xFE}, 7, 240}));
     EXPECT_EQ(first.bleName, QStringLiteral("Studio"));
     EXPECT_EQ(first.autoShutdown, 900);
-    EXPECT_FALSE(first.buttons[0].loopInterval); // the device cannot report it
+    // The device cannot report loop values: the dump takes the ones this
+    // tool wrote (mode 3 saved its default interval) and says so.
+    EXPECT_EQ(first.buttons[0].loopInterval, 100);
+    EXPECT_FALSE(first.buttons[1].loopInterval);
+    EXPECT_TRUE(first.lastWrittenByThisTool.contains(QStringLiteral("buttons[0].loopInterval")));
     const QByteArray firstFile = ProfileJson::write(first);
 
     Rig target;

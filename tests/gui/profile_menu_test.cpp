@@ -88,7 +88,10 @@ TEST_F(ProfileMenuTest, UndoAfterAFactoryResetPutsTheSettingsBack) {
     EXPECT_EQ(undo->accessibleName(), QStringLiteral("Undo"));
     QTest::mouseClick(undo, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return toast() == QStringLiteral("The previous settings are back."); }));
+        [this] { return toast().startsWith(QStringLiteral("The previous settings are back.")); }));
+    // Nothing the device cannot report was written by this tool here.
+    EXPECT_TRUE(toast().endsWith(QStringLiteral(
+        "The loop values and status colours were not known and were not restored.")));
     ASSERT_TRUE(emulated_->waitIdle());
     expectConfigured(firmware->flash());
 }

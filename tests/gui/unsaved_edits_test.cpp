@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
+#include "support/hex_bytes.h"
 #include "ui/dialogs/profile_file_dialog.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 
@@ -158,6 +159,32 @@ TEST_F(UnsavedEditsTest, AnExportKeepsTheEditsAndTheChosenButton) {
     EXPECT_TRUE(find<QPushButton>("keyChip_2")->isChecked());
     EXPECT_TRUE(marked("keyChip_2"));
     EXPECT_EQ(controller().macroConfig().pressMacroEntries().size(), 1u);
+}
+
+// In work mode 2 the press list is not shown; a save writes it back exactly
+// as the device holds it, a one-byte keyboard step included.
+TEST_F(UnsavedEditsTest, AHiddenListGoesBackAsItWasRead) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulator::MultiButtonSettings settings = firmware->working();
+    settings.buttons[0].keyMode = 2;
+    for (int slot = 0; slot < 4; ++slot)
+        settings.buttons[0].macroSlots[static_cast<std::size_t>(slot)] = {6, 10, 1, {}};
+    firmware->setWorking(settings);
+    emulated_->scan();
+    click("tabMacroEditor");
+    settle();
+    ASSERT_FALSE(find<QWidget>("pressMacroBlock")->isVisible());
+    EXPECT_FALSE(marked("keyChip_0")) << "showing a step is no edit";
+    firmware->clearReceived();
+    click("macroSaveButton");
+    settle();
+    std::vector<protocol::Bytes> steps;
+    for (const auto& frame : firmware->receivedFrames())
+        if (frame[2] == 0xAA && frame[3] == 0x13 && frame[5] == 3)
+            steps.push_back(frame);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), hexBytes("72 73 AA 13 00 03 06 00 00 00 0A 01", 64));
 }
 
 } // namespace

@@ -271,23 +271,53 @@ QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbMode() {
-    auto op = writeRgbMode(home_.currentButton(), rgbMode());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbMode();
+    auto op = writeRgbMode(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::mode, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::sendRgbSetting() {
-    auto op = sendRgbSetting(home_.currentButton(), rgbColor());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbColor();
+    auto op = sendRgbSetting(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::color, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbBrightness() {
-    auto op = writeRgbBrightness(home_.currentButton(), rgbBrightness());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbBrightness();
+    auto op = writeRgbBrightness(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::brightness, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbDelay() {
-    auto op = writeRgbDelay(home_.currentButton(), rgbDelay());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbDelay();
+    auto op = writeRgbDelay(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::delay, value);
+    co_return sent;
+}
+
+template <typename T>
+void KeyLighting::finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value) {
+    (at(button).*field).saved(value);
+    touched(button, true);
 }
 
 QCoro::Task<bool> KeyLighting::saveRgbSettings() {

@@ -107,6 +107,8 @@ private:
     // is the one it shows.
     void touched(int button, bool editsToo);
     QCoro::Task<bool> saveButton(int button, Values values);
+    template <typename T>
+    void finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value);
 
     std::map<int, ButtonLighting> buttons_;
 };

@@ -196,13 +196,27 @@ QCoro::Task<bool> KeyModeConfig::writeKeyMode() {
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval() {
-    auto op = writeMacroLoopInterval(home_.currentButton(), macroLoopInterval());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const std::int64_t interval = clampInterval(macroLoopInterval());
+    auto op = writeMacroLoopInterval(button, interval);
+    const bool sent = co_await op;
+    if (sent) {
+        at(button).interval.saved(interval);
+        touched(button, true);
+    }
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount() {
-    auto op = writeMacroLoopCount(home_.currentButton(), macroLoopCount());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const std::int64_t count = clampCount(macroLoopCount());
+    auto op = writeMacroLoopCount(button, count);
+    const bool sent = co_await op;
+    if (sent) {
+        at(button).count.saved(count);
+        touched(button, true);
+    }
+    co_return sent;
 }
 
 void KeyModeConfig::setKeyMode(int mode) {

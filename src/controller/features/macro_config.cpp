@@ -4,6 +4,7 @@
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
+#include "protocol/macro_step_edit.h"
 #include "protocol/macro_transfer.h"
 
 #include <memory>
@@ -97,6 +98,14 @@ const std::vector<protocol::MacroEntry>& MacroConfig::pressMacroEntries() const 
 const std::vector<protocol::MacroEntry>& MacroConfig::releaseMacroEntries() const {
     const Lists* lists = shownLists(home_.currentButton());
     return lists ? lists->release : noSteps();
+}
+
+void MacroConfig::forgetLists(int button) {
+    ButtonMacros& macros = buttons_[button];
+    macros.device.reset();
+    macros.complete = false;
+    touched(button, false);
+    emit readingChanged();
 }
 
 void MacroConfig::readAhead(int button) {
@@ -253,8 +262,16 @@ QCoro::Task<bool> MacroConfig::writeMacroLists(int button, Lists lists) {
 QCoro::Task<bool> MacroConfig::writeMacroLists() {
     const int button = home_.currentButton();
     const Lists* shown = shownLists(button);
-    auto writing = writeMacroLists(button, shown ? *shown : Lists{});
-    co_return co_await writing;
+    const Lists lists = shown ? *shown : Lists{};
+    auto writing = writeMacroLists(button, lists);
+    const bool allSent = co_await writing;
+    // A write of its own: once out, the edit it carried has reached the device.
+    ButtonMacros& macros = buttons_[button];
+    if (allSent && macros.edit && *macros.edit == lists) {
+        macros.edit.reset();
+        touched(button, true);
+    }
+    co_return allSent;
 }
 
 void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
@@ -318,6 +335,16 @@ QCoro::Task<bool> MacroConfig::writeMacroEntry(const protocol::MacroEntry& entry
     co_return co_await sending;
 }
 
+namespace {
+// A new step as the editor shows it: a keyboard step with all eight bytes,
+// so the list holds from the start what a save will send.
+protocol::MacroEntry newStep(int slot) {
+    protocol::MacroEntry step(slot);
+    protocol::_ensureLength(step, protocol::formDataLength(step.reportId));
+    return step;
+}
+} // namespace
+
 MacroConfig::Lists* MacroConfig::editable() {
     const int button = home_.currentButton();
     if (!canEdit(button))
@@ -329,8 +356,13 @@ MacroConfig::Lists* MacroConfig::editable() {
 }
 
 void MacroConfig::edited(int button) {
-    // Edited back to what the device holds: nothing left to save.
+    // Each step numbered after its list position, as a write will send it;
+    // edited back to what the device holds, there is nothing left to save.
     ButtonMacros& macros = buttons_[button];
+    if (macros.edit) {
+        protocol::renumberMacroEntries(macros.edit->press, 0);
+        protocol::renumberMacroEntries(macros.edit->release, home_.macroLen());
+    }
     if (macros.edit && macros.device && *macros.edit == *macros.device)
         macros.edit.reset();
     touched(button, true);
@@ -344,7 +376,7 @@ void MacroConfig::addPressMacroEntry() {
         _maxToast();
         return;
     }
-    lists->press.emplace_back(static_cast<int>(lists->press.size()));
+    lists->press.push_back(newStep(static_cast<int>(lists->press.size())));
     edited(home_.currentButton());
 }
 
@@ -357,7 +389,7 @@ void MacroConfig::addReleaseMacroEntry() {
         _maxToast();
         return;
     }
-    lists->release.emplace_back(macroLen + static_cast<int>(lists->release.size()));
+    lists->release.push_back(newStep(macroLen + static_cast<int>(lists->release.size())));
     edited(home_.currentButton());
 }
 

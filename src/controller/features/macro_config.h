@@ -39,6 +39,9 @@ public:
     const Lists* shownLists(int button) const;
     const Lists* deviceLists(int button) const;
 
+    // Frames written outside this feature (a preset) changed `button`'s
+    // lists: they are not known until read again.
+    void forgetLists(int button);
     // A read of `button`'s lists is about to be queued (after the key mode
     // read of a button or tab change): until it ends, or is called off, the
     // lists count as being read.

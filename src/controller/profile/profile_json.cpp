@@ -244,9 +244,11 @@ Profile readProfile(const Node& root) {
             readButton(objectAt(buttons, i, QStringLiteral("buttons")), profile.macroLen));
     // Only a note on where values came from: texts are kept, anything else
     // in the list is left out.
-    for (const QJsonValue& path : root.value(QStringLiteral("lastWrittenByThisTool")).toArray())
-        if (path.isString() && profile.lastWrittenByThisTool.size() < 1024)
-            profile.lastWrittenByThisTool << path.toString().left(64);
+    const QString noteKey = QStringLiteral("lastWrittenByThisTool");
+    if (root.has(noteKey))
+        for (const QJsonValue& path : root.value(noteKey).toArray())
+            if (path.isString() && profile.lastWrittenByThisTool.size() < 1024)
+                profile.lastWrittenByThisTool << path.toString().left(64);
     return profile;
 }
 
