@@ -15,7 +15,7 @@ namespace {
 // button, slot, report, delay (4), length and the data from byte 4 of the
 // frame; a slot read reply is decoded as the macro feature decodes it.
 QString keyboardStepText(const TraceEntry& entry) {
-    if (entry.code != protocol::writeMacroData.code)
+    if (entry.code != protocol::commands::writeMacroData.code)
         return {};
     std::optional<protocol::MacroEntry> step;
     if (entry.kind == TraceEntry::Kind::sent && entry.direction == protocol::kDirWrite &&

@@ -3,6 +3,7 @@
 #include "focus_walk.h"
 #include "home_view_fixture.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/dialogs/key_picker_dialog.h"
 #include "ui/home/tab_row.h"
 #include "ui/home/tabbed_body.h"
 #include "ui/legacy/legacy_button_tabs.h"
@@ -271,6 +272,45 @@ TEST_F(KeyboardWalkTest, CtrlNumberShowsATabAndFocusesItsFirstControl) {
         EXPECT_TRUE(view_->tabbedBody()->panel(index)->isAncestorOf(focused))
             << describe(focused).toStdString();
     }
+}
+
+// From the start to a saved macro step with the keyboard alone: Ctrl+3 to
+// the Macro Editor, Space on "Add Entry", Tab to the step's key button,
+// Space for the picker, Ctrl+S. The device holds Ctrl+Shift+M.
+TEST_F(KeyboardWalkTest, AMacroStepIsMadeAndSavedWithTheKeyboardAlone) {
+    start();
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    activate();
+    KeyPickerDialog::setAnswerSource([](QWidget*, const std::vector<int>&) {
+        return std::optional<std::vector<int>>(std::vector<int>{0x03, 0, 0x10, 0, 0, 0, 0, 0});
+    });
+    find("rescanButton")->setFocus(Qt::OtherFocusReason);
+    pressKey(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), find("pressAddEntry"));
+    pressKey(Qt::Key_Space);
+    settle();
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find("pressStep1Kind"));
+    pressKey(Qt::Key_Tab);
+    QWidget* pick = QApplication::focusWidget();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->objectName(), QStringLiteral("keyboardStepPick"));
+    pressKey(Qt::Key_Space);
+    settle();
+    auto* keys = find("pressStep1")->findChild<QLabel*>(QStringLiteral("keyboardStepKeys"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(), QStringLiteral("Ctrl+Shift+M"));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    KeyPickerDialog::setAnswerSource({});
+    const emulator::MacroSlot& stored = firmware->flash().buttons[0].macroSlots[0];
+    EXPECT_EQ(stored.reportId, 6);
+    EXPECT_EQ(stored.data[0], 0x03);
+    EXPECT_EQ(stored.data[2], 0x10);
 }
 
 } // namespace
