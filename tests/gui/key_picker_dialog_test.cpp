@@ -121,7 +121,8 @@ TEST_F(KeyPickerTest, ModifiersAreChosenKeysAndTheDialogKeepsItsSize) {
     QStringList chosen;
     for (QLabel* label :
          dialog_->findChild<QWidget*>(QStringLiteral("keyPickerChosen"))->findChildren<QLabel*>())
-        chosen << label->text();
+        if (label->isVisibleTo(dialog_.get())) // chips just replaced are not yet deleted
+            chosen << label->text();
     EXPECT_EQ(chosen, (QStringList{"Ctrl", "Shift", "M"}));
 
     // Shift's cross drops Shift alone; 0x02 is no key code here.
@@ -143,13 +144,13 @@ TEST_F(KeyPickerTest, DroppingAModifierLeavesTheKeyOfTheSameCode) {
     EXPECT_EQ(confirm(), (Bytes{0, 0, 0x04, 0, 0, 0, 0, 0}));
 }
 
-// On an 800x600 screen (the offscreen screen's size) the dialog fits, its
-// keyboards scroll, and Confirm is on screen and answers a click.
+// On an 800x600 screen the dialog fits, its keyboards scroll, and Confirm is
+// on screen and answers a click.
 TEST_F(KeyPickerTest, FitsASmallScreenWithItsButtonsInView) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_LE(screen.width(), 800);
-    ASSERT_LE(screen.height(), 600);
     open({0, 0, 0, 0, 0, 0, 0, 0});
+    const QSize screen(800, 600);
+    dialog_->fitInto(screen);
+    QApplication::processEvents();
     EXPECT_LE(dialog_->width(), screen.width());
     EXPECT_LE(dialog_->height(), screen.height());
     auto* confirmButton = dialog_->findChild<QPushButton*>(QStringLiteral("keyPickerConfirm"));

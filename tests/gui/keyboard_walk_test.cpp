@@ -307,7 +307,7 @@ TEST_F(KeyboardWalkTest, AMacroStepIsMadeAndSavedWithTheKeyboardAlone) {
     ASSERT_TRUE(emulated_->waitIdle());
     settle();
     KeyPickerDialog::setAnswerSource({});
-    const emulator::MacroSlot& stored = firmware->flash().buttons[0].macroSlots[0];
+    const emulator::MacroSlot stored = firmware->flash().buttons[0].macroSlots[0];
     EXPECT_EQ(stored.reportId, 6);
     EXPECT_EQ(stored.data[0], 0x03);
     EXPECT_EQ(stored.data[2], 0x10);

@@ -50,8 +50,7 @@ TEST_F(MacroEditorPanelTest, TheTabShowsTheStepsReadFromTheDevice) {
     EXPECT_EQ(find<QLabel>("pressStep2Slot")->text(), QStringLiteral("2"));
     EXPECT_EQ(find<QLabel>("releaseStep1Slot")->text(), QStringLiteral("1"));
     EXPECT_EQ(find<QLabel>("releaseStep1Slot")->toolTip(), QStringLiteral("Device slot 8"));
-    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->accessibleName(),
-              QStringLiteral("Release step 1"));
+    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->accessibleName(), QStringLiteral("Release step 1"));
     EXPECT_EQ(find<QLineEdit>("pressStep1Delay")->text(), QStringLiteral("1000"));
     EXPECT_EQ(press->rows()[1]->entry().data, (std::vector<int>{0, 0, 0, 255}));
     EXPECT_TRUE(press->isVisible());

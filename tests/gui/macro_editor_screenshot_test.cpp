@@ -77,8 +77,10 @@ TEST(MacroEditorScreenshot, EditorAndPickersInEveryLanguage) {
         page.resize(1000, 760);
         save(page, folder, QStringLiteral("macro-editor") + suffix);
 
-        // On the offscreen screen of 800x600 the picker fits it and scrolls.
+        // On an 800x600 screen (less the window frame) the picker fits and
+        // scrolls.
         KeyPickerDialog keys({0x03, 0, 0x10, 0x19, 0x52, 0, 0, 0});
+        keys.fitInto(QSize(800 - 16, 600 - 48));
         save(keys, folder, QStringLiteral("key-picker-800x600") + suffix);
 
         MediaPickerDialog media(0xE9);

@@ -308,7 +308,10 @@ TEST_F(MacroEditorTest, EveryControlOfARowNamesItsStep) {
     view_->setReleaseEntries({MacroEntry(8, 6, 8, 10, Bytes(8, 0))});
     EXPECT_EQ(view_->releaseBlock()->row(0)->delayField()->accessibleName(),
               QStringLiteral("Release step 1 delay"));
-    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->text(), QStringLiteral("8"));
+    // The badge counts the list's steps; the device slot is in its tooltip.
+    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->text(), QStringLiteral("1"));
+    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->toolTip(),
+              QStringLiteral("Device slot 8"));
 }
 
 TEST_F(MacroEditorTest, PickedKeysAreStoredAndNamed) {

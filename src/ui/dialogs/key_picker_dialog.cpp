@@ -170,10 +170,14 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
 
     // One size for the whole time the dialog is open: what the content
     // needs, within the screen.
-    const QSize wanted(kWidth, content->sizeHint().height() + buttonRow->sizeHint().height() +
-                                   layout->spacing());
-    setFixedSize(wanted.boundedTo(availableSize(parent)));
+    wanted_ = QSize(kWidth, content->sizeHint().height() + buttonRow->sizeHint().height() +
+                                layout->spacing());
+    fitInto(availableSize(parent));
     refresh();
+}
+
+void KeyPickerDialog::fitInto(QSize available) {
+    setFixedSize(wanted_.boundedTo(available));
 }
 
 QWidget* KeyPickerDialog::buildSection(const QString& iconName, const char* titleKey,

@@ -36,6 +36,10 @@ public:
     std::vector<int> pickedData() const { return model_.confirmedData(); }
     const KeyPickerModel& model() const { return model_; }
 
+    // Takes the size the content needs, at most `available` (the screen's
+    // room when the dialog opens); the rest scrolls.
+    void fitInto(QSize available);
+
     // Asks the person; the new eight data bytes after "Confirm", nothing
     // after "Cancel". Tests answer through setAnswerSource instead.
     static std::optional<std::vector<int>> ask(QWidget* parent, const std::vector<int>& stepData,
@@ -57,6 +61,7 @@ private:
     QHBoxLayout* chips_ = nullptr;
     QList<int> shownOrder_;
     int shownModifiers_ = -1;
+    QSize wanted_;
 };
 
 } // namespace pttkeys

@@ -90,7 +90,9 @@ QString CustomSnackBar::text() const {
 }
 
 bool CustomSnackBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    // A toast that was replaced (hidden, not yet deleted) no longer claims
+    // a strip of the area.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
         placeInArea();
     return QFrame::eventFilter(watched, event);
 }
@@ -115,6 +117,8 @@ void CustomSnackBar::placeInArea() {
 }
 
 void CustomSnackBar::releaseArea() {
+    if (QWidget* area = parentWidget())
+        area->removeEventFilter(this);
     if (!reserving_)
         return;
     reserving_ = false;
