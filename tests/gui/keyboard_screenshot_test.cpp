@@ -29,7 +29,12 @@ std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
     column->addWidget(new KeyboardGen(c, c.legacyAssignment().computerKeyboardEntityLists(),
                                       VirtualKeyboardType::computer, 36, 760),
                       0, Qt::AlignLeft);
-    auto* row = new QHBoxLayout;
+    // The three blocks keep the keyboard's order in every language, as on
+    // the key screen.
+    auto* rowBox = new QWidget;
+    rowBox->setLayoutDirection(Qt::LeftToRight);
+    auto* row = new QHBoxLayout(rowBox);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(new KeyboardGen(c, c.legacyAssignment().alphabetKeyboardEntityLists(),
                                    VirtualKeyboardType::alphabet, 220, 540),
@@ -41,7 +46,7 @@ std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
                                    VirtualKeyboardType::numeric, 220, 140),
                    0, Qt::AlignTop);
     row->addStretch();
-    column->addLayout(row);
+    column->addWidget(rowBox);
     return sheet;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -242,8 +243,19 @@ TEST(VirtualKeyboard, RightToLeftKeepsThePhysicalArrangement) {
 TEST(VirtualKeyboard, KeyFacesReadLeftToRightInARightToLeftWindow) {
     const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
     VirtualKeyboard leftToRight(VirtualKeyboardType::alphabet, table, 220, 540);
+    std::vector<QImage> printed;
+    const char* const names[] = {"key_Nine_26",         "key_Zero_27",  "key_LeftBracket_2f",
+                                 "key_RightBracket_30", "key_Comma_36", "key_Point_37"};
+    for (const char* name : names)
+        printed.push_back(button(leftToRight, name)->grab().toImage());
+
+    // The painter takes its direction from the application, as in an Arabic
+    // window.
+    struct Restore {
+        ~Restore() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } restore;
+    QApplication::setLayoutDirection(Qt::RightToLeft);
     QWidget arabicWindow;
-    arabicWindow.setLayoutDirection(Qt::RightToLeft);
     auto* rightToLeft =
         new VirtualKeyboard(VirtualKeyboardType::alphabet, table, 220, 540, &arabicWindow);
 
@@ -251,15 +263,11 @@ TEST(VirtualKeyboard, KeyFacesReadLeftToRightInARightToLeftWindow) {
     ASSERT_NE(nine, nullptr);
     EXPECT_EQ(nine->face().lowerLine, QStringLiteral("9"));
     EXPECT_EQ(nine->face().upperLine, QStringLiteral("("));
-    for (const char* name : {"key_Nine_26", "key_Zero_27", "key_LeftBracket_2f",
-                             "key_RightBracket_30", "key_Comma_36", "key_Point_37"}) {
-        SCOPED_TRACE(name);
-        VirtualKeyButton* shown = button(*rightToLeft, name);
-        VirtualKeyButton* printed = button(leftToRight, name);
-        ASSERT_TRUE(shown && printed);
-        EXPECT_EQ(shown->layoutDirection(), Qt::LeftToRight);
-        ASSERT_EQ(shown->size(), printed->size());
-        EXPECT_EQ(shown->grab().toImage(), printed->grab().toImage()) << "the face is mirrored";
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        VirtualKeyButton* shown = button(*rightToLeft, names[i]);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->grab().toImage(), printed[i]) << "the face is mirrored";
     }
 }
 

@@ -55,6 +55,7 @@ QFrame[role="pickedKey"] QLabel { color: #5D4037; font-weight: bold; }
 QFrame[role="pickedKey"] QToolButton { border: none; background: transparent; padding: 0; }
 QLabel[role="pickerCount"] { color: #6B7280; font-weight: bold; }
 QLabel[role="pickerHeading"] { color: #374151; font-weight: bold; }
+QScrollArea#keyPickerChosenScroll, QWidget#keyPickerChosen { background: transparent; }
 )";
 } // namespace
 
@@ -100,6 +101,7 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipScroll->setFixedHeight(kChipRowHeight);
     chipScroll->setFocusPolicy(Qt::NoFocus);
+    chipScroll->viewport()->setAutoFillBackground(false);
 
     auto makeKeyboard = [&](const KeyboardEntityLists& table, VirtualKeyboardType type,
                             double height, double width) {
@@ -139,14 +141,18 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     const auto [buttons, cancel, confirm] =
         buildDialogButtons(this, QStringLiteral("keyPicker"), "primary");
 
-    // Everything but the buttons scrolls, so on a small screen the dialog
-    // fits and Cancel and Confirm stay in view.
+    // The heading with its count and the chosen keys stay in view, and so
+    // do the buttons; on a small screen the keyboards scroll between them.
+    auto* top = new QWidget(this);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(20, 18, 20, 0);
+    topLayout->setSpacing(12);
+    topLayout->addLayout(heading);
+    topLayout->addWidget(chipScroll);
+
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(20, 18, 20, 0);
-    contentLayout->setSpacing(12);
-    contentLayout->addLayout(heading);
-    contentLayout->addWidget(chipScroll);
+    contentLayout->setContentsMargins(20, 0, 20, 0);
     contentLayout->addWidget(blocks);
     contentLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
@@ -162,6 +168,7 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    layout->addWidget(top);
     layout->addWidget(scroll, 1);
     layout->addWidget(buttonRow);
     // Space on a focused key picks it; Enter must not confirm by surprise.
@@ -170,8 +177,8 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
 
     // One size for the whole time the dialog is open: what the content
     // needs, within the screen.
-    wanted_ = QSize(kWidth, content->sizeHint().height() + buttonRow->sizeHint().height() +
-                                layout->spacing());
+    wanted_ = QSize(kWidth, top->sizeHint().height() + content->sizeHint().height() +
+                                buttonRow->sizeHint().height() + 2 * layout->spacing());
     fitInto(availableSize(parent));
     refresh();
 }

@@ -56,6 +56,9 @@ QSize VirtualKeyButton::sizeHint() const {
 
 void VirtualKeyButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // A painter takes the application's direction, not the widget's: in an
+    // Arabic window it would mirror "(" into ")" and swap "<" and ">".
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
