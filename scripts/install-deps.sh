@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-noto-cjk fonts-noto-core fonts-materialdesignicons-webfont
   xvfb xauth x11-apps x11-utils xdotool imagemagick
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   ccache
 )
 
