@@ -85,11 +85,11 @@ QString cliHelpText() {
         "  3  written, but the read-back differs\n"
         "\n"
         "Examples:\n"
-        "  pttkeys-cli --demo --json info\n"
-        "  pttkeys-cli dump -o desk.json\n"
-        "  pttkeys-cli apply desk.json\n"
-        "  pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
-        "  pttkeys-cli get macro --button 1 --json\n");
+        "  $ pttkeys-cli --demo --json info\n"
+        "  $ pttkeys-cli dump -o desk.json\n"
+        "  $ pttkeys-cli apply desk.json\n"
+        "  $ pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
+        "  $ pttkeys-cli get macro --button 1 --json\n");
 }
 
 ParsedCommandLine parseCliArguments(const QStringList& arguments) {

@@ -64,7 +64,8 @@ TEST(CliCompletionTest, PrintsTheBashScriptAndRefusesOtherShells) {
 TEST(CliCompletionTest, HelpListsEveryCommandTheProgramRuns) {
     QStringList documented = helpCommands();
     QStringList known = cli::cliCommands();
+    documented.removeDuplicates(); // legacy get, legacy set
     documented.sort();
     known.sort();
-    EXPECT_EQ(documented, known);
+    EXPECT_EQ(documented.join(u' ').toStdString(), known.join(u' ').toStdString());
 }
