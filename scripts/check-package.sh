@@ -46,6 +46,7 @@ files=(
   usr/share/man/man1/pttkeys.1.gz
   usr/share/man/man1/pttkeys-cli.1.gz
   usr/share/bash-completion/completions/pttkeys-cli
+  usr/share/lintian/overrides/pttkeys
   "usr/share/applications/$app_id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "usr/share/metainfo/$app_id.metainfo.xml"
@@ -94,8 +95,10 @@ while IFS= read -r line; do
 done <"$rule"
 [ "$(printf '%s\n' "${found[@]}" | sort)" = "$(printf '%s\n' "${expected_ids[@]}" | sort)" ] ||
   fail "rule names ${found[*]:-nothing}, expected ${expected_ids[*]}"
-# What a distribution asks of a package: no lintian error or warning (an
-# override would need its reason beside it in packaging/).
+# What a distribution asks of a package: no lintian error or warning (each
+# override in packaging/lintian-overrides has its reason above it).
+awk '/^#/ { reason = 1; next } /^[^#[:space:]]/ { if (!reason) exit 1; reason = 0 }' \
+  "$(dirname "$0")/../packaging/lintian-overrides" || fail "a lintian override without its reason"
 lintian --fail-on error,warning --display-level '>=warning' "$deb" ||
   fail "lintian reports errors or warnings"
 zcat "$root/usr/share/doc/pttkeys/changelog.Debian.gz" | head -n 1 | grep -qF "($package_version)" ||
