@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a shell completion script as the program prints it.
 #   cmake -DPROGRAM=pttkeys-cli -DSHELL=bash -DOUTPUT=file -P generate_completion.cmake
 set(ENV{ASAN_OPTIONS} detect_leaks=0)

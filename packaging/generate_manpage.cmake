@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a program's manual page with help2man from its own --help and
 # --version, adds the sections help cannot give, and compresses it.
 #   cmake -DHELP2MAN=... -DPROGRAM=... -DINCLUDE=x.h2m -DEPOCH=seconds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured Release build folder, unpacks it
 # into a temporary folder and checks what a desktop install needs: the
 # programs, desktop entry, icon, AppStream metainfo and the udev rule, the
