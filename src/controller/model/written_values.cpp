@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/model/written_values.h"
 
 #include "controller/logging.h"

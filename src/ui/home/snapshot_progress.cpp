@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/snapshot_progress.h"
 
 #include "controller/profile/safety_net.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/unsaved_guard.h"
 
 #include "controller/home_controller.h"
