@@ -91,9 +91,10 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     settings.autoShutdownSeconds = 600;
     firmware->setWorking(settings);
     emulated_->scan();
-    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("—"));
-
+    // The panel is built when its tab is first shown; until the tab's
+    // reads have answered, the address is not known.
     click("tabDevice");
+    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("—"));
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("12:34:56:78:9A:BC"));
     EXPECT_EQ(find<QSlider>("blePowerSlider")->value(), 4);
