@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace bench {
 
@@ -39,11 +39,20 @@ inline long long waitFirstFrame(const QWidget& widget) {
     return monotonicNs();
 }
 
-// The peak resident set size so far (the kernel's high-water mark), KiB.
+// The peak resident set size of this program so far (the kernel's
+// high-water mark, VmHWM), KiB. Not getrusage's ru_maxrss: that one keeps
+// the high-water mark of the process before its exec, so a program started
+// by a large parent would report the parent's size.
 inline long peakKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    long kib = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kib;
 }
 
 } // namespace bench

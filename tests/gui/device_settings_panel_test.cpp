@@ -91,10 +91,11 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     settings.autoShutdownSeconds = 600;
     firmware->setWorking(settings);
     emulated_->scan();
-    // The panel is built when its tab is first shown; until the tab's
-    // reads have answered, the address is not known.
+    // Nothing of the Device tab is read before the tab is chosen (its
+    // panel is built then, too).
+    for (const auto& [direction, command] : EmulatedController::commands(*firmware))
+        EXPECT_FALSE(direction == 0xBB && command == 0x03) << "address read too early";
     click("tabDevice");
-    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("—"));
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("12:34:56:78:9A:BC"));
     EXPECT_EQ(find<QSlider>("blePowerSlider")->value(), 4);

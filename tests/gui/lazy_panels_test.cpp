@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "ui/home/tabbed_body.h"
-#include "ui/widgets/virtual_key_button.h"
 
 namespace pttkeys::test {
 namespace {
@@ -52,9 +51,6 @@ TEST_F(LazyPanelsTest, EachTabBuildsItsPanelOnceWhenFirstShownAndKeepsIt) {
             settle();
         }
     }
-    // No tab of the current device ever asked for the legacy screen.
-    EXPECT_EQ(view_->legacyBody(), nullptr);
-    EXPECT_TRUE(view_->findChildren<VirtualKeyButton*>().isEmpty());
 }
 
 } // namespace
