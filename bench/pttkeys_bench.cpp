@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -160,23 +161,33 @@ ChainRun deviceTabChain(Rig& rig, std::chrono::milliseconds latency) {
 struct FirstDisplay {
     double worstMs;
     int worstTab;
+    // The window thread's own processor time for that tab: on a busy
+    // machine the wall time also holds the time other programs ran.
+    double worstCpuMs;
 };
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 FirstDisplay firstTabDisplays(Rig& rig) {
     rig.backend->setLatency(std::chrono::milliseconds(1));
-    FirstDisplay worst{0, -1};
+    FirstDisplay worst{0, -1, 0};
     const int opened = rig.controller().selectedTab();
     for (int tab = 0; tab < kTabCount; ++tab) {
         if (tab == opened)
             continue;
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = threadCpuMs();
         rig.controller().changeTab(tab);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         rig.app->view().repaint();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         if (ms > worst.worstMs)
-            worst = {ms, tab};
+            worst = {ms, tab, threadCpuMs() - cpuBefore};
         rig.waitIdle();
     }
     rig.controller().changeTab(opened);
@@ -281,9 +292,10 @@ int main(int argc, char** argv) {
     std::printf("| longest UI-thread gap during the chain (worst of 21) | %.2f ms | < 16 ms | "
                 "%.2f of the goal |\n",
                 worstGap, worstGap / 16.0);
-    std::printf("| first display of a tab not shown before (worst of 5 tabs: tab %d) | %.2f ms | "
-                "< 16 ms | %.2f of the goal |\n",
-                display.worstTab, display.worstMs, display.worstMs / 16.0);
+    std::printf("| first display of a tab not shown before (worst of 5 tabs: tab %d; %.2f ms of "
+                "it on the window thread's processor time) | %.2f ms | < 16 ms | %.2f of the "
+                "goal |\n",
+                display.worstTab, display.worstCpuMs, display.worstMs, display.worstMs / 16.0);
     std::printf("| start-up, exec to the first frame (median of 5, interleaved) | %.0f ms | "
                 "<= 1.5 x bare_window (%.0f ms) | %.2f x |\n",
                 window.ms, bare.ms, window.ms / bare.ms);

@@ -44,7 +44,7 @@ done
 tool=$(median "${tool_runs[@]}")
 bare=$(median "${bare_runs[@]}")
 outside=$(awk -v t="$tool" -v b="$bare" 'BEGIN {
-  printf "| peak memory from outside: \`pttkeys --demo\` against bare_window (VmHWM, median of 5) | %.1f MiB | <= 1.3 x bare_window (%.1f MiB) | %.2f x |", t / 1024, b / 1024, t / b }')
+  printf "| peak memory from outside: `pttkeys --demo` against bare_window (VmHWM, median of 5) | %.1f MiB | <= 1.3 x bare_window (%.1f MiB) | %.2f x |", t / 1024, b / 1024, t / b }')
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo "$table"
