@@ -29,6 +29,11 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
     selectorLayout->addWidget(new KeySelector(controller, selectorRow), 1);
     selectorLayout->addWidget(new ConnectionBadge(controller, selectorRow), 0, Qt::AlignVCenter);
 
+    // Made before the panels, so Tab reaches the tab row before the shown
+    // panel, in reading order (a panel built later joins the focus chain
+    // after everything made here).
+    auto* tabRow = new TabRow(controller, this);
+
     // One empty scrolled page per tab; its panel comes when the tab is
     // first shown.
     panels_->setObjectName(QStringLiteral("panelArea"));
@@ -47,7 +52,7 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(selectorRow);
-    layout->addWidget(new TabRow(controller, this));
+    layout->addWidget(tabRow);
     layout->addWidget(panels_, 1);
 
     connect(&controller_, &HomeController::updated, this, &TabbedBody::refresh);
