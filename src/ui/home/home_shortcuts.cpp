@@ -2,6 +2,7 @@
 #include "ui/home/home_shortcuts.h"
 
 #include "controller/features/feature.h"
+#include "controller/features/macro_config.h"
 #include "controller/home_controller.h"
 #include "controller/tab.h"
 #include "controller/translate.h"
@@ -11,8 +12,11 @@
 #include "ui/home/tabs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 
 namespace pttkeys {
 
@@ -98,22 +102,45 @@ void HomeShortcuts::chooseTab(int index) {
     if (!view_.showsTabbedLayout() || index < 0 || index >= kTabCount)
         return;
     controller_.changeTab(index);
-    focusFirstControl(view_.tabbedBody()->panel(index));
+    QWidget* panel = view_.tabbedBody()->panel(index);
+    if (focusFirstControl(panel))
+        return;
+    // The panel's controls may be disabled while what they edit is read (the
+    // macro lists): the focus follows as soon as one can take it, unless the
+    // person moved it or chose another tab meanwhile.
+    QPointer<QWidget> holder = QApplication::focusWidget();
+    QPointer<QWidget> target = panel;
+    auto* retry = new QTimer(this);
+    retry->setInterval(20);
+    auto attempt = [this, retry, holder, target, index, tries = 0]() mutable {
+        const bool done = !target || controller_.selectedTab() != index ||
+                          QApplication::focusWidget() != holder || focusFirstControl(target) ||
+                          ++tries > 250;
+        if (done) {
+            retry->stop();
+            retry->deleteLater();
+        }
+    };
+    connect(retry, &QTimer::timeout, this, attempt);
+    // The end of the read is the moment; the timer only backs it up.
+    connect(&controller_.macroConfig(), &MacroConfig::readingChanged, retry, attempt);
+    retry->start();
 }
 
-void HomeShortcuts::focusFirstControl(QWidget* panel) {
+bool HomeShortcuts::focusFirstControl(QWidget* panel) {
     // The focus goes where the person now looks: the first control of the
     // shown panel in Tab order, not a control left behind on a hidden one.
     if (!panel)
-        return;
+        return false;
     for (QWidget* widget = panel->nextInFocusChain(); widget && widget != panel;
          widget = widget->nextInFocusChain()) {
         if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
             widget->isVisibleTo(panel) && widget->isEnabled()) {
             widget->setFocus(Qt::ShortcutFocusReason);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 } // namespace pttkeys
