@@ -49,6 +49,8 @@ QString cliHelpText() {
         "  --button N                 the button a setting belongs to\n"
         "  -o, --output FILE          where dump writes the profile\n"
         "  --yes                      confirm factory-reset\n"
+        "  --no-snapshot              go on when no snapshot can be made before apply,\n"
+        "                             preset or factory-reset (they cannot be undone then)\n"
         "  -h, --help                 this text; --version the version\n"
         "\n"
         "Exit status: 0 done, 1 device error (not found, not opened, no reply),\n"
@@ -77,9 +79,10 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                     QStringLiteral("file"));
     const QCommandLineOption yes(QStringLiteral("yes"), QString());
+    const QCommandLineOption noSnapshot(QStringLiteral("no-snapshot"), QString());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({demo, device, json, button, output, yes, help, version});
+    parser.addOptions({demo, device, json, button, output, yes, noSnapshot, help, version});
 
     const auto usage = [](const QString& message) {
         return ParsedCommandLine{std::nullopt, kBadUsage,
@@ -109,6 +112,10 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         options.demo = kind;
     }
     options.devicePath = parser.value(device);
+    // An empty path (an unset variable in a script) must not mean "any
+    // device": it would write to whichever comes first.
+    if (parser.isSet(device) && options.devicePath.isEmpty())
+        return usage(QStringLiteral("--device needs a device path (see pttkeys-cli list)."));
     options.json = parser.isSet(json);
     if (parser.isSet(button)) {
         bool ok = false;
@@ -119,7 +126,10 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         options.button = n;
     }
     options.output = parser.value(output);
+    if (parser.isSet(output) && options.output.isEmpty())
+        return usage(QStringLiteral("-o needs a file name, or - for standard output."));
     options.yes = parser.isSet(yes);
+    options.noSnapshot = parser.isSet(noSnapshot);
     return {options, kDone, QString()};
 }
 
