@@ -150,12 +150,14 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
     cli.attach();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set.join(QLatin1Char(' ')).toStdString());
-        QStringList set{QStringLiteral("set")};
-        set << c.set << QStringLiteral("--button") << QStringLiteral("6");
-        const Outcome written = cli.run(set);
+        // Device-wide settings take no --button.
+        const QStringList button =
+            c.set[0].startsWith(QLatin1String("ble-")) || c.set[0] == QLatin1String("auto-shutdown")
+                ? QStringList()
+                : QStringList{QStringLiteral("--button"), QStringLiteral("6")};
+        const Outcome written = cli.run(QStringList{QStringLiteral("set")} + c.set + button);
         EXPECT_EQ(written.code, cli::kDone) << written.err.toStdString();
-        const Outcome read = cli.run(
-            {QStringLiteral("get"), c.set[0], QStringLiteral("--button"), QStringLiteral("6")});
+        const Outcome read = cli.run(QStringList{QStringLiteral("get"), c.set[0]} + button);
         EXPECT_EQ(read.code, cli::kDone);
         EXPECT_EQ(read.out.trimmed(), c.expected);
     }
