@@ -1339,6 +1339,8 @@
         <source>The device is in use by %1</source>
         <extracomment>tool message</extracomment>
         <translation>الجهاز قيد الاستخدام من قِبل %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Ctrl الأيمن</translation>

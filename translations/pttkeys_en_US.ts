@@ -1326,6 +1326,8 @@
         <source>The device is in use by %1</source>
         <extracomment>tool message</extracomment>
         <translation>The device is in use by %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Right Ctrl</translation>

@@ -1339,6 +1339,8 @@
         <source>The device is in use by %1</source>
         <extracomment>tool message</extracomment>
         <translation>设备正被 %1 使用</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>右Ctrl</translation>
