@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
+
+#include "cli/cli_completion.h"
+#include "cli/cli_vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,7 +15,31 @@ const QStringList kCommands{
     QStringLiteral("apply"),    QStringLiteral("preset"),        QStringLiteral("get"),
     QStringLiteral("set"),      QStringLiteral("save"),          QStringLiteral("restart"),
     QStringLiteral("shutdown"), QStringLiteral("factory-reset"), QStringLiteral("legacy")};
+const QStringList kDemoKinds{QStringLiteral("multi"), QStringLiteral("legacy")};
 } // namespace
+
+const QStringList& cliCommands() {
+    return kCommands;
+}
+
+const QStringList& cliDemoKinds() {
+    return kDemoKinds;
+}
+
+QList<QCommandLineOption> cliOptionList() {
+    return {
+        {QStringLiteral("demo"), QString(), QStringLiteral("kind")},
+        {QStringLiteral("device"), QString(), QStringLiteral("path")},
+        {QStringLiteral("json"), QString()},
+        {QStringLiteral("button"), QString(), QStringLiteral("N")},
+        {{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file")},
+        {QStringLiteral("yes"), QString()},
+        {QStringLiteral("no-snapshot"), QString()},
+        {QStringLiteral("completion"), QString(), QStringLiteral("shell")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
+        {QStringLiteral("version"), QString()},
+    };
+}
 
 QString cliHelpText() {
     return QStringLiteral(
@@ -51,17 +79,21 @@ QString cliHelpText() {
         "  --yes                      confirm factory-reset\n"
         "  --no-snapshot              go on when no snapshot can be made before apply,\n"
         "                             preset or factory-reset (they cannot be undone then)\n"
+        "  --completion SHELL         print the completion script for bash\n"
         "  -h, --help                 this text; --version the version\n"
         "\n"
-        "Exit status: 0 done, 1 device error (not found, not opened, no reply),\n"
-        "2 bad usage or bad file (nothing written), 3 written but the read-back differs.\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  device error (not found, not opened, no reply)\n"
+        "  2  bad usage or bad file (nothing written)\n"
+        "  3  written, but the read-back differs\n"
         "\n"
         "Examples:\n"
-        "  pttkeys-cli --demo --json info\n"
-        "  pttkeys-cli dump -o desk.json\n"
-        "  pttkeys-cli apply desk.json\n"
-        "  pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
-        "  pttkeys-cli get macro --button 1 --json\n");
+        "  $ pttkeys-cli --demo --json info\n"
+        "  $ pttkeys-cli dump -o desk.json\n"
+        "  $ pttkeys-cli apply desk.json\n"
+        "  $ pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
+        "  $ pttkeys-cli get macro --button 1 --json\n");
 }
 
 ParsedCommandLine parseCliArguments(const QStringList& arguments) {
@@ -72,17 +104,17 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         normalised << (argument == QLatin1String("--demo") ? QStringLiteral("--demo=multi")
                                                            : argument);
     QCommandLineParser parser;
-    const QCommandLineOption demo(QStringLiteral("demo"), QString(), QStringLiteral("kind"));
-    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("path"));
-    const QCommandLineOption json(QStringLiteral("json"), QString());
-    const QCommandLineOption button(QStringLiteral("button"), QString(), QStringLiteral("N"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                    QStringLiteral("file"));
-    const QCommandLineOption yes(QStringLiteral("yes"), QString());
-    const QCommandLineOption noSnapshot(QStringLiteral("no-snapshot"), QString());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({demo, device, json, button, output, yes, noSnapshot, help, version});
+    parser.addOptions(cliOptionList());
+    const QString demo = QStringLiteral("demo");
+    const QString device = QStringLiteral("device");
+    const QString json = QStringLiteral("json");
+    const QString button = QStringLiteral("button");
+    const QString output = QStringLiteral("output");
+    const QString yes = QStringLiteral("yes");
+    const QString noSnapshot = QStringLiteral("no-snapshot");
+    const QString completion = QStringLiteral("completion");
+    const QString help = QStringLiteral("help");
+    const QString version = QStringLiteral("version");
 
     const auto usage = [](const QString& message) {
         return ParsedCommandLine{std::nullopt, kBadUsage,
@@ -95,6 +127,13 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     if (parser.isSet(version))
         return {std::nullopt, kDone,
                 QStringLiteral("pttkeys-cli %1\n").arg(QCoreApplication::applicationVersion())};
+    if (parser.isSet(completion)) {
+        const QString script = completionScript(parser.value(completion));
+        if (script.isEmpty())
+            return usage(QStringLiteral("No completion for the shell '%1': use %2.")
+                             .arg(parser.value(completion), completionShells().join(u", ")));
+        return {std::nullopt, kDone, script};
+    }
 
     CliOptions options;
     QStringList positional = parser.positionalArguments();
@@ -106,7 +145,7 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     options.arguments = positional;
     if (parser.isSet(demo)) {
         const QString kind = parser.value(demo);
-        if (kind != QLatin1String("multi") && kind != QLatin1String("legacy"))
+        if (!kDemoKinds.contains(kind))
             return usage(
                 QStringLiteral("Unknown demo device '%1': use multi or legacy.").arg(kind));
         options.demo = kind;

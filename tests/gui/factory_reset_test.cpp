@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/safety_net.h"
 #include "home_view_fixture.h"
 #include "ui/dialogs/no_backup_dialog.h"
