@@ -1391,6 +1391,31 @@
         <translation>فشلت كتابة ملف التعريف!</translation>
     </message>
     <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا توجد نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر إنشاء نسخة احتياطية: %1. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُرسل الجهاز إعداداته</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يمكن الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز قيد الاستخدام من قِبل %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Ctrl الأيمن</translation>

@@ -1378,6 +1378,31 @@
         <translation>Writing the profile failed!</translation>
     </message>
     <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>No backup</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>No backup could be made: %1. Go on?</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>the device did not give its settings</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>the folder %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device is in use by %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Right Ctrl</translation>

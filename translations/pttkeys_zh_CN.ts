@@ -1391,6 +1391,31 @@
         <translation>写入配置失败！</translation>
     </message>
     <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>无备份</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法创建备份：%1。是否继续？</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备未返回其设置</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法写入文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备正被 %1 使用</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>右Ctrl</translation>

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/doctor.h"
+#include "controller/device_lock.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/demo_backend.h"
@@ -10,6 +11,7 @@
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 using namespace pttkeys;
 
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<HidBackend> backend;
     if (line.demo)
         backend = makeDemoBackend(*line.demo);
-    else
+    else {
         backend = std::make_unique<HidapiBackend>();
+        // One program per device: the lock files live in the runtime folder.
+        DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    }
 
     // The stored language decides the start-up language; it must be in
     // force before the controller translates its initial texts.

@@ -24,6 +24,9 @@ struct CliOptions {
     std::optional<int> button; // as typed: 1 is the first button
     QString output;
     bool yes = false;
+    // Go on with an action that overwrites the device when no snapshot of
+    // it could be made first.
+    bool noSnapshot = false;
 };
 
 // The options, or the text to print and the status to exit with (--help,

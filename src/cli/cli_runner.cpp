@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 
+#include "cli/output_file.h"
 #include "cli/path_filter_backend.h"
+#include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/quick_presets.h"
@@ -14,10 +16,10 @@
 #include "protocol/quick_presets.h"
 
 #include <QCoroTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace pttkeys::cli {
 
@@ -74,7 +76,16 @@ QCoro::Task<int> CliRunner::run(CliOptions options) {
                             : command == QLatin1String("set")    ? set()
                             : command == QLatin1String("legacy") ? legacy()
                                                                  : control();
-    const int code = co_await task;
+    int code = kDeviceError;
+    // Whatever escapes a command (memory running out included) ends it with
+    // a message and a failure status, never a silent hang or a crash.
+    try {
+        code = co_await task;
+    } catch (const std::exception& error) {
+        code = fail(
+            kDeviceError,
+            QStringLiteral("%1 stopped: %2").arg(command, QString::fromLocal8Bit(error.what())));
+    }
     // Follow-ups the command queued (reads after a reset) finish before the
     // handle is closed.
     auto settling = settle();
@@ -102,6 +113,9 @@ QCoro::Task<int> CliRunner::connect(Need need) {
     co_await scanning;
     auto settling = settle();
     co_await settling;
+    const QString busy = home_->deviceLink().busyWith();
+    if (!busy.isEmpty())
+        co_return fail(kDeviceError, QStringLiteral("The device is in use by %1.").arg(busy));
     const QString denied = home_->deviceLink().deniedNode();
     if (!denied.isEmpty())
         co_return fail(kDeviceError,
@@ -137,19 +151,37 @@ QCoro::Task<int> CliRunner::connect(Need need) {
     co_return kDone;
 }
 
-QCoro::Task<QString> CliRunner::snapshot(QString reason) {
+QCoro::Task<std::optional<QString>> CliRunner::snapshot(QString reason) {
     SafetyNet net(*home_, snapshots_);
     QString failure;
     auto taking = net.takeSnapshot(reason, failure);
     const QString path = co_await taking;
-    if (path.isEmpty())
-        err_ << "pttkeys-cli: no snapshot taken (" << failure << ")" << Qt::endl;
-    else if (!options_.json)
-        err_ << "Snapshot of the previous configuration: " << path << Qt::endl;
-    co_return path;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (!options_.json)
+            err_ << "Snapshot of the previous configuration: " << path << Qt::endl;
+        co_return path;
+    }
+    // Without a copy the action could not be undone: it goes ahead only when
+    // asked to.
+    if (!options_.noSnapshot) {
+        fail(kDeviceError, QStringLiteral("No snapshot of the current configuration could be "
+                                          "made (%1), so nothing was changed. Add --no-snapshot "
+                                          "to go on without one.")
+                               .arg(failure));
+        co_return std::nullopt;
+    }
+    err_ << "pttkeys-cli: going on without a snapshot (" << failure << ")" << Qt::endl;
+    co_return QString();
+}
+
+void CliRunner::addSnapshot(QJsonObject& json, const QString& path) {
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        json.insert(QStringLiteral("snapshot"), path);
 }
 
 QCoro::Task<int> CliRunner::list() {
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("list takes no arguments."));
     QJsonArray rows;
     QStringList lines;
     for (const std::uint16_t productId : {protocol::kProductId, protocol::kFallbackProductId}) {
@@ -199,6 +231,8 @@ QCoro::Task<int> CliRunner::list() {
 }
 
 QCoro::Task<int> CliRunner::info() {
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("info takes no arguments."));
     auto connecting = connect(Need::any);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
@@ -235,7 +269,7 @@ QCoro::Task<int> CliRunner::info() {
                                "Auto-shutdown:  %6 s (0 = off)")
                     .arg(home_->keyCount())
                     .arg(home_->macroLen())
-                    .arg(device.btAddress(), device.bleName())
+                    .arg(device.btAddress(), terminalText(device.bleName()))
                     .arg(device.blePower())
                     .arg(device.autoShutdown()));
     co_return kDone;
@@ -253,15 +287,16 @@ QCoro::Task<int> CliRunner::dump() {
     if (!result.profile)
         co_return fail(kDeviceError, QStringLiteral("Dump failed: ") + result.failure);
     const QByteArray json = ProfileJson::write(*result.profile);
-    if (options_.output.isEmpty()) {
+    const QString& output = options_.output;
+    if (output.isEmpty() || output == QLatin1String("-") ||
+        output == QLatin1String("/dev/stdout")) {
+        // Standard output goes through the one stream, which tells whether
+        // the bytes got out (main turns a failed write into exit status 1).
         out_ << QString::fromUtf8(json);
         out_.flush();
     } else {
-        QSaveFile file(options_.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) < 0 || !file.commit())
-            co_return fail(
-                kBadUsage,
-                QStringLiteral("Cannot write %1: %2").arg(options_.output, file.errorString()));
+        if (const auto failure = OutputFile::write(output, json))
+            co_return fail(kDeviceError, QStringLiteral("Dump not saved: ") + *failure);
         if (!options_.json)
             out_ << "Wrote " << options_.output << Qt::endl;
         else
@@ -289,15 +324,18 @@ QCoro::Task<int> CliRunner::apply() {
     if (const auto error = transfer.check(profile))
         co_return fail(kBadUsage, QStringLiteral("%1: %2").arg(path, error->message()));
     auto taking = snapshot(QStringLiteral("profile"));
-    const QString snapshotPath = co_await taking;
+    const std::optional<QString> snapshotPath = co_await taking;
+    if (!snapshotPath)
+        co_return kDeviceError;
     auto applying = transfer.apply(profile);
     const ProfileTransfer::ApplyResult result = co_await applying;
     switch (result.outcome) {
-    case ProfileTransfer::Outcome::applied:
-        print(QJsonObject{{QStringLiteral("applied"), path},
-                          {QStringLiteral("snapshot"), snapshotPath}},
-              QStringLiteral("Applied %1, stored and read back.").arg(path));
+    case ProfileTransfer::Outcome::applied: {
+        QJsonObject json{{QStringLiteral("applied"), path}};
+        addSnapshot(json, *snapshotPath);
+        print(json, QStringLiteral("Applied %1, stored and read back.").arg(path));
         co_return kDone;
+    }
     case ProfileTransfer::Outcome::refused:
         co_return fail(kBadUsage, result.message);
     case ProfileTransfer::Outcome::deviceError:
@@ -327,13 +365,16 @@ QCoro::Task<int> CliRunner::preset() {
     if (const int code = co_await connecting; code != kDone)
         co_return code;
     auto taking = snapshot(QStringLiteral("preset"));
-    const QString snapshotPath = co_await taking;
+    const std::optional<QString> snapshotPath = co_await taking;
+    if (!snapshotPath)
+        co_return kDeviceError;
     auto applying = home_->quickPresets()._apply(n - 1);
     if (!co_await applying)
         co_return fail(kDeviceError,
                        QStringLiteral("Preset %1 was not written completely.").arg(n));
-    print(QJsonObject{{QStringLiteral("preset"), n}, {QStringLiteral("snapshot"), snapshotPath}},
-          QStringLiteral("Preset %1 written to buttons 1 and 2 and stored.").arg(n));
+    QJsonObject json{{QStringLiteral("preset"), n}};
+    addSnapshot(json, *snapshotPath);
+    print(json, QStringLiteral("Preset %1 written to buttons 1 and 2 and stored.").arg(n));
     co_return kDone;
 }
 
@@ -352,7 +393,10 @@ QCoro::Task<int> CliRunner::control() {
     QString snapshotPath;
     if (reset) {
         auto taking = snapshot(QStringLiteral("factory-reset"));
-        snapshotPath = co_await taking;
+        const std::optional<QString> taken = co_await taking;
+        if (!taken)
+            co_return kDeviceError;
+        snapshotPath = *taken;
     }
     QCoro::Task<bool> action = command == QLatin1String("save")       ? device.saveSettings()
                                : command == QLatin1String("restart")  ? device.restartDevice()
@@ -363,7 +407,7 @@ QCoro::Task<int> CliRunner::control() {
                        QStringLiteral("%1 failed: the device did not take it.").arg(command));
     QJsonObject json{{QStringLiteral("done"), command}};
     if (reset)
-        json.insert(QStringLiteral("snapshot"), snapshotPath);
+        addSnapshot(json, snapshotPath);
     print(json, reset ? QStringLiteral("Factory defaults restored.")
                       : QStringLiteral("%1: done.").arg(command));
     co_return kDone;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 #include "cli/cli_vocabulary.h"
+#include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -8,6 +9,7 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
+#include "controller/profile/profile_limits.h"
 #include "keys/hid_names.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
@@ -84,8 +86,9 @@ const QStringList kStatusLights{QStringLiteral("bluetooth"), QStringLiteral("usb
                                 QStringLiteral("charging"), QStringLiteral("full-charge")};
 
 QString printable(const QJsonValue& value) {
+    // Texts come from the device: nothing in them may act on the terminal.
     if (value.isString())
-        return value.toString();
+        return terminalText(value.toString());
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return QString::number(value.toDouble(), 'f', 0);
@@ -231,6 +234,10 @@ QCoro::Task<int> CliRunner::get() {
     if (info->perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+    if (!info->perButton && options_.button)
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
@@ -296,19 +303,16 @@ QCoro::Task<int> CliRunner::set() {
         colour = *parsed;
     }
     if (name == QLatin1String("ble-name")) {
-        for (const QChar c : text)
-            if (c.unicode() == 0 || c.unicode() > 127)
-                co_return fail(kBadUsage, QStringLiteral("ble-name: the device cannot store "
-                                                         "'%1' (ASCII only).")
-                                              .arg(c));
-        if (text.size() > static_cast<qsizetype>(protocol::kMaxBleNameLength))
-            co_return fail(kBadUsage, QStringLiteral("ble-name: the device stores at most %1 "
-                                                     "characters.")
-                                          .arg(protocol::kMaxBleNameLength));
+        if (const auto problem = ProfileLimits::bleNameProblem(text))
+            co_return fail(kBadUsage, QStringLiteral("ble-name %1.").arg(*problem));
     }
     if (info->perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+    if (!info->perButton && options_.button)
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
 
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/home_controller.h"
 
+#include "controller/busy_device_retry.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -33,8 +34,10 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
         // A refused node has a fix the person can apply; say so instead of
         // the bare failure.
         const QString denied = link_.deniedNode();
-        showToast(denied.isEmpty() ? translated("Opening device failed!")
-                                   : PermissionAdvice::toastText(denied),
+        const QString busy = link_.busyWith();
+        showToast(!busy.isEmpty()    ? translated("The device is in use by %1").arg(busy)
+                  : denied.isEmpty() ? translated("Opening device failed!")
+                                     : PermissionAdvice::toastText(denied),
                   ToastKind::failure);
     });
     for (Feature* feature : features())
@@ -55,6 +58,8 @@ void HomeController::onInit() {
     // "After the first frame": a zero timer runs once the window has been
     // shown and painted by the event loop.
     QTimer::singleShot(0, this, &HomeController::onReady);
+    // The window waits for a device another program holds.
+    new BusyDeviceRetry(*this);
 
     // A button carries either typed text or picked keys: the first character
     // typed into either text discards the picked keys.

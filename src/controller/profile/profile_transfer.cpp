@@ -8,7 +8,9 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/profile/macro_slot_copy.h"
 #include "controller/profile/profile_check.h"
+#include "controller/profile/profile_limits.h"
 
 namespace pttkeys {
 
@@ -52,7 +54,12 @@ QCoro::Task<ProfileTransfer::DumpResult> ProfileTransfer::dump() {
     done_ = 0;
     total_ = home_.keyCount() * kStepsPerButton + 1;
     auto reading = readAll();
-    co_return co_await reading;
+    DumpResult result = co_await reading;
+    // What the device reported is brought into what a profile may hold, so
+    // the dump can always be applied again (a speed of 0 is dumped as 1).
+    if (result.profile)
+        ProfileLimits::clampRead(*result.profile);
+    co_return result;
 }
 
 QCoro::Task<ProfileTransfer::DumpResult> ProfileTransfer::readAll() {
@@ -95,15 +102,14 @@ QCoro::Task<bool> ProfileTransfer::readButton(int index, ButtonProfile& button, 
         lastWritten_ << at(index, "loopCount");
     step(at(index, "mode"));
 
-    MacroConfig& macros = home_.macroConfig();
-    auto macroRead = macros.readMacroData(index);
-    // A skipped slot may have held a step: a copy without it is no copy.
-    const bool macrosRead = co_await macroRead;
-    const MacroConfig::Lists* lists = macros.deviceLists(index);
-    if (!macrosRead || !lists || !macros.readComplete(index))
+    // Slot for slot, so nothing behind an empty slot is lost; a skipped slot
+    // may have held a step, and a copy without it is no copy.
+    auto macroRead = MacroSlotCopy::read(home_, index);
+    const std::optional<MacroSlotCopy::Lists> macros = co_await macroRead;
+    if (!macros)
         co_return noReply(at(index, "pressMacro"));
-    button.pressMacro = lists->press;
-    button.releaseMacro = lists->release;
+    button.pressMacro = macros->press;
+    button.releaseMacro = macros->release;
     step(at(index, "macros"));
 
     KeyLighting& light = home_.keyLighting();
@@ -157,6 +163,10 @@ QCoro::Task<bool> ProfileTransfer::readDevice(Profile& profile, QString& failure
 QCoro::Task<ProfileTransfer::ApplyResult> ProfileTransfer::apply(Profile profile) {
     if (const auto error = check(profile))
         co_return ApplyResult{Outcome::refused, error->message(), {}};
+    for (ButtonProfile& button : profile.buttons) {
+        MacroSlotCopy::trimBlankTail(button.pressMacro);
+        MacroSlotCopy::trimBlankTail(button.releaseMacro);
+    }
     done_ = 0;
     // Writing, the flash store, then the read-back.
     total_ = 2 * (profile.buttonCount * kStepsPerButton + 1) + 1;
@@ -220,10 +230,12 @@ QCoro::Task<bool> ProfileTransfer::writeButton(int index, const ButtonProfile& b
     }
     step(at(index, "mode"));
 
-    MacroConfig& macros = home_.macroConfig();
-    auto macroWrite =
-        macros.writeMacroLists(index, MacroConfig::Lists{button.pressMacro, button.releaseMacro});
-    if (!co_await macroWrite)
+    auto macroWrite = MacroSlotCopy::write(home_, index, {button.pressMacro, button.releaseMacro});
+    const bool macrosSent = co_await macroWrite;
+    // Written slot for slot, past the macro feature: what it read of this
+    // button is no longer what the device holds.
+    home_.macroConfig().forgetLists(index);
+    if (!macrosSent)
         co_return notSent(at(index, "pressMacro"));
     step(at(index, "macros"));
 

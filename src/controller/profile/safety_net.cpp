@@ -3,6 +3,7 @@
 
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/profile/bounded_file_read.h"
 #include "controller/profile/profile_json.h"
 #include "controller/translate.h"
 
@@ -39,8 +40,13 @@ QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString 
     auto taking = takeSnapshot(reason, failure);
     const QString path = co_await taking;
     emit snapshotEnded();
-    // The action goes ahead without a snapshot too (the device may simply
-    // not be a multi-button one); it just cannot be undone.
+    // A device that has no configuration to copy (an older one) goes ahead
+    // as before; one whose copy failed is overwritten only when the person
+    // agrees, since the action could not be undone.
+    if (path.isEmpty() && !transfer_.unsupported() && question_ && !question_(shownFailure_)) {
+        logLine(QStringLiteral("snapshot: ") + reason + QStringLiteral(" not run"));
+        co_return false;
+    }
     auto running = action();
     const bool done = co_await running;
     if (done && !path.isEmpty())
@@ -95,12 +101,17 @@ QCoro::Task<QString> SafetyNet::takeSnapshot(QString reason, QString& failure) {
     const ProfileTransfer::DumpResult dumped = co_await dumping;
     if (!dumped.profile) {
         failure = dumped.failure;
+        shownFailure_ = translated("the device did not give its settings");
         logLine(QStringLiteral("snapshot: none taken: ") + failure);
         co_return QString();
     }
     const QString path = store_.save(*dumped.profile, reason, &failure);
-    if (!path.isEmpty())
+    if (path.isEmpty()) {
+        logLine(QStringLiteral("snapshot: none taken: ") + failure);
+        shownFailure_ = translated("the folder %1 cannot be written").arg(store_.folder());
+    } else {
         logLine(QStringLiteral("snapshot: ") + path);
+    }
     co_return path;
 }
 
@@ -114,15 +125,16 @@ QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::restore(QString path) {
 }
 
 std::variant<Profile, ProfileError> readProfileFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ProfileError{QString(),
-                            QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     // A profile is a few kilobytes; anything far larger is not one.
     constexpr qint64 kMaxSize = 4 * 1024 * 1024;
-    if (file.size() > kMaxSize)
-        return ProfileError{QString(), QStringLiteral("%1 is too large to be a profile").arg(path)};
-    return ProfileJson::read(file.readAll());
+    const BoundedFileRead::Result read = BoundedFileRead::read(path, kMaxSize);
+    if (const auto* why = std::get_if<QString>(&read))
+        return ProfileError{QString(), QStringLiteral("cannot read %1: %2").arg(path, *why)};
+    if (std::holds_alternative<BoundedFileRead::TooLarge>(read))
+        return ProfileError{QString(), QStringLiteral("%1 is too large to be a profile (more "
+                                                      "than 4 MiB)")
+                                           .arg(path)};
+    return ProfileJson::read(std::get<QByteArray>(read));
 }
 
 } // namespace pttkeys

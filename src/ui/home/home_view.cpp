@@ -10,6 +10,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/enter_activation.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/dialogs/no_backup_dialog.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/connection_badge.h"
 #include "ui/home/header_bar.h"
@@ -110,6 +111,9 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
                     });
             });
     new SnapshotProgress(controller_.safetyNet(), this);
+    // Overwriting a device that could not be copied first is the person's call.
+    controller_.safetyNet().setNoSnapshotQuestion(
+        [this](const QString& why) { return NoBackupDialog::ask(why, window()); });
     connect(&controller_, &HomeController::updated, this, &HomeView::refresh);
     new HomeShortcuts(*this, controller_);
     followLanguageDirection();
@@ -118,6 +122,7 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
 }
 
 HomeView::~HomeView() {
+    controller_.safetyNet().setNoSnapshotQuestion({});
     if (messageArea() == this)
         setMessageArea(nullptr);
 }
