@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
+#include "cli/cli_setting_table.h"
 #include "cli/cli_vocabulary.h"
 #include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
@@ -26,23 +27,8 @@ namespace pttkeys::cli {
 
 namespace {
 
-struct SettingInfo {
-    const char* name;
-    bool perButton;
-    bool readable; // the device can report it
-};
-
-// Every setting the commands know. The loop values and the status colours
-// are only ever written: the device has no command that reports them.
-constexpr SettingInfo kSettings[] = {
-    {"mode", true, true},           {"loop-interval", true, false}, {"loop-count", true, false},
-    {"macro", true, true},          {"rgb-mode", true, true},       {"rgb-color", true, true},
-    {"rgb-brightness", true, true}, {"rgb-speed", true, true},      {"status-color", false, false},
-    {"ble-name", false, true},      {"ble-power", false, true},     {"auto-shutdown", false, true},
-};
-
 const SettingInfo* findSetting(const QString& name) {
-    for (const SettingInfo& info : kSettings)
+    for (const SettingInfo& info : cliSettingTable())
         if (name == QLatin1String(info.name))
             return &info;
     return nullptr;
@@ -82,8 +68,7 @@ const Range* rangeOf(const QString& name) {
     return nullptr;
 }
 
-const QStringList kStatusLights{QStringLiteral("bluetooth"), QStringLiteral("usb"),
-                                QStringLiteral("charging"), QStringLiteral("full-charge")};
+const QStringList& kStatusLights = cliStatusLightTable();
 
 QString printable(const QJsonValue& value) {
     // Texts come from the device: nothing in them may act on the terminal.
@@ -130,25 +115,6 @@ QString macroListing(const QJsonObject& macros) {
 }
 
 } // namespace
-
-QStringList cliSettingNames() {
-    QStringList names;
-    for (const SettingInfo& info : kSettings)
-        names << QLatin1String(info.name);
-    return names;
-}
-
-QStringList cliReadableSettingNames() {
-    QStringList names;
-    for (const SettingInfo& info : kSettings)
-        if (info.readable)
-            names << QLatin1String(info.name);
-    return names;
-}
-
-const QStringList& cliStatusLights() {
-    return kStatusLights;
-}
 
 std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCount) {
     if (!options_.button) {
