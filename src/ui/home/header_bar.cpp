@@ -205,7 +205,7 @@ void HeaderBar::addAction(const char* labelKey, const char* objectName, const ch
 
 void HeaderBar::refresh() {
     const int type = controller_.productType();
-    const bool multiButton = type == 6;
+    const bool multiButton = hasButtonSettings(type);
     const bool noDevice = controller_.noDevice();
     title_->setText(controller_.productTitle());
     for (const Action& action : actions_) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/home_view.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
@@ -144,7 +145,7 @@ void HomeView::refresh() {
     const int productType = controller_.productType();
     if (awaitingFirstScan_ && productType != typeBeforeFirstScan_)
         awaitingFirstScan_ = false;
-    if (productType == 6)
+    if (hasButtonSettings(productType))
         body_->setCurrentWidget(tabbed_);
     else
         body_->setCurrentWidget(awaitingFirstScan_ ? starting_ : legacyScroll_);
