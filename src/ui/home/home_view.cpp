@@ -177,8 +177,8 @@ void HomeView::fitFirstSize() {
 
 void HomeView::closeEvent(QCloseEvent* event) {
     if (controller_.anyUnsavedEdits() && !closingAfterSave_) {
-        const QString detail = translated("These unsaved changes will be lost: %1")
-                                   .arg(describeEdits(controller_, allButtons(controller_), true));
+        const QString detail =
+            droppedEditsText(describeEdits(controller_, allButtons(controller_), true));
         switch (UnsavedChangesDialog::ask(this, detail, true)) {
         case UnsavedChangesDialog::Answer::cancel:
             event->ignore();
