@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
 #include "device/demo_backend.h"
+#include "device/demo_state.h"
 #include "device/hidapi_backend.h"
 
 #include <QCoreApplication>
@@ -43,10 +44,23 @@ int main(int argc, char** argv) {
         return line.exitCode;
     }
     std::unique_ptr<HidBackend> backend;
-    if (line.options->demo)
-        backend = makeDemoBackend(*line.options->demo);
-    else
+    if (line.options->demo) {
+        // The same device the window's demo shows, in the state the last
+        // run left it in.
+        QString warning;
+        backend = makeDemoBackend(*line.options->demo, DemoState::defaultPath(*line.options->demo),
+                                  line.options->demoReset, &warning);
+        if (!warning.isEmpty())
+            err << "pttkeys-cli: " << warning << Qt::endl;
+        if (line.options->command.isEmpty()) {
+            if (!warning.isEmpty())
+                return cli::kDeviceError;
+            out << "The demo device starts from its factory state." << Qt::endl;
+            return cli::kDone;
+        }
+    } else {
         backend = std::make_unique<HidapiBackend>();
+    }
     cli::CliRunner runner(*backend, Timing{}, out, err);
     QCoro::Task<void> task = runAndQuit(runner, *line.options);
     return QCoreApplication::exec();

@@ -16,6 +16,7 @@
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/profile_menu.h"
 #include "ui/theme/my_styles.h"
+#include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QActionGroup>
@@ -131,8 +132,10 @@ void HeaderBar::buildProductMenu() {
         action->setCheckable(true);
         action->setData(entry.productType);
         productGroup_->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, type = entry.productType] { controller_.chooseProduct(type); });
+        connect(action, &QAction::triggered, this, [this, type = entry.productType] {
+            controller_.chooseProduct(type);
+            emit productChosen();
+        });
     }
     productMenu_->addSeparator();
     buildLanguageMenu();
@@ -249,8 +252,27 @@ void HeaderBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+QCoro::Task<void> rescanAndTell(HomeController& home) {
+    auto scanning = home.loadConnectedDevices();
+    co_await scanning;
+    // A refused device has its own toast, from the scan.
+    if (!home.deviceLink().deniedNode().isEmpty())
+        co_return;
+    if (home.noDevice())
+        CustomSnackBar::showFailure(translated("No device found"));
+    else if (home.productType() == 6)
+        CustomSnackBar::showSuccess(
+            translated("Found a device with %1 buttons.").arg(home.keyCount()));
+    else
+        CustomSnackBar::showSuccess(translated("Found an older one-assignment device."));
+}
+
+} // namespace
+
 void HeaderBar::rescan() {
-    startDetached(controller_.loadConnectedDevices());
+    startDetached(rescanAndTell(controller_));
 }
 
 void HeaderBar::saveToFlash() {

@@ -23,6 +23,13 @@ public:
     explicit HeaderBar(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // Scans again and tells the outcome: "No device found", or what was found.
+    void rescan();
+
+signals:
+    // A product was chosen from the menu: the person wants that layout,
+    // device or not.
+    void productChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -48,7 +55,6 @@ private:
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
 
-    void rescan();
     void saveToFlash();
     void factoryReset();
     void readFromDevice();

@@ -9,9 +9,11 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/enter_activation.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/dialogs/permission_dialog.h"
 #include "ui/home/connection_badge.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/home_shortcuts.h"
+#include "ui/home/no_device_view.h"
 #include "ui/home/panel_registry.h"
 #include "ui/home/tabbed_body.h"
 #include "ui/legacy/legacy_key_screen.h"
@@ -55,7 +57,7 @@ QWidget* centred(QWidget* content) {
 
 HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
-      body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr) {
+      body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr), noDevice_(nullptr) {
     // The HID name map serves every panel that names key codes.
     initHid();
     setObjectName(QStringLiteral("homeView"));
@@ -79,6 +81,22 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
     body_->addWidget(legacyScroll);
     tabbed_ = new TabbedBody(controller, capture, body_);
     body_->addWidget(tabbed_);
+    noDevice_ = new NoDeviceView(body_);
+    body_->addWidget(noDevice_);
+    connect(noDevice_, &NoDeviceView::rescanRequested, header_, &HeaderBar::rescan);
+    connect(noDevice_, &NoDeviceView::helpRequested, this,
+            [this] { PermissionDialog::showFor(controller_.deviceLink().deniedNode(), this); });
+    connect(noDevice_, &NoDeviceView::demoRequested, this, &HomeView::tryTheDemo);
+    connect(header_, &HeaderBar::productChosen, this, [this] {
+        productChosen_ = true;
+        refresh();
+    });
+    connect(&controller_, &HomeController::scanFinished, this, [this] {
+        scanFoundNothing_ = controller_.noDevice();
+        if (!scanFoundNothing_)
+            productChosen_ = false; // the next time the device is gone, say so again
+        refresh();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +131,10 @@ HomeView::~HomeView() {
 
 void HomeView::refresh() {
     const int productType = controller_.productType();
-    body_->setCurrentIndex(productType == 6 ? 1 : 0);
+    QWidget* shown = showsNoDeviceState() ? static_cast<QWidget*>(noDevice_)
+                     : productType == 6   ? static_cast<QWidget*>(tabbed_)
+                                          : static_cast<QWidget*>(legacyScroll_);
+    body_->setCurrentWidget(shown);
     if (productType != shownProductType_) {
         // Another product starts the screen afresh: every scrolled area back
         // to its top.
@@ -154,7 +175,21 @@ bool HomeView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool HomeView::showsTabbedLayout() const {
-    return body_->currentIndex() == 1;
+    return body_->currentWidget() == tabbed_;
+}
+
+bool HomeView::showsNoDeviceState() const {
+    return controller_.noDevice() && scanFoundNothing_ && !productChosen_;
+}
+
+void HomeView::tryTheDemo() {
+    // The demo is a program start of its own (the emulated device replaces
+    // the HID bus for the whole run); this window makes way for it.
+    if (!NoDeviceView::demoLauncher()()) {
+        CustomSnackBar::showFailure(translated("The demo could not be started."));
+        return;
+    }
+    close();
 }
 
 void HomeView::changeEvent(QEvent* event) {

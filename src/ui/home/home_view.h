@@ -9,6 +9,7 @@ namespace pttkeys {
 
 class HeaderBar;
 class HomeController;
+class NoDeviceView;
 class ScreenCapture;
 class TabbedBody;
 
@@ -33,6 +34,9 @@ public:
     // Under --demo the badges say the device is the emulator.
     void setDemo(bool demo);
     TabbedBody* tabbedBody() const { return tabbed_; }
+    // Shown in place of either layout once a scan has found no device,
+    // unless the person chose a product from the menu to look at.
+    bool showsNoDeviceState() const;
     QWidget* legacyBody() const { return legacy_; }
 
 protected:
@@ -43,6 +47,7 @@ protected:
 
 private:
     void followLanguageDirection();
+    void tryTheDemo();
     void fitFirstSize();
 
     HomeController& controller_;
@@ -51,7 +56,11 @@ private:
     QScrollArea* legacyScroll_ = nullptr;
     QWidget* legacy_;
     TabbedBody* tabbed_;
+    NoDeviceView* noDevice_;
     int shownProductType_ = -1;
+    // The last scan found nothing, and no product was chosen since.
+    bool scanFoundNothing_ = false;
+    bool productChosen_ = false;
 };
 
 } // namespace pttkeys
