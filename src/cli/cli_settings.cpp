@@ -392,14 +392,14 @@ QCoro::Task<int> CliRunner::set() {
     // The radio and power parameters are stored by the device as they are
     // written; the name and power are used from the next restart on.
     const bool radio = name == QLatin1String("ble-name") || name == QLatin1String("ble-power");
-    const QString text =
+    const QString done =
         radio ? QStringLiteral("%1 written; the device keeps it and uses it after a restart "
                                "(`pttkeys-cli restart`).")
         : name == QLatin1String("auto-shutdown")
             ? QStringLiteral("%1 written; the device keeps it.")
             : QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).");
     print(QJsonObject{{QStringLiteral("setting"), name}, {QStringLiteral("written"), true}},
-          text.arg(name));
+          done.arg(name));
     co_return kDone;
 }
 

@@ -34,9 +34,9 @@ std::unique_ptr<EmulatedHidBackend> makeDemoBackend(const QString& kind, const Q
         std::weak_ptr<emulator::DeviceFirmware> firmware = device.firmware;
         auto told = std::make_shared<std::atomic_bool>(false);
         backend->setWriteObserver([firmware, statePath, told](std::size_t) {
-            const auto device = firmware.lock();
+            const auto held = firmware.lock();
             QString failure;
-            if (device && !DemoState::save(statePath, *device, failure) && !told->exchange(true))
+            if (held && !DemoState::save(statePath, *held, failure) && !told->exchange(true))
                 qWarning("The demo device's state cannot be kept in %s: %s", qPrintable(statePath),
                          qPrintable(failure));
         });

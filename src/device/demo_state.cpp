@@ -64,17 +64,17 @@ bool bytesField(const QJsonValue& value, std::size_t size, auto& out) {
 QJsonObject settingsJson(const emulator::MultiButtonSettings& s) {
     QJsonArray buttons;
     for (const emulator::ButtonState& b : s.buttons) {
-        QJsonArray slots;
+        QJsonArray slotList;
         for (const emulator::MacroSlot& slot : b.macroSlots)
-            slots.append(QJsonObject{{QStringLiteral("reportId"), slot.reportId},
-                                     {QStringLiteral("delayMs"), double(slot.delayMs)},
-                                     {QStringLiteral("dataLength"), slot.dataLength},
-                                     {QStringLiteral("data"), bytesJson(slot.data)}});
+            slotList.append(QJsonObject{{QStringLiteral("reportId"), slot.reportId},
+                                        {QStringLiteral("delayMs"), double(slot.delayMs)},
+                                        {QStringLiteral("dataLength"), slot.dataLength},
+                                        {QStringLiteral("data"), bytesJson(slot.data)}});
         buttons.append(
             QJsonObject{{QStringLiteral("keyMode"), b.keyMode},
                         {QStringLiteral("loopInterval"), double(b.loopInterval)},
                         {QStringLiteral("loopCount"), double(b.loopCount)},
-                        {QStringLiteral("macroSlots"), slots},
+                        {QStringLiteral("macroSlots"), slotList},
                         {QStringLiteral("lighting"),
                          QJsonObject{{QStringLiteral("mode"), b.lighting.mode},
                                      {QStringLiteral("colour"), bytesJson(b.lighting.colour)},
@@ -92,7 +92,7 @@ QJsonObject settingsJson(const emulator::MultiButtonSettings& s) {
             {QStringLiteral("statusColours"), colours}};
 }
 
-// Reads what settingsJson wrote into `s`, whose shape (buttons, slots) is
+// Reads what settingsJson wrote into `s`, whose shape (buttons, slotList) is
 // the device's own: a file for another shape is refused.
 bool readSettings(const QJsonObject& json, emulator::MultiButtonSettings& s) {
     const QJsonArray buttons = json.value(QStringLiteral("buttons")).toArray();
@@ -101,11 +101,11 @@ bool readSettings(const QJsonObject& json, emulator::MultiButtonSettings& s) {
     for (std::size_t i = 0; i < s.buttons.size(); ++i) {
         emulator::ButtonState& b = s.buttons[i];
         const QJsonObject button = buttons.at(static_cast<qsizetype>(i)).toObject();
-        const QJsonArray slots = button.value(QStringLiteral("macroSlots")).toArray();
-        if (static_cast<std::size_t>(slots.size()) != b.macroSlots.size())
+        const QJsonArray slotList = button.value(QStringLiteral("macroSlots")).toArray();
+        if (static_cast<std::size_t>(slotList.size()) != b.macroSlots.size())
             return false;
         for (std::size_t n = 0; n < b.macroSlots.size(); ++n) {
-            const QJsonObject slot = slots.at(static_cast<qsizetype>(n)).toObject();
+            const QJsonObject slot = slotList.at(static_cast<qsizetype>(n)).toObject();
             emulator::MacroSlot& m = b.macroSlots[n];
             if (!field(slot, "reportId", m.reportId) || !field(slot, "delayMs", m.delayMs) ||
                 !field(slot, "dataLength", m.dataLength) ||

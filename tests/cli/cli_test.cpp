@@ -393,8 +393,11 @@ TEST(Cli, PresetReadsBackAndExitsThreeOnADifference) {
     cli.attach(std::make_shared<MacroIgnoringDevice>());
     const Outcome result = cli.run({QStringLiteral("preset"), QStringLiteral("3")});
     EXPECT_EQ(result.code, cli::kDiffers);
-    EXPECT_EQ(result.err.section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("pttkeys-cli: preset 3 written, but the device reports otherwise"));
+    // (The snapshot's path comes first, on a line of its own.)
+    EXPECT_TRUE(result.err.split(QLatin1Char('\n'))
+                    .contains(QStringLiteral(
+                        "pttkeys-cli: preset 3 written, but the device reports otherwise")))
+        << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("Key 0 macros: wrote")))
         << result.err.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/no_device_view.h"
+#include "ui/home/tabbed_body.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
 #include "ui/toast/custom_snack_bar.h"
