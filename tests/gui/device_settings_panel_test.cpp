@@ -125,10 +125,15 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     click("autoShutdownSaveButton");
     click("bleNameSaveButton");
     ASSERT_TRUE(emulated_->waitIdle());
-    EXPECT_EQ(
-        EmulatedController::commands(*firmware),
-        (Commands{
-            {0xAA, 0x1C}, {0xAA, 0x1C}, {0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
+    EXPECT_EQ(EmulatedController::commands(*firmware),
+              // The name is read back from the restarted device.
+              (Commands{{0xAA, 0x1C},
+                        {0xAA, 0x1C},
+                        {0xAA, 0x20},
+                        {0xAA, 0x20},
+                        {0xAA, 0xE1},
+                        {0xAA, 0xE1},
+                        {0xBB, 0x20}}));
     emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C};
     expected.resize(65, 0);
     EXPECT_EQ(firmware->received()[0], expected);
