@@ -36,7 +36,9 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     text->setObjectName(QStringLiteral("noDeviceText"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setMaximumWidth(560);
+    // A fixed width lets the wrapped text take the height it needs; a
+    // centred label of a maximum width is cut to one line's height.
+    text->setFixedWidth(560);
 
     QPushButton* rescan =
         buildButton("Rescan", QStringLiteral("refresh"), [this] { emit rescanRequested(); });
@@ -75,6 +77,9 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
             "Bluetooth, then rescan. If it is attached but does not show up, your user may not "
             "be allowed to open it: \"Why can't I connect?\" says what to check. \"Try the "
             "demo\" starts pttkeys again on an emulated device."));
+        // The stacked pages do not pass height-for-width on: the label asks
+        // for the height its wrapped text needs in each language.
+        text->setMinimumHeight(text->heightForWidth(text->width()));
     });
 }
 
