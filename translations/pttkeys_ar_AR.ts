@@ -1394,6 +1394,109 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>تم العثور على جهاز قديم بتعيين واحد.</translation>
+        <source>Right Ctrl</source>
+        <extracomment>tool message</extracomment>
+        <translation>Ctrl الأيمن</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>Shift الأيمن</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>Alt الأيسر</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>Alt الأيمن</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <extracomment>tool message</extracomment>
+        <translation>Win الأيمن</translation>
+    </message>
+    <message>
+        <source>Device slot %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>خانة الجهاز %1</translation>
+    </message>
+    <message>
+        <source>A key stays held until a later step releases it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>يبقى المفتاح مضغوطًا حتى تحرره خطوة لاحقة.</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>زر الفأرة الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>زر الفأرة الأيمن</translation>
+    </message>
+    <message>
+        <source>Mouse Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>زر الفأرة الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Four Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>زر الفأرة الرابع</translation>
+    </message>
+    <message>
+        <source>Mouse Five Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>زر الفأرة الخامس</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>أيسر</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>أيمن</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>أوسط</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <extracomment>tool message</extracomment>
+        <translation>الرابع</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <extracomment>tool message</extracomment>
+        <translation>الخامس</translation>
+    </message>
+    <message>
+        <source>Not a number: set to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>ليس رقمًا: تم الضبط على %1</translation>
+    </message>
+    <message>
+        <source>Largest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>القيمة القصوى %1</translation>
+    </message>
+    <message>
+        <source>Smallest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>القيمة الدنيا %1</translation>
+    </message>
+    <message>
+        <source>Auto-shutdown will be off. Save?</source>
+        <extracomment>tool message</extracomment>
+        <translation>سيتم إيقاف الإيقاف التلقائي. هل تريد الحفظ؟</translation>
     </message>
 </context>
 </TS>

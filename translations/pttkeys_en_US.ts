@@ -1381,6 +1381,109 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>Found an older one-assignment device.</translation>
+        <source>Right Ctrl</source>
+        <extracomment>tool message</extracomment>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>Left Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>Right Alt</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <extracomment>tool message</extracomment>
+        <translation>Right Win</translation>
+    </message>
+    <message>
+        <source>Device slot %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Device slot %1</translation>
+    </message>
+    <message>
+        <source>A key stays held until a later step releases it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>A key stays held until a later step releases it.</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mouse Left</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mouse Right</translation>
+    </message>
+    <message>
+        <source>Mouse Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mouse Middle</translation>
+    </message>
+    <message>
+        <source>Mouse Four Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mouse Four Button</translation>
+    </message>
+    <message>
+        <source>Mouse Five Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>Mouse Five Button</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <extracomment>tool message</extracomment>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <extracomment>tool message</extracomment>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Not a number: set to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Not a number: set to %1</translation>
+    </message>
+    <message>
+        <source>Largest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Largest is %1</translation>
+    </message>
+    <message>
+        <source>Smallest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Smallest is %1</translation>
+    </message>
+    <message>
+        <source>Auto-shutdown will be off. Save?</source>
+        <extracomment>tool message</extracomment>
+        <translation>Auto-shutdown will be off. Save?</translation>
     </message>
 </context>
 </TS>

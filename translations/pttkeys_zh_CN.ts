@@ -1394,6 +1394,109 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>已找到一个旧款单一分配设备。</translation>
+        <source>Right Ctrl</source>
+        <extracomment>tool message</extracomment>
+        <translation>右Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>右Shift</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>左Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <extracomment>tool message</extracomment>
+        <translation>右Alt</translation>
+    </message>
+    <message>
+        <source>Right Win</source>
+        <extracomment>tool message</extracomment>
+        <translation>右Win</translation>
+    </message>
+    <message>
+        <source>Device slot %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备槽位 %1</translation>
+    </message>
+    <message>
+        <source>A key stays held until a later step releases it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>按下的键会一直保持按住，直到后面的步骤将其松开。</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Mouse Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>Mouse Four Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>鼠标第四键</translation>
+    </message>
+    <message>
+        <source>Mouse Five Button</source>
+        <extracomment>tool message</extracomment>
+        <translation>鼠标第五键</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>tool message</extracomment>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>tool message</extracomment>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <extracomment>tool message</extracomment>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <extracomment>tool message</extracomment>
+        <translation>四键</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <extracomment>tool message</extracomment>
+        <translation>五键</translation>
+    </message>
+    <message>
+        <source>Not a number: set to %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>不是数字：已设为 %1</translation>
+    </message>
+    <message>
+        <source>Largest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>最大值为 %1</translation>
+    </message>
+    <message>
+        <source>Smallest is %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>最小值为 %1</translation>
+    </message>
+    <message>
+        <source>Auto-shutdown will be off. Save?</source>
+        <extracomment>tool message</extracomment>
+        <translation>自动关机将被关闭。要保存吗？</translation>
     </message>
 </context>
 </TS>

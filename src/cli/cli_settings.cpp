@@ -6,10 +6,13 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
+#include "keys/hid_names.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
 #include "protocol/key_mode.h"
+#include "protocol/macro_entry.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -107,6 +110,41 @@ QString printable(const QJsonValue& value) {
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return QString::number(value.toDouble(), 'f', 0);
+}
+
+// The steps of both macro lists, one line each, numbered from 1 within their
+// list; a keyboard step names its keys as the window's editor does.
+QString macroListing(const QJsonObject& macros) {
+    QString text;
+    const std::pair<const char*, const char*> lists[] = {{"pressMacro", "Press macro"},
+                                                         {"releaseMacro", "Release macro"}};
+    for (const auto& [key, title] : lists) {
+        const QJsonArray steps = macros.value(QLatin1String(key)).toArray();
+        text += QLatin1String(title) +
+                (steps.isEmpty() ? QStringLiteral(": none\n") : QStringLiteral(":\n"));
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QJsonObject step = steps[i].toObject();
+            const int report = step.value(QStringLiteral("reportId")).toInt();
+            QList<int> data;
+            for (const QJsonValue& byte : step.value(QStringLiteral("data")).toArray())
+                data.append(byte.toInt());
+            QString what;
+            if (report == protocol::kReportKeyboard) {
+                const QString keys = keyboardReportName(data, KeyWording::english);
+                what = QStringLiteral("keys ") + (keys.isEmpty() ? QStringLiteral("none") : keys);
+            } else {
+                QStringList bytes;
+                for (int byte : data)
+                    bytes.append(QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')));
+                what = QStringLiteral("report %1, data %2").arg(report).arg(bytes.join(' '));
+            }
+            text += QStringLiteral("  %1. %2, %3 ms\n")
+                        .arg(i + 1)
+                        .arg(what)
+                        .arg(step.value(QStringLiteral("delayMs")).toInteger());
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -219,7 +257,12 @@ QCoro::Task<int> CliRunner::get() {
     if (!value)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device for %1.").arg(name));
     json.insert(QStringLiteral("value"), *value);
-    print(json, printable(*value));
+    // The macro lists print as JSON that set takes back, then as readable
+    // lines.
+    QString text = printable(*value);
+    if (name == QLatin1String("macro"))
+        text += QLatin1Char('\n') + macroListing(value->toObject()).chopped(1);
+    print(json, text);
     co_return kDone;
 }
 

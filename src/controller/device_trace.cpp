@@ -1,10 +1,39 @@
 #include "controller/device_trace.h"
 
+#include "keys/hid_names.h"
+#include "protocol/commands.h"
 #include "protocol/frame_description.h"
+#include "protocol/macro_entry.h"
 
 #include <QDateTime>
 
 namespace pttkeys {
+
+namespace {
+// A keyboard macro step names its keys ("keys Ctrl+Shift+M"), so a trace
+// shows what the button will type, not only its bytes. A step write carries
+// button, slot, report, delay (4), length and the data from byte 4 of the
+// frame; a slot read reply is decoded as the macro feature decodes it.
+QString keyboardStepText(const TraceEntry& entry) {
+    if (entry.code != protocol::commands::writeMacroData.code)
+        return {};
+    std::optional<protocol::MacroEntry> step;
+    if (entry.kind == TraceEntry::Kind::sent && entry.direction == protocol::kDirWrite &&
+        entry.bytes.size() >= 20) {
+        protocol::MacroEntry written;
+        written.reportId = entry.bytes[6];
+        written.data.assign(entry.bytes.begin() + 12, entry.bytes.begin() + 20);
+        step = written;
+    } else if (entry.kind == TraceEntry::Kind::received && entry.direction == protocol::kDirRead) {
+        step = protocol::MacroEntry::fromResponse(entry.bytes);
+    }
+    if (!step || step->reportId != protocol::kReportKeyboard)
+        return {};
+    const QString keys =
+        keyboardReportName(QList<int>(step->data.begin(), step->data.end()), KeyWording::english);
+    return QStringLiteral(", keys ") + (keys.isEmpty() ? QStringLiteral("none") : keys);
+}
+} // namespace
 
 DeviceTrace::DeviceTrace(QObject* parent, int capacity) : QObject(parent), capacity_(capacity) {
     attachLogTap(this);
@@ -81,10 +110,12 @@ QString DeviceTrace::directionText(const TraceEntry& entry) {
 QString DeviceTrace::summaryText(const TraceEntry& entry) {
     switch (entry.kind) {
     case TraceEntry::Kind::sent:
-        return QString::fromStdString(protocol::describeRequest(entry.bytes));
+        return QString::fromStdString(protocol::describeRequest(entry.bytes)) +
+               keyboardStepText(entry);
     case TraceEntry::Kind::received:
         return QString::fromStdString(
-            protocol::describeReply(entry.direction, entry.code, entry.bytes));
+                   protocol::describeReply(entry.direction, entry.code, entry.bytes)) +
+               keyboardStepText(entry);
     case TraceEntry::Kind::line:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "keys/key_tables.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -120,6 +121,56 @@ QString hidNamesStr(const QList<int>& codes) {
         if (code > 0)
             parts.append(hidNameStr(code));
     return parts.join(QLatin1Char('+'));
+}
+
+namespace {
+// The eight bits of the modifier byte in label order, each with its English
+// name. A name that says its side is also a key of the translation tables
+// ("Right Ctrl" is "右Ctrl" in Chinese); the plain key-cap names "Ctrl",
+// "Shift" and "Win" read the same in every language.
+struct ModifierBit {
+    int bit;
+    const char* name;
+    bool sided;
+};
+constexpr ModifierBit kModifierBits[] = {
+    {0x01, "Ctrl", false},       {0x10, "Right Ctrl", true}, {0x02, "Shift", false},
+    {0x20, "Right Shift", true}, {0x04, "Left Alt", true},   {0x40, "Right Alt", true},
+    {0x08, "Win", false},        {0x80, "Right Win", true},
+};
+} // namespace
+
+QStringList modifierNames(int modifierByte, KeyWording wording) {
+    QStringList names;
+    for (const ModifierBit& modifier : kModifierBits) {
+        if ((modifierByte & modifier.bit) == 0)
+            continue;
+        // The same context as every other text of the window.
+        names.append(wording == KeyWording::translated && modifier.sided
+                         ? QCoreApplication::translate("pttkeys", modifier.name)
+                         : QString::fromLatin1(modifier.name));
+    }
+    return names;
+}
+
+QList<int> modifierBits(int modifierByte) {
+    QList<int> bits;
+    for (const ModifierBit& modifier : kModifierBits)
+        if ((modifierByte & modifier.bit) != 0)
+            bits.append(modifier.bit);
+    return bits;
+}
+
+QString keyComboName(int modifierByte, const QList<int>& keyCodes, KeyWording wording) {
+    QStringList parts = modifierNames(modifierByte, wording);
+    for (int code : keyCodes)
+        if (code > 0)
+            parts.append(hidNameStr(code));
+    return parts.join(QLatin1Char('+'));
+}
+
+QString keyboardReportName(const QList<int>& data, KeyWording wording) {
+    return keyComboName(data.value(0) & 0xFF, data.mid(2), wording);
 }
 
 } // namespace pttkeys

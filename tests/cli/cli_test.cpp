@@ -139,9 +139,18 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
         {{"ble-name", "Desk"}, "Desk"},
         {{"ble-power", "0"}, "0"},
         {{"auto-shutdown", "65535"}, "65535"},
+        // The lists as JSON that set takes back, then one line per step.
         {{"macro",
           R"({"pressMacro":[{"reportId":5,"delayMs":20,"data":[233,0]}],"releaseMacro":[]})"},
-         R"({"pressMacro":[{"data":[233,0],"delayMs":20,"reportId":5}],"releaseMacro":[]})"},
+         R"({"pressMacro":[{"data":[233,0],"delayMs":20,"reportId":5}],"releaseMacro":[]})"
+         "\nPress macro:\n  1. report 5, data e9 00, 20 ms\nRelease macro: none"},
+        // A keyboard step names its keys as the window does.
+        {{"macro", R"({"pressMacro":[],"releaseMacro":[{"reportId":6,"delayMs":10,)"
+                   R"("data":[3,0,16,0,0,0,0,0]},{"reportId":6,"delayMs":30,"data":[0]}]})"},
+         R"({"pressMacro":[],"releaseMacro":[{"data":[3,0,16,0,0,0,0,0],"delayMs":10,)"
+         R"("reportId":6},{"data":[0],"delayMs":30,"reportId":6}]})"
+         "\nPress macro: none\nRelease macro:\n  1. keys Ctrl+Shift+M, 10 ms\n"
+         "  2. keys none, 30 ms"},
     };
     Cli cli;
     cli.attach();

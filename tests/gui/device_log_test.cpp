@@ -133,6 +133,41 @@ TEST_F(DeviceLogTest, KeyModeSaveIsListedDecodedAndSaved) {
     EXPECT_EQ(table->model()->rowCount(), closedRows);
 }
 
+// A keyboard step names its keys in the log, read from the modifier bits
+// and the key codes of the frame written out by hand.
+TEST(DeviceTraceText, AKeyboardStepNamesItsKeys) {
+    DeviceTrace trace;
+    // Button 0, slot 1, report 6, 20 ms, 8 bytes: Ctrl+Shift, 0, M.
+    trace.frameWritten(protocol::Bytes{0x72, 0x73, 0xAA, 0x13, 0x00, 0x01, 0x06, 0x00, 0x00, 0x00,
+                                       0x14, 0x08, 0x03, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00});
+    // A media step names no keys.
+    trace.frameWritten(protocol::Bytes{0x72, 0x73, 0xAA, 0x13, 0x00, 0x02, 0x05, 0x00, 0x00, 0x00,
+                                       0x14, 0x02, 0xE9, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+    // A slot read and its reply: right Ctrl and Tab.
+    trace.frameWritten(protocol::Bytes{0x72, 0x73, 0xBB, 0x13, 0x00, 0x03});
+    trace.replyRead(protocol::Bytes{0x04, 0x72, 0x73, 0xBB, 0x13, 0x00, 0x00, 0x03,
+                                    0x06, 0x00, 0x00, 0x00, 0x0A, 0x08, 0x10, 0x00,
+                                    0x2B, 0x00, 0x00, 0x00, 0x00, 0x00});
+    ASSERT_EQ(trace.size(), 4);
+    EXPECT_EQ(DeviceTrace::summaryText(trace.at(0)),
+              QStringLiteral("0x13 macro data write, button 0, keys Ctrl+Shift+M"));
+    EXPECT_EQ(DeviceTrace::summaryText(trace.at(1)),
+              QStringLiteral("0x13 macro data write, button 0"));
+    EXPECT_TRUE(
+        DeviceTrace::summaryText(trace.at(3)).endsWith(QStringLiteral(", keys Right Ctrl+Tab")))
+        << DeviceTrace::summaryText(trace.at(3)).toStdString();
+}
+
+TEST_F(DeviceLogTest, EscapeClosesTheWindow) {
+    start(QStringLiteral("en"));
+    DeviceLogWindow* log = openLog();
+    ASSERT_NE(log, nullptr);
+    log->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(log));
+    QTest::keyClick(log->findChild<QTableView*>(QStringLiteral("deviceLogTable")), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log->isVisible(); }));
+}
+
 TEST(DeviceTraceRing, KeepsTheNewestEntries) {
     DeviceTrace trace(nullptr, 3);
     for (std::uint8_t code : {0x10, 0x11, 0x12, 0x13})

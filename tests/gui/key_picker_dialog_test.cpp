@@ -3,8 +3,10 @@
 #include "ui/widgets/virtual_key_button.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -80,21 +82,85 @@ TEST_F(KeyPickerTest, StoredKeysStartMarkedInTableOrder) {
     EXPECT_EQ(confirm(), (Bytes{0x20, 0, 4, 6, 0, 0, 0, 0}));
 }
 
-TEST_F(KeyPickerTest, SixMarkedKeysAcrossTheThreeKeyboardsAreTheLimit) {
+TEST_F(KeyPickerTest, SixRegularKeysAcrossTheThreeKeyboardsAreTheLimit) {
     open({0, 0, 0, 0, 0, 0, 0, 0});
-    // Modifiers count toward the six; keys of all three keyboards do too.
-    for (const char* name : {"key_Ctrl_01", "key_LetterA_04", "key_LetterB_05", "key_Home_4a",
-                             "key_UpArrow_52", "key_LittleSeven_5f"})
+    // Keys of all three keyboards count toward the six; modifiers have their
+    // own byte and never do.
+    for (const char* name :
+         {"key_Ctrl_01", "key_Shift_02", "key_LetterA_04", "key_LetterB_05", "key_Home_4a",
+          "key_UpArrow_52", "key_LittleSeven_5f", "key_LetterZ_1d"})
         click(name);
-    EXPECT_EQ(count(), QStringLiteral("5/6"));
-    click("key_LetterZ_1d");
-    EXPECT_FALSE(key("key_LetterZ_1d")->isChecked()) << "a seventh key is ignored";
-    EXPECT_EQ(count(), QStringLiteral("5/6"));
+    EXPECT_EQ(count(), QStringLiteral("6/6"));
+    click("key_LetterX_1b");
+    EXPECT_FALSE(key("key_LetterX_1b")->isChecked()) << "a seventh key is ignored";
+    EXPECT_EQ(count(), QStringLiteral("6/6"));
+    click("key_Alt_04");
+    EXPECT_TRUE(key("key_Alt_04")->isChecked()) << "a modifier still fits";
 
     // Unmarking one makes room again.
     click("key_Home_4a");
-    click("key_LetterZ_1d");
-    EXPECT_EQ(confirm(), (Bytes{1, 0, 4, 5, 0x52, 0x5f, 0x1d, 0}));
+    click("key_LetterX_1b");
+    EXPECT_EQ(confirm(), (Bytes{0x07, 0, 4, 5, 0x52, 0x5f, 0x1d, 0x1b}));
+}
+
+// The chosen list shows the modifiers too, the counter counts the ordinary
+// keys only, and the dialog keeps its size, so a quick second click lands
+// where the first one did.
+TEST_F(KeyPickerTest, ModifiersAreChosenKeysAndTheDialogKeepsItsSize) {
+    open({0, 0, 0, 0, 0, 0, 0, 0});
+    const QSize before = dialog_->size();
+    const QPoint mAt = key("key_LetterM_10")->mapTo(dialog_.get(), QPoint(0, 0));
+    click("key_Ctrl_01");
+    click("key_Shift_02");
+    click("key_LetterM_10");
+    EXPECT_EQ(count(), QStringLiteral("1/6"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog_->size(), before);
+    EXPECT_EQ(key("key_LetterM_10")->mapTo(dialog_.get(), QPoint(0, 0)), mAt);
+
+    QStringList chosen;
+    for (QLabel* label :
+         dialog_->findChild<QWidget*>(QStringLiteral("keyPickerChosen"))->findChildren<QLabel*>())
+        if (label->isVisibleTo(dialog_.get())) // chips just replaced are not yet deleted
+            chosen << label->text();
+    EXPECT_EQ(chosen, (QStringList{"Ctrl", "Shift", "M"}));
+
+    // Shift's cross drops Shift alone; 0x02 is no key code here.
+    auto* removeShift = dialog_->findChild<QToolButton*>(QStringLiteral("pickedModifierRemove_02"));
+    ASSERT_NE(removeShift, nullptr);
+    EXPECT_EQ(removeShift->accessibleName(), QStringLiteral("Remove Shift"));
+    QTest::mouseClick(removeShift, Qt::LeftButton);
+    EXPECT_FALSE(key("key_Shift_02")->isChecked());
+    EXPECT_EQ(dialog_->size(), before);
+    EXPECT_EQ(confirm(), (Bytes{0x01, 0, 0x10, 0, 0, 0, 0, 0}));
+}
+
+// A left Alt chip's cross leaves A (code 0x04, like the Alt bit) marked.
+TEST_F(KeyPickerTest, DroppingAModifierLeavesTheKeyOfTheSameCode) {
+    open({0x04, 0, 0x04, 0, 0, 0, 0, 0});
+    QTest::mouseClick(dialog_->findChild<QToolButton*>(QStringLiteral("pickedModifierRemove_04")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(key("key_LetterA_04")->isChecked());
+    EXPECT_EQ(confirm(), (Bytes{0, 0, 0x04, 0, 0, 0, 0, 0}));
+}
+
+// On an 800x600 screen the dialog fits, its keyboards scroll, and Confirm is
+// on screen and answers a click.
+TEST_F(KeyPickerTest, FitsASmallScreenWithItsButtonsInView) {
+    open({0, 0, 0, 0, 0, 0, 0, 0});
+    const QSize screen(800, 600);
+    dialog_->fitInto(screen);
+    QApplication::processEvents();
+    EXPECT_LE(dialog_->width(), screen.width());
+    EXPECT_LE(dialog_->height(), screen.height());
+    auto* confirmButton = dialog_->findChild<QPushButton*>(QStringLiteral("keyPickerConfirm"));
+    ASSERT_NE(confirmButton, nullptr);
+    ASSERT_TRUE(confirmButton->isVisible());
+    const QRect shown(confirmButton->mapTo(dialog_.get(), QPoint(0, 0)), confirmButton->size());
+    EXPECT_TRUE(dialog_->rect().contains(shown)) << "Confirm is cut off";
+    EXPECT_EQ(dialog_->childAt(shown.center()), confirmButton);
+    click("key_LetterQ_14");
+    EXPECT_EQ(confirm(), (Bytes{0, 0, 0x14, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(KeyPickerTest, KeysAreReachableFromTheKeyboard) {

@@ -1,3 +1,4 @@
+#include "controller/localization_service.h"
 #include "support/emulated_controller.h"
 #include "ui/widgets/keyboard_gen.h"
 
@@ -28,7 +29,12 @@ std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
     column->addWidget(new KeyboardGen(c, c.legacyAssignment().computerKeyboardEntityLists(),
                                       VirtualKeyboardType::computer, 36, 760),
                       0, Qt::AlignLeft);
-    auto* row = new QHBoxLayout;
+    // The three blocks keep the keyboard's order in every language, as on
+    // the key screen.
+    auto* rowBox = new QWidget;
+    rowBox->setLayoutDirection(Qt::LeftToRight);
+    auto* row = new QHBoxLayout(rowBox);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(new KeyboardGen(c, c.legacyAssignment().alphabetKeyboardEntityLists(),
                                    VirtualKeyboardType::alphabet, 220, 540),
@@ -40,7 +46,7 @@ std::unique_ptr<QWidget> keyboardSheet(HomeController& c) {
                                    VirtualKeyboardType::numeric, 220, 140),
                    0, Qt::AlignTop);
     row->addStretch();
-    column->addLayout(row);
+    column->addWidget(rowBox);
     return sheet;
 }
 
@@ -54,17 +60,31 @@ void markSample(HomeController& c) {
 
 // Writes pictures of the keyboards for the documentation when
 // PTTKEYS_SCREENSHOT_DIR names a folder.
-TEST(KeyboardScreenshot, RendersBothLanguages) {
+TEST(KeyboardScreenshot, RendersEveryLanguage) {
     const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
-    for (const auto& [variant, file] : {std::pair{KeyTableVariant::english, "keyboards-en.png"},
-                                        std::pair{KeyTableVariant::chinese, "keyboards-zh.png"}}) {
+    struct Sheet {
+        KeyTableVariant variant;
+        const char* language;
+        const char* file;
+    };
+    for (const Sheet& shown : {Sheet{KeyTableVariant::english, "en", "keyboards-en.png"},
+                               Sheet{KeyTableVariant::chinese, "zh", "keyboards-zh.png"},
+                               Sheet{KeyTableVariant::english, "ar", "keyboards-ar.png"}}) {
+        const KeyTableVariant variant = shown.variant;
+        const char* file = shown.file;
+        // Arabic uses the English tables in a right-to-left window, whose
+        // keys still read as printed.
+        LocalizationService::applyLocale(
+            LocalizationService::localeOf(QString::fromLatin1(shown.language)));
         EmulatedController rig;
         HomeController& c = rig.controller();
         c.legacyAssignment().replaceKeyTables(variant);
         markSample(c);
         auto sheet = keyboardSheet(c);
+        if (QLatin1String(shown.language) == QLatin1String("ar"))
+            sheet->setLayoutDirection(Qt::RightToLeft);
         sheet->adjustSize();
         const QPixmap picture = sheet->grab();
         ASSERT_FALSE(picture.isNull());
@@ -74,4 +94,5 @@ TEST(KeyboardScreenshot, RendersBothLanguages) {
             EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(file))));
         }
     }
+    LocalizationService::applyLocale(LocalizationService::defaultLanguage());
 }

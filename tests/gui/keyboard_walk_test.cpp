@@ -3,6 +3,7 @@
 #include "focus_walk.h"
 #include "home_view_fixture.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/dialogs/key_picker_dialog.h"
 #include "ui/home/tab_row.h"
 #include "ui/home/tabbed_body.h"
 #include "ui/legacy/legacy_button_tabs.h"
@@ -13,6 +14,8 @@
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard.h"
 
+#include <QAbstractScrollArea>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -193,6 +196,121 @@ TEST_F(KeyboardWalkTest, EachGroupIsOneTabStopEnteredAtItsCheckedMember) {
     for (QWidget* stop : stops)
         EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(stop), nullptr)
             << describe(stop).toStdString();
+}
+
+// Tab goes in reading order: header, chips, tab row, the shown panel, its
+// save button last; every stop is a control that shows its focus (no bare
+// container); steps added to a macro are reached right after the step
+// before them.
+TEST_F(KeyboardWalkTest, TabFollowsReadingOrderAndNewStepsJoinInPlace) {
+    start();
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    activate();
+    click("tabMacroEditor");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    for (const char* add : {"pressAddEntry", "pressAddEntry", "releaseAddEntry"})
+        click(add);
+    settle();
+
+    find("rescanButton")->setFocus(Qt::OtherFocusReason);
+    QList<QWidget*> stops = tabStops(view_.get());
+    const QList<QWidget*> regions{find("headerBar"), find("keySelectorRow"), find("tabRow"),
+                                  view_->tabbedBody()->panel(2)};
+    auto regionOf = [&](const QWidget* stop) {
+        for (int i = 0; i < regions.size(); ++i)
+            if (regions[i]->isAncestorOf(stop))
+                return i;
+        return -1;
+    };
+    // The walk started inside the header: turn it to start at the header's
+    // first stop.
+    for (int turn = 0;
+         turn < stops.size() && !(regionOf(stops.first()) == 0 && regionOf(stops.last()) != 0);
+         ++turn)
+        stops.append(stops.takeFirst());
+    int region = 0;
+    QStringList order;
+    for (QWidget* stop : stops) {
+        order << describe(stop);
+        const int at = regionOf(stop);
+        EXPECT_GE(at, region) << describe(stop).toStdString() << " comes out of reading order";
+        region = std::max(region, at);
+        EXPECT_FALSE(qobject_cast<QAbstractScrollArea*>(stop) || qobject_cast<QLabel*>(stop) ||
+                     stop->metaObject() == &QWidget::staticMetaObject ||
+                     stop->metaObject() == &QFrame::staticMetaObject)
+            << describe(stop).toStdString() << " is a stop that shows nothing";
+    }
+    ASSERT_FALSE(stops.isEmpty());
+    EXPECT_EQ(stops.last(), find("macroSaveButton")) << order.join(QLatin1Char('\n')).toStdString();
+    auto next = [&](const char* name) {
+        const qsizetype at = stops.indexOf(find(name));
+        return at >= 0 && at + 1 < stops.size() ? stops[at + 1] : nullptr;
+    };
+    EXPECT_EQ(next("pressAddEntry"), find("pressStep1Kind"));
+    EXPECT_EQ(next("pressStep1Remove"), find("pressStep2Kind"));
+    EXPECT_EQ(next("pressStep2Remove"), find("releaseAddEntry"));
+    EXPECT_EQ(next("releaseAddEntry"), find("releaseStep1Kind"));
+}
+
+// Ctrl+1 .. Ctrl+6 show a tab and put the focus on its first control.
+TEST_F(KeyboardWalkTest, CtrlNumberShowsATabAndFocusesItsFirstControl) {
+    start();
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    activate();
+    find("rescanButton")->setFocus(Qt::OtherFocusReason);
+    for (int index = TabRow::kTabCount - 1; index >= 0; --index) {
+        SCOPED_TRACE(index);
+        pressKey(static_cast<Qt::Key>(Qt::Key_1 + index), Qt::ControlModifier);
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+        EXPECT_EQ(controller().selectedTab(), index);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(view_->tabbedBody()->panel(index)->isAncestorOf(focused))
+            << describe(focused).toStdString();
+    }
+}
+
+// From the start to a saved macro step with the keyboard alone: Ctrl+3 to
+// the Macro Editor, Space on "Add Entry", Tab to the step's key button,
+// Space for the picker, Ctrl+S. The device holds Ctrl+Shift+M.
+TEST_F(KeyboardWalkTest, AMacroStepIsMadeAndSavedWithTheKeyboardAlone) {
+    start();
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    activate();
+    KeyPickerDialog::setAnswerSource([](QWidget*, const std::vector<int>&) {
+        return std::optional<std::vector<int>>(std::vector<int>{0x03, 0, 0x10, 0, 0, 0, 0, 0});
+    });
+    find("rescanButton")->setFocus(Qt::OtherFocusReason);
+    pressKey(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), find("pressAddEntry"));
+    pressKey(Qt::Key_Space);
+    settle();
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find("pressStep1Kind"));
+    pressKey(Qt::Key_Tab);
+    QWidget* pick = QApplication::focusWidget();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->objectName(), QStringLiteral("keyboardStepPick"));
+    pressKey(Qt::Key_Space);
+    settle();
+    auto* keys = find("pressStep1")->findChild<QLabel*>(QStringLiteral("keyboardStepKeys"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(), QStringLiteral("Ctrl+Shift+M"));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    KeyPickerDialog::setAnswerSource({});
+    const emulator::MacroSlot stored = firmware->flash().buttons[0].macroSlots[0];
+    EXPECT_EQ(stored.reportId, 6);
+    EXPECT_EQ(stored.data[0], 0x03);
+    EXPECT_EQ(stored.data[2], 0x10);
 }
 
 } // namespace

@@ -41,7 +41,10 @@ protected:
     std::shared_ptr<emulator::MultiButtonDevice> firmware_;
 };
 
-TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevice) {
+// The icon steps through the three languages in the menu's order, so each
+// is reached from it; the device hears of Chinese and English (it has no
+// Arabic setting, so the last command stands).
+TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressStepsOnAndTellsTheDevice) {
     start();
     firmware_ = emulated_->attachMultiButton();
     emulated_->scan();
@@ -50,14 +53,19 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
     EXPECT_EQ(storedLanguage(), QString());
 
     struct Step {
-        std::uint8_t deviceLanguage;
+        std::uint8_t deviceLanguage; // the last language command's value
         const char* stored;
         const char* label;
         const char* title;
+        Qt::LayoutDirection direction;
+        KeyTableVariant variant;
     };
-    const Step steps[] = {{0x01, "zh", "语言切换", "按键"},
-                          {0x02, "en", "Language", "Key Settings"}};
+    const Step steps[] = {
+        {0x01, "zh", "语言切换", "按键", Qt::LeftToRight, KeyTableVariant::chinese},
+        {0x01, "ar", "اللغة", "إعدادات المفاتيح", Qt::RightToLeft, KeyTableVariant::english},
+        {0x02, "en", "Language", "Key Settings", Qt::LeftToRight, KeyTableVariant::english}};
     for (const Step& step : steps) {
+        SCOPED_TRACE(step.stored);
         pressLanguage();
         // The 7-byte frame, padded to the full report.
         protocol::Bytes expected{0x04, 0x72, 0x73, 0xAA, 0x09, step.deviceLanguage, 0x00, 0x00};
@@ -66,11 +74,9 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressTogglesAndTellsTheDevi
         EXPECT_EQ(storedLanguage(), QString::fromLatin1(step.stored));
         EXPECT_EQ(languageLabel(), QString::fromUtf8(step.label));
         EXPECT_EQ(find<QLabel>("headerTitle")->text(), QString::fromUtf8(step.title));
-        EXPECT_EQ(view_->layoutDirection(), Qt::LeftToRight);
-        const KeyTableVariant variant =
-            step.deviceLanguage == 0x01 ? KeyTableVariant::chinese : KeyTableVariant::english;
+        EXPECT_EQ(view_->layoutDirection(), step.direction);
         EXPECT_EQ(keyTexts(controller().legacyAssignment().mouseKeyboardEntityLists()),
-                  keyTexts(keyboardTable(TypeLayout::mouse, variant)));
+                  keyTexts(keyboardTable(TypeLayout::mouse, step.variant)));
     }
 }
 

@@ -122,9 +122,12 @@ TEST_F(LegacyHeaderActionsTest, LanguageSwitchShowsTheTablesOfTheNewLanguage) {
     ASSERT_TRUE(mouseLeft());
     EXPECT_EQ(mouseLeft()->key()->title, QStringLiteral("\u5de6\u952e"));
 
-    click("languageButton");
-    ASSERT_TRUE(emulated_->waitIdle());
-    settle();
+    // The icon steps from Chinese through Arabic to English.
+    for (int press = 0; press < 2; ++press) {
+        click("languageButton");
+        ASSERT_TRUE(emulated_->waitIdle());
+        settle();
+    }
     ASSERT_TRUE(mouseLeft());
     EXPECT_EQ(mouseLeft()->key()->title, QStringLiteral("Left"));
     EXPECT_EQ(

@@ -46,8 +46,11 @@ TEST_F(MacroEditorPanelTest, TheTabShowsTheStepsReadFromTheDevice) {
     ASSERT_TRUE(press && release);
     ASSERT_EQ(press->rows().size(), 2);
     ASSERT_EQ(release->rows().size(), 1);
-    EXPECT_EQ(find<QLabel>("pressStep2Slot")->text(), QStringLiteral("1"));
-    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->text(), QStringLiteral("8"));
+    // Each list counts its steps from 1; the slot is in the tooltip.
+    EXPECT_EQ(find<QLabel>("pressStep2Slot")->text(), QStringLiteral("2"));
+    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->text(), QStringLiteral("1"));
+    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->toolTip(), QStringLiteral("Device slot 8"));
+    EXPECT_EQ(find<QLabel>("releaseStep1Slot")->accessibleName(), QStringLiteral("Release step 1"));
     EXPECT_EQ(find<QLineEdit>("pressStep1Delay")->text(), QStringLiteral("1000"));
     EXPECT_EQ(press->rows()[1]->entry().data, (std::vector<int>{0, 0, 0, 255}));
     EXPECT_TRUE(press->isVisible());

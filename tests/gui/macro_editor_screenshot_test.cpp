@@ -23,7 +23,7 @@ void fillSample(MacroEditorView& view) {
     view.setKeyMode(1);
     view.setNoDevice(false);
     view.setPressEntries({
-        MacroEntry(0, 6, 8, 20, {1, 0, 6, 0, 0, 0, 0, 0}),
+        MacroEntry(0, 6, 8, 20, {0x03, 0, 0x10, 0, 0, 0, 0, 0}), // Ctrl+Shift+M
         MacroEntry(1, 3, 6, 50, {1, 0x00, 0x40, 0x00, 0x40, 0}),
         MacroEntry(2, 5, 2, 20, {0xE9, 0}),
         MacroEntry(3, 4, 3, 10, {0x01, 0x02, 0xFF}),
@@ -51,16 +51,18 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
 
 // Writes pictures of the macro editor and its two pickers for the
 // documentation when PTTKEYS_SCREENSHOT_DIR names a folder.
-TEST(MacroEditorScreenshot, EditorAndPickersInBothLanguages) {
+TEST(MacroEditorScreenshot, EditorAndPickersInEveryLanguage) {
     const QString folder = qEnvironmentVariable("PTTKEYS_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
     QDir().mkpath(folder);
     MyTheme::apply(*qApp);
     FakeScreenCapture capture(1920, 1080);
-    for (const char* language : {"en", "zh"}) {
+    for (const char* language : {"en", "zh", "ar"}) {
         LocalizationService::applyLocale(
             LocalizationService::localeOf(QString::fromLatin1(language)));
+        QApplication::setLayoutDirection(
+            QLatin1String(language) == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         const QString suffix = QStringLiteral("-") + QString::fromLatin1(language);
 
         // The view sits on the window background, as in its tab.
@@ -75,13 +77,17 @@ TEST(MacroEditorScreenshot, EditorAndPickersInBothLanguages) {
         page.resize(1000, 760);
         save(page, folder, QStringLiteral("macro-editor") + suffix);
 
-        KeyPickerDialog keys({0x01, 0, 0x06, 0x19, 0x52, 0, 0, 0});
-        save(keys, folder, QStringLiteral("key-picker") + suffix);
+        // On an 800x600 screen (less the window frame) the picker fits and
+        // scrolls.
+        KeyPickerDialog keys({0x03, 0, 0x10, 0x19, 0x52, 0, 0, 0});
+        keys.fitInto(QSize(800 - 16, 600 - 48));
+        save(keys, folder, QStringLiteral("key-picker-800x600") + suffix);
 
         MediaPickerDialog media(0xE9);
         save(media, folder, QStringLiteral("media-picker") + suffix);
     }
     LocalizationService::applyLocale(LocalizationService::defaultLanguage());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     qApp->setStyleSheet(QString());
 }
 

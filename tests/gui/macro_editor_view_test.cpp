@@ -65,8 +65,9 @@ TEST_F(MacroEditorTest, StepsAreShownAtTheirKindsLengthAndTheOwnerIsTold) {
     EXPECT_EQ(press_[1].dataLength, 2);
     EXPECT_EQ(pressRow(1)->kindChip()->text(), QStringLiteral("Custom"));
     EXPECT_EQ(pressRow(1)->formKind(), MacroStepRow::FormKind::keyboard);
-    EXPECT_EQ(inRow<QLabel>(1, "keyboardStepKeys")->text(), QStringLiteral("LCtrl+LShift"));
-    EXPECT_EQ(inRow<QLabel>(1, "pressStep2Slot")->text(), QStringLiteral("1"));
+    // The keyboard form reads byte 0 as modifiers and byte 1 as reserved.
+    EXPECT_EQ(inRow<QLabel>(1, "keyboardStepKeys")->text(), QStringLiteral("Ctrl"));
+    EXPECT_EQ(inRow<QLabel>(1, "pressStep2Slot")->text(), QStringLiteral("2"));
 
     // Delete asks the owner, which drops the step.
     QTest::mouseClick(pressRow(0)->removeButton(), Qt::LeftButton);
@@ -307,7 +308,10 @@ TEST_F(MacroEditorTest, EveryControlOfARowNamesItsStep) {
     view_->setReleaseEntries({MacroEntry(8, 6, 8, 10, Bytes(8, 0))});
     EXPECT_EQ(view_->releaseBlock()->row(0)->delayField()->accessibleName(),
               QStringLiteral("Release step 1 delay"));
-    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->text(), QStringLiteral("8"));
+    // The badge counts the list's steps; the device slot is in its tooltip.
+    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->text(), QStringLiteral("1"));
+    EXPECT_EQ(view_->releaseBlock()->row(0)->slotBadge()->toolTip(),
+              QStringLiteral("Device slot 8"));
 }
 
 TEST_F(MacroEditorTest, PickedKeysAreStoredAndNamed) {
@@ -321,7 +325,7 @@ TEST_F(MacroEditorTest, PickedKeysAreStoredAndNamed) {
     QTest::mouseClick(inRow<QToolButton>(0, "keyboardStepPick"), Qt::LeftButton);
     EXPECT_EQ(offered, Bytes(8, 0));
     EXPECT_EQ(press_[0].data, (Bytes{1, 0, 6, 25, 0, 0, 0, 0}));
-    EXPECT_EQ(inRow<QLabel>(0, "keyboardStepKeys")->text(), QStringLiteral("LCtrl+C+V"));
+    EXPECT_EQ(inRow<QLabel>(0, "keyboardStepKeys")->text(), QStringLiteral("Ctrl+C+V"));
 
     // Cancel keeps the keys.
     KeyPickerDialog::setAnswerSource([](QWidget*, const Bytes&) { return std::nullopt; });

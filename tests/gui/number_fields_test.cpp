@@ -1,4 +1,6 @@
 #include "home_view_fixture.h"
+#include "ui/blocks/number_note.h"
+#include "ui/dialogs/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -95,6 +97,91 @@ TEST_F(NumberFieldsTest, KeepWhatIsTypedAndShowAndSendTheClampedNumberWhenEditin
         }
         EXPECT_GT(found, 0) << "the save sent the number";
     }
+}
+
+// A number that is not what was typed says why, under its field, in the
+// window's language; typing again takes the note away.
+TEST_F(NumberFieldsTest, AClampedNumberSaysWhyUnderItsField) {
+    struct Case {
+        const char* language;
+        const char* tab;
+        const char* field;
+        const char* typed;
+        const char* note; // empty: no note
+    } cases[] = {
+        {"en", "tabDevice", "autoShutdownField", "99999999", "Largest is 65535"},
+        {"en", "tabDevice", "autoShutdownField", "abc", "Not a number: set to 0"},
+        {"en", "tabDevice", "autoShutdownField", "300", ""},
+        {"en", "tabKeyConfig", "loopCountField", "-5", "Smallest is 1"},
+        {"en", "tabKeyConfig", "loopIntervalField_2", "250", ""},
+        {"zh", "tabDevice", "autoShutdownField", "99999999", "最大值为 65535"},
+        {"zh", "tabDevice", "autoShutdownField", "abc", "不是数字：已设为 0"},
+        {"zh", "tabKeyConfig", "loopCountField", "-5", "最小值为 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.field + " '" + c.typed + "'");
+        view_.reset();
+        emulated_.reset();
+        MySharedPref::close();
+        start(QString::fromLatin1(c.language));
+        auto firmware = emulated_->attachMultiButton();
+        auto settings = firmware->working();
+        settings.buttons[0].keyMode = 2;
+        firmware->setWorking(settings);
+        emulated_->scan();
+        QLineEdit* edit = typeInto(c.tab, c.field, c.typed);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClick(edit, Qt::Key_Return);
+        NumberNote* note = nullptr;
+        for (QWidget* box = edit->parentWidget(); box && !note; box = box->parentWidget())
+            note = box->findChild<NumberNote*>();
+        ASSERT_NE(note, nullptr);
+        const QString expected = QString::fromUtf8(c.note);
+        EXPECT_EQ(note->isHidden(), expected.isEmpty());
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(note->text(), expected);
+            QTest::keyClick(edit, Qt::Key_1);
+            EXPECT_TRUE(note->isHidden()) << "typing again takes the note away";
+        }
+    }
+}
+
+// A text that would switch auto-shutdown off asks first; "Cancel" sends
+// nothing, "Confirm" sends 0. A typed 0 asks nothing.
+TEST_F(NumberFieldsTest, ASaveThatTurnsAutoShutdownOffAsksFirst) {
+    auto firmware = connect();
+    QStringList asked;
+    bool answer = false;
+    QuestionDialog::setAnswerSource([&](QWidget*, const QString& question) {
+        asked << question;
+        return answer;
+    });
+    auto shutdownWrites = [&] {
+        int writes = 0;
+        for (const auto& frame : firmware->receivedFrames())
+            writes += frame[2] == 0xAA && frame[3] == 0x1C ? 1 : 0;
+        return writes;
+    };
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        answer = confirm;
+        asked.clear();
+        QLineEdit* edit = typeInto("tabDevice", "autoShutdownField", "abc");
+        ASSERT_NE(edit, nullptr);
+        firmware->clearReceived();
+        find<QAbstractButton>("autoShutdownSaveButton")->click();
+        ASSERT_TRUE(emulated_->waitIdle());
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Auto-shutdown will be off. Save?")});
+        EXPECT_EQ(shutdownWrites() > 0, confirm);
+    }
+    asked.clear();
+    typeInto("tabDevice", "autoShutdownField", "0");
+    firmware->clearReceived();
+    find<QAbstractButton>("autoShutdownSaveButton")->click();
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_GT(shutdownWrites(), 0);
+    QuestionDialog::setAnswerSource({});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/toast/custom_snack_bar.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace pttkeys::test {
 namespace {
@@ -73,6 +74,33 @@ TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(), QStringLiteral("Settings saved successfully!"));
     EXPECT_EQ(bar->color(), MyStyles::success());
+}
+
+// The toast with Undo lies on a strip the panel gives up while it shows: the
+// last preset's Apply button, scrolled into view, is clicked, not the toast.
+TEST_F(QuickSettingsPanelTest, AToastWithUndoLeavesTheLastApplyButtonClickable) {
+    auto firmware = connect();
+    QTest::mouseClick(apply(8), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    CustomSnackBar* bar = currentSnackBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->findChild<QPushButton*>(QStringLiteral("snackBarAction")), nullptr);
+
+    QPushButton* last = apply(8);
+    auto* scroll = view_->findChild<QScrollArea*>(QStringLiteral("panelScroll_0"));
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(last);
+    settle();
+    const QRect button(last->mapTo(view_.get(), QPoint(0, 0)), last->size());
+    EXPECT_FALSE(bar->geometry().intersects(button)) << "the toast covers Apply";
+    EXPECT_EQ(view_->childAt(button.center()), last);
+
+    firmware->clearReceived();
+    QTest::mouseClick(last, Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(writes(*firmware).size(), framesOf(8)) << "the click applied the preset again";
+    EXPECT_FALSE(firmware->receivedFrames().empty());
 }
 
 TEST_F(QuickSettingsPanelTest, AFailingDeviceGivesTheRedToast) {

@@ -1,8 +1,10 @@
+#include "controller/localization_service.h"
 #include "support/emulated_controller.h"
 #include "ui/widgets/keyboard_gen.h"
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -233,6 +235,56 @@ TEST(VirtualKeyboard, RightToLeftKeepsThePhysicalArrangement) {
     arrows.setKeys(arrows.keys());
     EXPECT_LT(button(arrows, "key_LeftArrow_50")->geometry().left(),
               button(arrows, "key_RightArrow_4f")->geometry().left());
+}
+
+// A key face reads as printed on the key in a right-to-left (Arabic) window
+// too: "9" with "(" above it, each bracket key its own bracket, "," with "<".
+// Drawn right to left, the painter would mirror "(" into ")".
+TEST(VirtualKeyboard, KeyFacesReadLeftToRightInARightToLeftWindow) {
+    const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
+    VirtualKeyboard leftToRight(VirtualKeyboardType::alphabet, table, 220, 540);
+    std::vector<QImage> printed;
+    const char* const names[] = {"key_Nine_26",         "key_Zero_27",  "key_LeftBracket_2f",
+                                 "key_RightBracket_30", "key_Comma_36", "key_Point_37"};
+    for (const char* name : names)
+        printed.push_back(button(leftToRight, name)->grab().toImage());
+
+    // The painter takes its direction from the application, as in an Arabic
+    // window.
+    struct Restore {
+        ~Restore() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } restore;
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QWidget arabicWindow;
+    auto* rightToLeft =
+        new VirtualKeyboard(VirtualKeyboardType::alphabet, table, 220, 540, &arabicWindow);
+
+    VirtualKeyButton* nine = button(*rightToLeft, "key_Nine_26");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->face().lowerLine, QStringLiteral("9"));
+    EXPECT_EQ(nine->face().upperLine, QStringLiteral("("));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        VirtualKeyButton* shown = button(*rightToLeft, names[i]);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->grab().toImage(), printed[i]) << "the face is mirrored";
+    }
+}
+
+// The mouse keys of the English tables, which an Arabic window uses, are
+// named in the window's language.
+TEST(VirtualKeyboard, MouseKeysAreNamedInTheWindowsLanguage) {
+    LocalizationService::applyLocale(LocalizationService::localeOf(QStringLiteral("ar")));
+    VirtualKeyboard mouse(VirtualKeyboardType::mouse,
+                          keyboardTable(TypeLayout::mouse, KeyTableVariant::english), 34, 204);
+    VirtualKeyButton* left = button(mouse, "key_MouseLeft_01");
+    VirtualKeyButton* five = button(mouse, "key_MouseFive_10");
+    LocalizationService::applyLocale(LocalizationService::defaultLanguage());
+    ASSERT_TRUE(left && five);
+    EXPECT_EQ(left->accessibleName(), QStringLiteral("زر الفأرة الأيسر"));
+    EXPECT_EQ(left->face().lowerLine, QStringLiteral("أيسر"));
+    EXPECT_EQ(left->face().upperLine, QStringLiteral("الفأرة"));
+    EXPECT_EQ(five->toolTip(), QStringLiteral("زر الفأرة الخامس"));
 }
 
 TEST(VirtualKeyboard, AKeyPressMayReplaceTheWholeTable) {

@@ -32,6 +32,46 @@ TEST(HidNames, JoinedNamesSkipZeroCodes) {
     EXPECT_EQ(hidNamesStr({}), "");
 }
 
+// The first byte of a keyboard report is a bit set, read bit by bit: never
+// as a key code (0x03 is not "0x03", 0x04 not "A", 0x08 not "E", 0x10 not
+// "M").
+TEST(HidNames, KeyComboNamesDecodeTheModifierByte) {
+    const struct {
+        int modifiers;
+        QList<int> keys;
+        const char* name;
+    } cases[] = {
+        {0x00, {}, ""},
+        {0x00, {0x10}, "M"},
+        {0x01, {}, "Ctrl"},
+        {0x02, {}, "Shift"},
+        {0x04, {}, "Left Alt"},
+        {0x08, {}, "Win"},
+        {0x10, {}, "Right Ctrl"},
+        {0x20, {}, "Right Shift"},
+        {0x40, {}, "Right Alt"},
+        {0x80, {}, "Right Win"},
+        {0x03, {0x10}, "Ctrl+Shift+M"},
+        {0x04, {0x2B}, "Left Alt+Tab"},
+        {0x10, {0x06}, "Right Ctrl+C"},
+        {0x08, {0x00, 0x07}, "Win+D"},
+        // Label order is Ctrl, Shift, Alt, Win, left before right, whatever
+        // the bit order.
+        {0xFF, {}, "Ctrl+Right Ctrl+Shift+Right Shift+Left Alt+Right Alt+Win+Right Win"},
+        {0x44, {0x04, 0x05}, "Left Alt+Right Alt+A+B"},
+        {0x1A, {}, "Right Ctrl+Shift+Win"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyComboName(c.modifiers, c.keys), QString::fromLatin1(c.name))
+            << "modifiers " << c.modifiers;
+    }
+    // A report's data: byte 1 is reserved and never named.
+    EXPECT_EQ(keyboardReportName({0x03, 0x10, 0x10, 0, 0, 0, 0, 0}), "Ctrl+Shift+M");
+    EXPECT_EQ(keyboardReportName({0x01, 0, 0x06, 0x19}), "Ctrl+C+V");
+    EXPECT_EQ(keyboardReportName({}), "");
+    EXPECT_EQ(modifierNames(0x05), (QStringList{"Ctrl", "Left Alt"}));
+}
+
 TEST(MediaKeys, TableAndLabels) {
     ASSERT_EQ(mediaKeyItems().size(), 17u);
     ASSERT_EQ(mediaKeyLabelKeys().size(), 17u);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -64,6 +65,10 @@ DeviceLogWindow::DeviceLogWindow(DeviceTrace& trace, QWidget* parent)
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("deviceLogWindow"));
     resize(860, 480);
+    // A window of its own that the keyboard can close, like a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("deviceLogClose"));
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     filtered_->setSourceModel(model_);
 
     filter_->setObjectName(QStringLiteral("deviceLogFilter"));

@@ -9,10 +9,13 @@
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -33,6 +36,15 @@ KeyTableVariant variantOfLanguage() {
                : KeyTableVariant::english;
 }
 
+// The room a dialog has on the screen of `parent` (or the primary screen),
+// less the window frame's usual title bar and borders.
+QSize availableSize(QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - QSize(16, 48);
+}
+
 QString codeName(int code) {
     return QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0'));
 }
@@ -43,6 +55,7 @@ QFrame[role="pickedKey"] QLabel { color: #5D4037; font-weight: bold; }
 QFrame[role="pickedKey"] QToolButton { border: none; background: transparent; padding: 0; }
 QLabel[role="pickerCount"] { color: #6B7280; font-weight: bold; }
 QLabel[role="pickerHeading"] { color: #374151; font-weight: bold; }
+QScrollArea#keyPickerChosenScroll, QWidget#keyPickerChosen { background: transparent; }
 )";
 } // namespace
 
@@ -52,7 +65,6 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     setObjectName(QStringLiteral("keyPickerDialog"));
     setWindowTitle(translated("Select Keys"));
     setModal(true);
-    setFixedWidth(kWidth);
     setStyleSheet(QString::fromLatin1(kPickerStyle));
     model_.preSelect(stepData);
 
@@ -72,16 +84,32 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     heading->addStretch(1);
     heading->addWidget(count_);
 
-    chipRow_ = new QWidget(this);
+    // The chosen keys, modifiers first, as chips in one row of fixed height
+    // that scrolls sideways: picking a key never moves the keyboards under
+    // the pointer.
+    chipRow_ = new QWidget;
+    chipRow_->setObjectName(QStringLiteral("keyPickerChosen"));
     chips_ = new QHBoxLayout(chipRow_);
     chips_->setContentsMargins(0, 0, 0, 0);
     chips_->setSpacing(6);
     chips_->addStretch(1);
+    auto* chipScroll = new QScrollArea;
+    chipScroll->setObjectName(QStringLiteral("keyPickerChosenScroll"));
+    chipScroll->setWidget(chipRow_);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setFixedHeight(kChipRowHeight);
+    chipScroll->setFocusPolicy(Qt::NoFocus);
+    chipScroll->viewport()->setAutoFillBackground(false);
 
     auto makeKeyboard = [&](const KeyboardEntityLists& table, VirtualKeyboardType type,
                             double height, double width) {
         auto* keys = new KeyboardGen(sink, table, type, height, width);
+        // Six key codes fit the report; the modifiers have a byte of their
+        // own, so they never count against the six.
         keys->setMaxSelect(KeyPickerModel::kMaxKeys);
+        keys->setUnlimitedKeys(&KeyPickerModel::isModifier);
         keys->setOnChanged([this] { refresh(); });
         return keys;
     };
@@ -95,7 +123,12 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     keyboards_[1]->setObjectName(QStringLiteral("keyPickerNavigation"));
     keyboards_[2]->setObjectName(QStringLiteral("keyPickerNumpad"));
 
-    auto* sections = new QHBoxLayout;
+    // The three blocks stand as on a real keyboard in every language: main
+    // keys, navigation, keypad from left to right.
+    auto* blocks = new QWidget;
+    blocks->setLayoutDirection(Qt::LeftToRight);
+    auto* sections = new QHBoxLayout(blocks);
+    sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(12);
     sections->addWidget(buildSection(QStringLiteral("keyboard"), "Alphabet", keyboards_[0]), 0,
                         Qt::AlignTop);
@@ -108,17 +141,50 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     const auto [buttons, cancel, confirm] =
         buildDialogButtons(this, QStringLiteral("keyPicker"), "primary");
 
+    // The heading with its count and the chosen keys stay in view, and so
+    // do the buttons; on a small screen the keyboards scroll between them.
+    auto* top = new QWidget(this);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(20, 18, 20, 0);
+    topLayout->setSpacing(12);
+    topLayout->addLayout(heading);
+    topLayout->addWidget(chipScroll);
+
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(20, 0, 20, 0);
+    contentLayout->addWidget(blocks);
+    contentLayout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("keyPickerScroll"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* buttonRow = new QWidget(this);
+    buttonRow->setLayout(buttons);
+    buttons->setContentsMargins(20, 0, 20, 16);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addLayout(heading);
-    layout->addWidget(chipRow_);
-    layout->addLayout(sections);
-    layout->addLayout(buttons);
+    layout->addWidget(top);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(buttonRow);
     // Space on a focused key picks it; Enter must not confirm by surprise.
     confirm->setAutoDefault(false);
     cancel->setAutoDefault(false);
+
+    // One size for the whole time the dialog is open: what the content
+    // needs, within the screen.
+    wanted_ = QSize(kWidth, top->sizeHint().height() + content->sizeHint().height() +
+                                buttonRow->sizeHint().height() + 2 * layout->spacing());
+    fitInto(availableSize(parent));
     refresh();
+}
+
+void KeyPickerDialog::fitInto(QSize available) {
+    setFixedSize(wanted_.boundedTo(available));
 }
 
 QWidget* KeyPickerDialog::buildSection(const QString& iconName, const char* titleKey,
@@ -155,9 +221,11 @@ void KeyPickerDialog::refresh() {
 }
 
 void KeyPickerDialog::rebuildChips() {
-    if (shownOrder_ == model_.pickOrder() && chips_->count() > 1)
+    const int modifiers = model_.collectMod();
+    if (shownOrder_ == model_.pickOrder() && shownModifiers_ == modifiers && chips_->count() > 1)
         return;
     shownOrder_ = model_.pickOrder();
+    shownModifiers_ = modifiers;
     while (chips_->count() > 1) {
         QLayoutItem* item = chips_->takeAt(0);
         // The cross being clicked may sit in this chip: let it finish first.
@@ -165,30 +233,37 @@ void KeyPickerDialog::rebuildChips() {
         delete item;
     }
     int position = 0;
-    for (int code : shownOrder_) {
+    auto addChip = [&](const char* kind, int code, const QString& label,
+                       std::function<void()> remove) {
         auto* chip = new QFrame(chipRow_);
-        chip->setObjectName(QStringLiteral("pickedKey_") + codeName(code));
+        chip->setObjectName(QStringLiteral("picked%1_%2").arg(kind, codeName(code)));
         chip->setProperty("role", "pickedKey");
-        auto* name = new QLabel(hidNameStr(code), chip);
-        auto* remove = new QToolButton(chip);
-        remove->setObjectName(QStringLiteral("pickedKeyRemove_") + codeName(code));
-        remove->setIcon(Icons::icon(QStringLiteral("close"), MyStyles::primary()));
-        remove->setIconSize(QSize(14, 14));
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setAccessibleName(translated("Remove %1").arg(hidNameStr(code)));
-        remove->setToolTip(remove->accessibleName());
-        connect(remove, &QToolButton::clicked, this, [this, code] {
-            model_.unmark(code);
+        // A key name reads left to right in every language.
+        chip->setLayoutDirection(Qt::LeftToRight);
+        auto* name = new QLabel(label, chip);
+        auto* cross = new QToolButton(chip);
+        cross->setObjectName(QStringLiteral("picked%1Remove_%2").arg(kind, codeName(code)));
+        cross->setIcon(Icons::icon(QStringLiteral("close"), MyStyles::primary()));
+        cross->setIconSize(QSize(14, 14));
+        cross->setCursor(Qt::PointingHandCursor);
+        cross->setAccessibleName(translated("Remove %1").arg(label));
+        cross->setToolTip(cross->accessibleName());
+        connect(cross, &QToolButton::clicked, this, [this, remove = std::move(remove)] {
+            remove();
             refresh();
         });
         auto* row = new QHBoxLayout(chip);
         row->setContentsMargins(10, 3, 4, 3);
         row->setSpacing(2);
         row->addWidget(name);
-        row->addWidget(remove);
+        row->addWidget(cross);
         chips_->insertWidget(position++, chip);
-    }
-    chipRow_->setVisible(!shownOrder_.isEmpty());
+    };
+    for (int bit : modifierBits(modifiers))
+        addChip("Modifier", bit, modifierNames(bit, KeyWording::translated).value(0),
+                [this, bit] { model_.unmarkModifier(bit); });
+    for (int code : shownOrder_)
+        addChip("Key", code, hidNameStr(code), [this, code] { model_.unmark(code); });
 }
 
 std::optional<std::vector<int>>

@@ -15,13 +15,17 @@ class QLabel;
 namespace pttkeys {
 
 // The modal key picker of a keyboard macro step: three on-screen keyboards
-// (main keyboard, navigation block, keypad) on which at most six keys,
-// modifiers included, can be marked; the picked regular keys as chips in pick
-// order, each with a cross that drops it; "Cancel" and "Confirm".
+// (main keyboard, navigation block, keypad) on which any modifiers and at
+// most six other keys can be marked; the chosen modifiers and then the
+// regular keys in pick order as chips, each with a cross that drops it;
+// "Cancel" and "Confirm". Its size stays fixed while it is open and fits the
+// screen: the keyboards scroll, the buttons stay in view.
 class KeyPickerDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 875;
+    // The row of chosen keys keeps this height, empty or full.
+    static constexpr int kChipRowHeight = 34;
 
     // Opens on a step's data: its keys start marked, in table order. Presses
     // are also reported to `sink` when one is given.
@@ -31,6 +35,10 @@ public:
     // The step's eight data bytes as they stand now (what "Confirm" gives).
     std::vector<int> pickedData() const { return model_.confirmedData(); }
     const KeyPickerModel& model() const { return model_; }
+
+    // Takes the size the content needs, at most `available` (the screen's
+    // room when the dialog opens); the rest scrolls.
+    void fitInto(QSize available);
 
     // Asks the person; the new eight data bytes after "Confirm", nothing
     // after "Cancel". Tests answer through setAnswerSource instead.
@@ -52,6 +60,8 @@ private:
     QWidget* chipRow_ = nullptr;
     QHBoxLayout* chips_ = nullptr;
     QList<int> shownOrder_;
+    int shownModifiers_ = -1;
+    QSize wanted_;
 };
 
 } // namespace pttkeys

@@ -98,6 +98,14 @@ void KeyPickerModel::unmark(int code) {
     syncOrder();
 }
 
+void KeyPickerModel::unmarkModifier(int bit) {
+    for (const KeyboardEntityLists& table : tables())
+        table.forEachKey([&](const KeyboardEntityPtr& key) {
+            if (isModifier(*key) && codesOf(*key).contains(bit))
+                key->selected = false;
+        });
+}
+
 int KeyPickerModel::collectMod() const {
     int modifiers = 0;
     for (const KeyboardEntityLists& table : tables())

@@ -48,6 +48,10 @@ public:
     // then brings the pick order in line.
     void unmark(int code);
 
+    // Unmarks the modifier keys that carry the single bit `bit`; keys whose
+    // code merely equals it (0x04 is also the code of A) stay marked.
+    void unmarkModifier(int bit);
+
     // The OR of the single-bit codes (1, 2, 4 ... 128) of every marked
     // modifier key.
     int collectMod() const;

@@ -309,7 +309,15 @@ void HeaderBar::clearSelection() {
 }
 
 void HeaderBar::switchLanguage() {
-    controller_.language().switchLanguage();
+    // Each press moves to the next of the three languages, in the product
+    // menu's order, so every language is reached from the icon.
+    const QString current = LocalizationService::currentLanguageCode();
+    const int count = static_cast<int>(std::size(kLanguages));
+    int next = 0;
+    for (int i = 0; i < count; ++i)
+        if (current == QLatin1String(kLanguages[i].code))
+            next = (i + 1) % count;
+    controller_.language().chooseLanguage(QString::fromLatin1(kLanguages[next].code));
 }
 
 } // namespace pttkeys

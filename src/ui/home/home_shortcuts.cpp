@@ -73,8 +73,25 @@ void HomeShortcuts::stepTab(int step) {
 }
 
 void HomeShortcuts::chooseTab(int index) {
-    if (view_.showsTabbedLayout() && index >= 0 && index < kTabCount)
-        controller_.changeTab(index);
+    if (!view_.showsTabbedLayout() || index < 0 || index >= kTabCount)
+        return;
+    controller_.changeTab(index);
+    focusFirstControl(view_.tabbedBody()->panel(index));
+}
+
+void HomeShortcuts::focusFirstControl(QWidget* panel) {
+    // The focus goes where the person now looks: the first control of the
+    // shown panel in Tab order, not a control left behind on a hidden one.
+    if (!panel)
+        return;
+    for (QWidget* widget = panel->nextInFocusChain(); widget && widget != panel;
+         widget = widget->nextInFocusChain()) {
+        if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(panel) && widget->isEnabled()) {
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace pttkeys

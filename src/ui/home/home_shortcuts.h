@@ -11,7 +11,8 @@ class HomeView;
 
 // The window's keyboard shortcuts: Ctrl+S saves what the visible panel
 // edits, F5 reads the settings again, Ctrl+Tab / Ctrl+Shift+Tab and
-// Ctrl+1 .. Ctrl+6 choose the tabs of the multi-button layout. Each acts
+// Ctrl+1 .. Ctrl+6 choose the tabs of the multi-button layout and put the
+// focus on the chosen panel's first control. Each acts
 // the way a click on the matching control does, so a dimmed control's
 // shortcut does nothing either.
 class HomeShortcuts : public QObject {
@@ -27,6 +28,7 @@ public:
 private:
     // Clicks the shown and enabled button of that name, if there is one.
     bool clickButton(QWidget* within, const char* objectName);
+    void focusFirstControl(QWidget* panel);
 
     HomeView& view_;
     HomeController& controller_;

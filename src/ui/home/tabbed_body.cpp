@@ -26,6 +26,10 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
     selectorLayout->addWidget(new KeySelector(controller, selectorRow), 1);
     selectorLayout->addWidget(new ConnectionBadge(controller, selectorRow), 0, Qt::AlignVCenter);
 
+    // Made before the panels, so Tab reaches the tab row before the shown
+    // panel, in reading order.
+    auto* tabRow = new TabRow(controller, this);
+
     panels_->setObjectName(QStringLiteral("panelArea"));
     for (const TabEntry& entry : tabTable()) {
         const int index = static_cast<int>(entry.tab);
@@ -55,7 +59,7 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(selectorRow);
-    layout->addWidget(new TabRow(controller, this));
+    layout->addWidget(tabRow);
     layout->addWidget(panels_, 1);
 
     connect(&controller_, &HomeController::updated, this, &TabbedBody::refresh);

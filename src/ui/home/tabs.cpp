@@ -5,9 +5,9 @@
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
 #include "ui/panels/macro/macro_editor_panel.h"
+#include "ui/panels/quick_settings/quick_settings_panel.h"
 #include "ui/panels/rgb/rgb_settings_panel.h"
 #include "ui/panels/system_rgb/system_rgb_panel.h"
-#include "ui/panels/quick_settings/quick_settings_panel.h"
 
 #include <QString>
 

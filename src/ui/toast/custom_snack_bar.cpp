@@ -90,17 +90,49 @@ QString CustomSnackBar::text() const {
 }
 
 bool CustomSnackBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    // A toast that was replaced (hidden, not yet deleted) no longer claims
+    // a strip of the area.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
         placeInArea();
     return QFrame::eventFilter(watched, event);
 }
 
 void CustomSnackBar::placeInArea() {
-    const QWidget* area = parentWidget();
+    QWidget* area = parentWidget();
     const int width = qMax(0, area->width() - 2 * kMargin);
     label_->setMaximumWidth(width);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    // The area's content gives up the strip the toast lies on, so the toast
+    // never covers a control and a click meant for a button cannot land on
+    // the toast (or its Undo).
+    if (!reserving_) {
+        areaMargins_ = area->contentsMargins();
+        reserving_ = true;
+    }
+    QMargins freed = areaMargins_;
+    freed.setBottom(areaMargins_.bottom() + height + 2 * kMargin);
+    if (area->contentsMargins() != freed)
+        area->setContentsMargins(freed);
     setGeometry(kMargin, area->height() - kMargin - height, width, height);
+}
+
+void CustomSnackBar::releaseArea() {
+    if (QWidget* area = parentWidget())
+        area->removeEventFilter(this);
+    if (!reserving_)
+        return;
+    reserving_ = false;
+    if (QWidget* area = parentWidget())
+        area->setContentsMargins(areaMargins_);
+}
+
+void CustomSnackBar::hideEvent(QHideEvent* event) {
+    releaseArea();
+    QFrame::hideEvent(event);
+}
+
+CustomSnackBar::~CustomSnackBar() {
+    releaseArea();
 }
 
 } // namespace pttkeys

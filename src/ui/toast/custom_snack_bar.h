@@ -12,7 +12,8 @@ namespace pttkeys {
 
 // One floating toast: a rounded coloured bar with white text, kept 20 points
 // from the edges of its message area, gone after 1500 ms; failures and long
-// texts stay 4 s. Assistive technology hears it as an alert.
+// texts stay 4 s. While it shows, the area's content leaves the strip at the
+// bottom that the toast lies on. Assistive technology hears it as an alert.
 class CustomSnackBar : public QFrame {
     Q_OBJECT
 public:
@@ -37,14 +38,22 @@ public:
     CustomSnackBar(const QString& text, const QColor& color, QWidget* area,
                    const QString& actionText = QString(), std::function<void()> onAction = {});
 
+    ~CustomSnackBar() override;
+
     QString text() const;
     QColor color() const { return color_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void placeInArea();
+    // Gives the area its own margins back.
+    void releaseArea();
+
+    bool reserving_ = false;
+    QMargins areaMargins_;
 
     QLabel* label_;
     QColor color_;

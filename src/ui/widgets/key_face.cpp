@@ -1,5 +1,7 @@
 #include "ui/widgets/key_face.h"
 
+#include "controller/translate.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -68,6 +70,18 @@ KeyFace textFace(const KeyboardEntity& key, double lineHeight) {
 
 } // namespace
 
+bool KeyFace::isMouseKey(const KeyboardEntity& key) {
+    return key.name.startsWith(QLatin1String("Mouse"));
+}
+
+QString KeyFace::nameText(const KeyboardEntity& key, const QString& text) {
+    // The key tables have a Chinese and an English variant; the mouse keys'
+    // English words also go through the window's tables, so an Arabic window
+    // names them in Arabic. Texts of the Chinese variant have no entry and
+    // stay as they are.
+    return isMouseKey(key) && !text.isEmpty() ? translated(text) : text;
+}
+
 KeyFace KeyFace::of(const KeyboardEntity& key) {
     if (key.isCharacterKey())
         return textFace(key, 1.3);
@@ -88,8 +102,12 @@ KeyFace KeyFace::of(const KeyboardEntity& key) {
         face.iconName = *icon;
         return face;
     }
-    if (textKeys().contains(key.name))
-        return textFace(key, 1.2);
+    if (textKeys().contains(key.name)) {
+        KeyFace face = textFace(key, 1.2);
+        face.upperLine = nameText(key, face.upperLine);
+        face.lowerLine = nameText(key, face.lowerLine);
+        return face;
+    }
     return {};
 }
 

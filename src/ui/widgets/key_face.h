@@ -20,6 +20,9 @@ struct KeyFace {
     QString iconName; // Material Design Icons name
 
     static KeyFace of(const KeyboardEntity& key);
+    // A text of the key (a face line, its tooltip) in the window's language.
+    static QString nameText(const KeyboardEntity& key, const QString& text);
+    static bool isMouseKey(const KeyboardEntity& key);
 
     bool pressable() const { return kind != Kind::placeholder; }
 };

@@ -12,10 +12,10 @@ namespace pttkeys {
 
 namespace {
 
-int countMarked(const KeyboardEntityLists& table) {
+int countMarked(const KeyboardEntityLists& table, const KeyboardGen::KeyFilter& unlimited) {
     int count = 0;
-    table.forEachKey([&count](const KeyboardEntityPtr& key) {
-        if (key->selected)
+    table.forEachKey([&](const KeyboardEntityPtr& key) {
+        if (key->selected && !(unlimited && unlimited(*key)))
             ++count;
     });
     return count;
@@ -75,14 +75,15 @@ void KeyboardGen::mousePressEvent(QMouseEvent* event) {
 }
 
 int KeyboardGen::markedCount() const {
-    int count = countMarked(keys_);
+    int count = countMarked(keys_, unlimited_);
     for (const KeyboardEntityLists& table : extraSelectionLists_)
-        count += countMarked(table);
+        count += countMarked(table, unlimited_);
     return count;
 }
 
 void KeyboardGen::onKeyPress(const KeyboardEntityPtr& key) {
-    if (maxSelect_ && !key->selected && markedCount() >= *maxSelect_)
+    if (maxSelect_ && !key->selected && !(unlimited_ && unlimited_(*key)) &&
+        markedCount() >= *maxSelect_)
         return;
     key->selected = !key->selected;
     if (sink_)

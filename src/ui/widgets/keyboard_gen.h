@@ -36,6 +36,10 @@ public:
 
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
     void setMaxSelect(std::optional<int> maxSelect) { maxSelect_ = maxSelect; }
+    // Keys the limit leaves out: they are neither counted nor refused (the
+    // key picker's modifiers, which live in their own byte of the report).
+    using KeyFilter = std::function<bool(const KeyboardEntity& key)>;
+    void setUnlimitedKeys(KeyFilter unlimited) { unlimited_ = std::move(unlimited); }
     void setExtraSelectionLists(QList<KeyboardEntityLists> lists) {
         extraSelectionLists_ = std::move(lists);
     }
@@ -65,6 +69,7 @@ private:
     std::function<KeyboardEntityLists()> tableSource_;
     std::function<void()> onChanged_;
     std::optional<int> maxSelect_;
+    KeyFilter unlimited_;
     QList<KeyboardEntityLists> extraSelectionLists_;
 };
 

@@ -13,6 +13,9 @@ VirtualKeyButton::VirtualKeyButton(KeyboardEntityPtr key, QWidget* parent)
     setAccessibleRole(this, AccessibleRole::key);
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
+    // A key face reads as printed on the key in every language: in a
+    // right-to-left window the painter would mirror brackets and "<" ">".
+    setLayoutDirection(Qt::LeftToRight);
     setKey(std::move(key));
 }
 
@@ -38,10 +41,11 @@ void VirtualKeyButton::refresh() {
         update();
         return;
     }
-    setToolTip(key_->toolTop);
+    const QString toolTip = KeyFace::nameText(*key_, key_->toolTop);
+    setToolTip(toolTip);
     // The tooltip names the key in the current language; for icon keys it
     // is the only text there is.
-    setAccessibleName(key_->toolTop.isEmpty() ? key_->title : key_->toolTop);
+    setAccessibleName(toolTip.isEmpty() ? KeyFace::nameText(*key_, key_->title) : toolTip);
     setChecked(key_->selected);
     update();
 }
@@ -52,6 +56,9 @@ QSize VirtualKeyButton::sizeHint() const {
 
 void VirtualKeyButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // A painter takes the application's direction, not the widget's: in an
+    // Arabic window it would mirror "(" into ")" and swap "<" and ">".
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 

@@ -5,9 +5,11 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/number_note.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
@@ -239,6 +241,10 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     unit->setProperty("role", "unit");
     followLanguage(unit, [unit] { unit->setText(translated("sec")); });
 
+    shutdownNote_ = new NumberNote;
+    shutdownNote_->setObjectName(QStringLiteral("autoShutdownNote"));
+    connect(shutdownField_, &QLineEdit::textEdited, shutdownNote_, &QWidget::hide);
+
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(shutdownField_);
@@ -247,9 +253,15 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(
         saveButton(QStringLiteral("autoShutdownSaveButton"), "Save auto-shutdown", [this] {
             finishShutdownEditing();
+            // A text that became 0 ("abc", "-5": the note says so) would
+            // switch auto-shutdown off: only a typed 0 does so without asking.
+            if (settings_.autoShutdown() == 0 && !shutdownNote_->isHidden() &&
+                !QuestionDialog::ask(window(), translated("Auto-shutdown will be off. Save?")))
+                return;
             startDetached(reportSave(settings_.deviceLink(), settings_.writeAutoShutdown()));
         }));
     column->addLayout(row);
+    column->addWidget(shutdownNote_);
     return buildCard(16, column);
 }
 
@@ -303,9 +315,13 @@ void DeviceSettingsPanel::refresh() {
 }
 
 void DeviceSettingsPanel::finishShutdownEditing() {
+    const QString typed = shutdownField_->text();
+    const bool wasTyped = shutdownTyped_;
     shutdownTyped_ = false;
     settings_.finishAutoShutdownEditing();
     refresh();
+    if (wasTyped)
+        shutdownNote_->explain(typed, shutdownField_->text());
 }
 
 } // namespace pttkeys

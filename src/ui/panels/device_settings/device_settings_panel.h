@@ -10,6 +10,7 @@ namespace pttkeys {
 
 class DeviceSettings;
 class HomeController;
+class NumberNote;
 
 // The "Device" tab: the Bluetooth address, the BLE power and name, the
 // auto-shutdown time and the restart and shutdown commands. Every button
@@ -42,6 +43,7 @@ private:
     QLineEdit* shutdownField_ = nullptr;
     // Keys were pressed in the auto-shutdown field since editing last ended.
     bool shutdownTyped_ = false;
+    NumberNote* shutdownNote_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -3,10 +3,12 @@
 #include "controller/text_field_model.h"
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/number_note.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace pttkeys {
 
@@ -24,12 +26,17 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     field_->setAlignment(Qt::AlignCenter);
     field_->setInputMethodHints(Qt::ImhDigitsOnly);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* note = new NumberNote(this);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(captionLabel);
+    row->addWidget(field_);
+    row->addWidget(unitLabel);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 4, 10, 4);
-    layout->setSpacing(6);
-    layout->addWidget(captionLabel);
-    layout->addWidget(field_);
-    layout->addWidget(unitLabel);
+    layout->setSpacing(2);
+    layout->addLayout(row);
+    layout->addWidget(note);
 
     followLanguage(this, [this, captionLabel, unitLabel, captionKey, unitKey] {
         captionLabel->setText(translated(captionKey));
@@ -44,7 +51,15 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     // accessibility client), so the model always holds what the field shows.
     connect(field_, &QLineEdit::textChanged, this,
             [callback = std::move(onEdited)](const QString& text) { callback(text); });
-    connect(field_, &QLineEdit::editingFinished, this, std::move(onFinished));
+    connect(field_, &QLineEdit::textEdited, note, &QWidget::hide);
+    // The field is rewritten to the number it stands for; the note says why
+    // when that is another number than the one typed.
+    connect(field_, &QLineEdit::editingFinished, this,
+            [this, note, finished = std::move(onFinished)] {
+                const QString typed = field_->text();
+                finished();
+                note->explain(typed, field_->text());
+            });
 }
 
 void LoopValueBox::showModelText() {

@@ -43,9 +43,19 @@ void KeyboardStepForm::showEntry() {
     QList<int> codes;
     for (int byte : entry_.data)
         codes.append(byte & 0xFF);
-    const QString names = hidNamesStr(codes);
+    const QString names = keyboardReportName(codes, KeyWording::translated);
     keys_->setProperty("hint", names.isEmpty());
     keys_->setText(names.isEmpty() ? translated("Click ⌨ to pick keys") : names);
+    // Key names read left to right in every language, as on the keys
+    // themselves, so "Ctrl+Shift+M" never turns round in an Arabic window;
+    // the label still sits at the reading side of its row.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (names.isEmpty())
+        keys_->unsetLayoutDirection();
+    else
+        keys_->setLayoutDirection(Qt::LeftToRight);
+    keys_->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                        (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     keys_->setAccessibleName(controlName(keys_->text()));
     keys_->style()->unpolish(keys_);
     keys_->style()->polish(keys_);

@@ -7,8 +7,8 @@ class QToolButton;
 
 namespace pttkeys {
 
-// A keyboard step: the names of its keys ("LCtrl+C+V", the modifier byte
-// included) or a hint, and a keyboard button that opens the key picker. Also
+// A keyboard step: the names of its keys ("Ctrl+C+V": the modifiers of
+// byte 0, then the key codes) or a hint, and a keyboard button that opens the key picker. Also
 // shown for steps of a report kind the editor does not know.
 class KeyboardStepForm : public MacroStepForm {
     Q_OBJECT

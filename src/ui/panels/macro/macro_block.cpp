@@ -46,6 +46,16 @@ MacroBlock::MacroBlock(MacroList list, std::shared_ptr<const MacroEditorContext>
     empty_->setMinimumHeight(48);
     followLanguage(empty_, [this] { empty_->setText(translated("No entries")); });
 
+    // A keyboard step's keys stay down after its delay: without this line a
+    // person expects each step to be a full key press.
+    auto* holdNote = new QLabel(this);
+    holdNote->setObjectName(prefix + QStringLiteral("HoldNote"));
+    holdNote->setProperty("role", "holdNote");
+    holdNote->setWordWrap(true);
+    followLanguage(holdNote, [holdNote] {
+        holdNote->setText(translated("A key stays held until a later step releases it."));
+    });
+
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(6);
     auto* layout = new QVBoxLayout;
@@ -53,6 +63,7 @@ MacroBlock::MacroBlock(MacroList list, std::shared_ptr<const MacroEditorContext>
     layout->addLayout(heading);
     layout->addWidget(empty_);
     layout->addLayout(rowsLayout_);
+    layout->addWidget(holdNote);
     // A card: rounded white box, border and shadow like every other panel.
     QFrame* card = buildCard(16, layout);
     auto* outer = new QVBoxLayout(this);
@@ -70,6 +81,8 @@ void MacroBlock::setEntries(const std::vector<protocol::MacroEntry>& entries) {
         auto* row = new MacroStepRow(list_, context_, this);
         connect(row, &MacroStepRow::edited, this, &MacroBlock::entryEdited);
         connect(row, &MacroStepRow::removeRequested, this, &MacroBlock::removeRequested);
+        connect(row, &MacroStepRow::tabStopsChanged, this, &MacroBlock::orderTabStops,
+                Qt::QueuedConnection);
         rowsLayout_->addWidget(row);
         rows_.append(row);
     }
@@ -81,8 +94,18 @@ void MacroBlock::setEntries(const std::vector<protocol::MacroEntry>& entries) {
             reshaped.emplace_back(position, std::move(shown));
     }
     empty_->setVisible(count == 0);
+    orderTabStops();
     for (const auto& [position, entry] : reshaped)
         emit entryEdited(position, entry);
+}
+
+void MacroBlock::orderTabStops() {
+    QWidget* previous = add_;
+    for (MacroStepRow* row : rows_)
+        for (QWidget* stop : row->tabStops()) {
+            QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
 }
 
 } // namespace pttkeys

@@ -41,6 +41,11 @@ signals:
     void removeRequested(int position);
 
 private:
+    // Puts the rows' controls right after "Add Entry", row by row, so a new
+    // step or a new form is reached after the step before it, not at the
+    // end of the window.
+    void orderTabStops();
+
     MacroList list_;
     std::shared_ptr<const MacroEditorContext> context_;
     QPushButton* add_;

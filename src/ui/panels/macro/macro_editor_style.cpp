@@ -14,6 +14,7 @@ QFrame[role="stepRow"] QLabel[role="slotBadge"] { background: %2; color: %1; bor
     padding: 2px 6px; min-height: 18px; }
 QToolButton[role="kindChip"] { background: %6; border: 1px solid %3; border-radius: 13px;
     padding: 4px 8px; color: %4; font-weight: bold; }
+QToolButton[role="kindChip"]:focus { border: 2px solid #0D47A1; padding: 3px 7px; }
 QToolButton[role="kindChip"]::menu-indicator { image: none; width: 0; }
 QToolButton[role="kindChip"][kind="mouse"] { border-color: #90CAF9; background: #E3F2FD; }
 QToolButton[role="kindChip"][kind="media"] { border-color: #CE93D8; background: #F3E5F5; }
@@ -46,6 +47,7 @@ QPushButton[role="textButton"] { background: transparent; color: %1; border: non
     padding: 5px 10px; font-weight: bold; }
 QPushButton[role="textButton"]:hover, QPushButton[role="textButton"]:focus { background: %2; }
 QLabel[role="emptyBox"] { background: %7; color: %5; border-radius: 8px; }
+QLabel[role="holdNote"] { color: %5; }
 QPushButton[role="primary"]:focus { border: 2px solid #0D47A1; }
 QWidget[role="fieldLabel"], QLabel[role="fieldLabel"] { color: %5; font-size: 8pt; }
 )";

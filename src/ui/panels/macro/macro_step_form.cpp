@@ -31,7 +31,7 @@ QString MacroStepForm::controlName(const QString& label) const {
 }
 
 void MacroStepForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         retranslate();
     QWidget::changeEvent(event);
 }

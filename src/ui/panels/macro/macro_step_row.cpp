@@ -206,12 +206,29 @@ void MacroStepRow::showForm() {
             commit(next);
         });
         form_->setStepName(stepName());
+        emit tabStopsChanged();
     }
     form_->setEntry(entry_);
 }
 
+QList<QWidget*> MacroStepRow::tabStops() const {
+    QList<QWidget*> stops{kind_};
+    if (form_) {
+        // Depth first in creation order, which is the forms' layout order.
+        for (QWidget* child : form_->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus)
+                stops.append(child);
+    }
+    stops << delay_ << remove_;
+    return stops;
+}
+
 void MacroStepRow::showEntry() {
-    slot_->setText(QString::number(entry_.index));
+    // Each list numbers its own steps from 1, as the accessible names do; the
+    // device's slot number is for whoever reads the trace.
+    slot_->setText(QString::number(position_ + 1));
+    slot_->setToolTip(translated("Device slot %1").arg(entry_.index));
+    slot_->setAccessibleDescription(slot_->toolTip());
     const StepKind& kind = kindOf(entry_.reportId);
     kind_->setText(translated(kind.labelKey));
     kind_->setIcon(Icons::icon(QString::fromLatin1(kind.icon), kindColor(kind)));
@@ -231,8 +248,7 @@ void MacroStepRow::showEntry() {
 
 void MacroStepRow::retranslate() {
     const QString name = stepName();
-    slot_->setAccessibleName(translated("%1 slot").arg(name));
-    slot_->setToolTip(slot_->accessibleName());
+    slot_->setAccessibleName(name);
     kind_->setAccessibleName(translated("%1 kind").arg(name));
     delay_->setAccessibleName(translated("%1 delay").arg(name));
     remove_->setAccessibleName(translated("%1 delete").arg(name));

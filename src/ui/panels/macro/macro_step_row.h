@@ -57,9 +57,16 @@ public:
     // "Press step 2": the step's name for assistive technology.
     QString stepName() const;
 
+    // The row's Tab stops in reading order: kind chip, the form's controls,
+    // delay, delete.
+    QList<QWidget*> tabStops() const;
+
 signals:
     void edited(int position, const protocol::MacroEntry& entry);
     void removeRequested(int position);
+    // The form was replaced, so its controls need their place in the Tab
+    // order again.
+    void tabStopsChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
