@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures what the tool costs on top of the device: the time each exchange
 // adds, how close a tab's read chain comes to the bus minimum, the longest
 // the window's thread is kept busy, and start-up time and peak memory

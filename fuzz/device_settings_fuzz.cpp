@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device parameter replies (0x03 address, 0x1F power, 0x20 name, 0x1C
 // auto-shutdown, 0xB1 reset) and the write frames built from values a user
 // may type. Replies give a value only when good and long enough, values stay

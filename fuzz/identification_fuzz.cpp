@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identification replies (0x01 key count and model, 0x02 macro slots): a
 // value comes out only for a good reply long enough to hold it, and it is
 // the byte the device sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key lighting replies (0x14 effect, 0x15 colour, 0x1B brightness, 0x16
 // speed) and the short frames that read and write them. A reply gives a
 // value only when good and long enough, brightness always lands in 1..10,

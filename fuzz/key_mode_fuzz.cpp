@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key-mode reply (0x10 read) and the mode and loop frames built from the
 // values a reply or the user supplies: the mode byte comes out unclamped for
 // a good reply only, and every frame decodes back to the values it was built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, rows and tables from any JSON text. A conversion either fails with a
 // message or gives an object whose map form has every field and converts
 // again to the same object; tables keep their shape.

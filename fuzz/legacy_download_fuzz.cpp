@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legacy download built from any keys and texts a user or a key table
 // could supply. A download is either refused with LegacyEncodingError for the
 // right reason or is a 64-byte frame that the legacy reply decoders read back

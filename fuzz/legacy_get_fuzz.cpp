@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legacy reply decoded the way the legacy get does: header, then the
 // data by its type. Every code comes out as two lower-case hex digits that
 // read back as the byte sent; texts are ASCII without their 0 ends; a reply

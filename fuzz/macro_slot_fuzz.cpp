@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Macro steps: the slot read reply (0x13 read), the step decoder behind it,
 // the 32-bit big-endian reader, and the frames that write steps back. A
 // reply is taken only for the button and slot asked for, a step takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The macro editor's value rules: raw report text never gives more than the
 // eight bytes a step carries and reads back from its own display form, the
 // delay text always lands in 10..4294967295, lengths and signed fields stay

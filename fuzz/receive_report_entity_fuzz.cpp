@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header of a legacy reply: decoded only from 9 bytes on, each field
 // from its own byte (byte 6 is not used), and recognised as the answer to the
 // legacy get only for direction 0xBB and command 0x01.

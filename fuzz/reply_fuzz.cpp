@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply accessors against any bytes a device may send: each takes its
 // byte when it arrived and its fallback otherwise, for every index a caller
 // could pass, huge ones included. Also the hex forms the log shows replies in.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the udev rule from the C++ header that holds the device's USB ids.
 #   cmake -DIDS_HEADER=<device_ids.h> -DOUTPUT=<file.rules> -P generate_udev_rule.cmake
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark program with optimisation and writes its table to
 # docs/benchmarks.md. A measurement, not a test: run it on an idle machine.
 #   scripts/bench.sh [build-dir]

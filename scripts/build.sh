@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds pttkeys into a build folder.
 #   scripts/build.sh [build-dir] [extra cmake options...]
 #

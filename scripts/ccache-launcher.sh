@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler launcher of every build folder: the compiler through ccache
 # with this clone's settings, so `cmake --build` by hand shares the cache
 # with scripts/build.sh.

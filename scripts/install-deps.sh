@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing pttkeys needs.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
@@ -12,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-noto-cjk fonts-noto-core fonts-materialdesignicons-webfont
   xvfb xauth x11-apps x11-utils xdotool imagemagick
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   ccache
 )
 

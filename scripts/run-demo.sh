@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds, and starts pttkeys on the emulated device.
 #   scripts/run-demo.sh [multi|legacy]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the screens offscreen against the emulated device and saves the
 # pictures to docs/screenshots/ (home screen in English and Chinese, every
 # tab and layout, and the on-screen keyboards).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds, and runs every test under AddressSanitizer
 # and UndefinedBehaviorSanitizer; then builds the application alone with
 # optimisation, so warnings that only the optimiser finds fail too.

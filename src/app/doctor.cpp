@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/doctor.h"
 
 #include "controller/permission_advice.h"

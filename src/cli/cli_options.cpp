@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
+
+#include "cli/cli_completion.h"
+#include "cli/cli_vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,7 +16,31 @@ const QStringList kCommands{
     QStringLiteral("apply"),    QStringLiteral("preset"),        QStringLiteral("get"),
     QStringLiteral("set"),      QStringLiteral("save"),          QStringLiteral("restart"),
     QStringLiteral("shutdown"), QStringLiteral("factory-reset"), QStringLiteral("legacy")};
+const QStringList kDemoKinds{QStringLiteral("multi"), QStringLiteral("legacy")};
 } // namespace
+
+const QStringList& cliCommands() {
+    return kCommands;
+}
+
+const QStringList& cliDemoKinds() {
+    return kDemoKinds;
+}
+
+QList<QCommandLineOption> cliOptionList() {
+    return {
+        {QStringLiteral("demo"), QString(), QStringLiteral("kind")},
+        {QStringLiteral("demo-reset"), QString()},
+        {QStringLiteral("device"), QString(), QStringLiteral("path")},
+        {QStringLiteral("json"), QString()},
+        {QStringLiteral("button"), QString(), QStringLiteral("N")},
+        {{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file")},
+        {QStringLiteral("yes"), QString()},
+        {QStringLiteral("completion"), QString(), QStringLiteral("shell")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
+        {QStringLiteral("version"), QString()},
+    };
+}
 
 QString cliHelpText() {
     return QStringLiteral(
@@ -55,33 +83,26 @@ QString cliHelpText() {
         "                             the window counts them: 0 is \"Key 0\"\n"
         "  -o, --output FILE          where dump writes the profile\n"
         "  --yes                      confirm factory-reset\n"
+        "  --completion SHELL         print the completion script for bash\n"
         "  -h, --help                 this text; --version the version\n"
         "\n"
-        "Exit status: 0 done, 1 device error (not found, not opened, no reply) or an\n"
-        "output file not written, 2 bad usage or bad file (nothing written), 3 written\n"
-        "but the read-back differs.\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  device error (not found, not opened, no reply), or an output file not\n"
+        "     written\n"
+        "  2  bad usage or bad file (nothing written)\n"
+        "  3  written, but the read-back differs\n"
         "\n"
         "Examples:\n"
-        "  pttkeys-cli --demo --json info\n"
-        "  pttkeys-cli dump -o desk.json\n"
-        "  pttkeys-cli apply desk.json\n"
-        "  pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
-        "  pttkeys-cli get macro --button 0 --json\n"
-        "  pttkeys-cli --demo set ble-name Desk && pttkeys-cli --demo get ble-name\n");
+        "  $ pttkeys-cli --demo --json info\n"
+        "  $ pttkeys-cli dump -o desk.json\n"
+        "  $ pttkeys-cli apply desk.json\n"
+        "  $ pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
+        "  $ pttkeys-cli get macro --button 0 --json\n"
+        "  $ pttkeys-cli --demo set ble-name Desk && pttkeys-cli --demo get ble-name\n");
 }
 
 namespace {
-
-// The options and whether each takes a value, as the parser below knows them.
-struct OptionName {
-    const char* name;
-    bool takesValue;
-};
-constexpr OptionName kOptionNames[] = {
-    {"demo", false},  {"demo-reset", false}, {"device", true},   {"json", false},
-    {"button", true}, {"o", true},           {"output", true},   {"yes", false},
-    {"h", false},     {"help", false},       {"version", false},
-};
 
 // The first argument that looks like an option none of ours is, exactly as
 // typed; empty when there is none. QCommandLineParser names an unknown
@@ -97,17 +118,18 @@ QString firstUnknownOption(const QStringList& arguments) {
         QString name = argument.mid(longForm ? 2 : 1);
         const bool inlineValue = name.contains(QLatin1Char('='));
         name = name.section(QLatin1Char('='), 0, 0);
-        const auto known = std::find_if(
-            std::begin(kOptionNames), std::end(kOptionNames), [&](const OptionName& o) {
-                return name == QLatin1String(o.name) && (longForm || name.size() == 1);
+        const QList<QCommandLineOption> options = cliOptionList();
+        const auto known =
+            std::find_if(options.begin(), options.end(), [&](const QCommandLineOption& o) {
+                return o.names().contains(name) && (longForm || name.size() == 1);
             });
         // A single dash before a longer name is a row of short options, or
         // "-ofile": the short option with its value attached.
         if (!longForm && name.size() > 1 && name.front() == QLatin1Char('o'))
             continue;
-        if (known == std::end(kOptionNames))
+        if (known == options.end())
             return argument;
-        if (known->takesValue && !inlineValue)
+        if (!known->valueName().isEmpty() && !inlineValue)
             ++i; // its value, whatever it looks like
     }
     return {};
@@ -135,17 +157,17 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         normalised << (argument == QLatin1String("--demo") ? QStringLiteral("--demo=multi")
                                                            : argument);
     QCommandLineParser parser;
-    const QCommandLineOption demo(QStringLiteral("demo"), QString(), QStringLiteral("kind"));
-    const QCommandLineOption demoReset(QStringLiteral("demo-reset"), QString());
-    const QCommandLineOption device(QStringLiteral("device"), QString(), QStringLiteral("path"));
-    const QCommandLineOption json(QStringLiteral("json"), QString());
-    const QCommandLineOption button(QStringLiteral("button"), QString(), QStringLiteral("N"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                    QStringLiteral("file"));
-    const QCommandLineOption yes(QStringLiteral("yes"), QString());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({demo, demoReset, device, json, button, output, yes, help, version});
+    parser.addOptions(cliOptionList());
+    const QString demo = QStringLiteral("demo");
+    const QString demoReset = QStringLiteral("demo-reset");
+    const QString device = QStringLiteral("device");
+    const QString json = QStringLiteral("json");
+    const QString button = QStringLiteral("button");
+    const QString output = QStringLiteral("output");
+    const QString yes = QStringLiteral("yes");
+    const QString completion = QStringLiteral("completion");
+    const QString help = QStringLiteral("help");
+    const QString version = QStringLiteral("version");
 
     if (const QString unknown = firstUnknownOption(normalised); !unknown.isEmpty()) {
         if (looksLikeNumber(unknown))
@@ -167,12 +189,19 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     if (parser.isSet(version))
         return {std::nullopt, kDone,
                 QStringLiteral("pttkeys-cli %1\n").arg(QCoreApplication::applicationVersion())};
+    if (parser.isSet(completion)) {
+        const QString script = completionScript(parser.value(completion));
+        if (script.isEmpty())
+            return usage(QStringLiteral("No completion for the shell '%1': use %2.")
+                             .arg(parser.value(completion), completionShells().join(u", ")));
+        return {std::nullopt, kDone, script};
+    }
 
     CliOptions options;
     options.demoReset = parser.isSet(demoReset);
     if (parser.isSet(demo)) {
         const QString kind = parser.value(demo);
-        if (kind != QLatin1String("multi") && kind != QLatin1String("legacy"))
+        if (!kDemoKinds.contains(kind))
             return usage(QStringLiteral("unknown demo device '%1': use multi or legacy").arg(kind));
         options.demo = kind;
     } else if (options.demoReset) {

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
+#include "cli/cli_vocabulary.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -148,6 +150,25 @@ QString macroListing(const QJsonObject& macros) {
 }
 
 } // namespace
+
+QStringList cliSettingNames() {
+    QStringList names;
+    for (const SettingInfo& info : kSettings)
+        names << QLatin1String(info.name);
+    return names;
+}
+
+QStringList cliReadableSettingNames() {
+    QStringList names;
+    for (const SettingInfo& info : kSettings)
+        if (info.readable)
+            names << QLatin1String(info.name);
+    return names;
+}
+
+const QStringList& cliStatusLights() {
+    return kStatusLights;
+}
 
 std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCount) {
     if (!options_.button) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"

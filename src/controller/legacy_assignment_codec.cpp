@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/legacy_assignment_codec.h"
 
 #include "controller/features/legacy_assignment.h"

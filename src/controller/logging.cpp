@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/logging.h"
 
 #include "controller/log_tap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/my_shared_pref.h"
 
 #include "controller/localization_service.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/hid_device.h"
 
 #include "device/frame_tap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key lighting of the multi-button firmware (commands 0x14, 0x15, 0x16, 0x1B).
 #include "emulator/frame_bytes.h"
 #include "emulator/multi_button_device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Macro slots of the multi-button firmware (command 0x13).
 #include "emulator/frame_bytes.h"
 #include "emulator/multi_button_device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys/keyboard_entity_list.h"
 
 #include "keys/map_field_reader.h"

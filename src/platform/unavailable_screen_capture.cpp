@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/unavailable_screen_capture.h"
 
 #include <QGuiApplication>

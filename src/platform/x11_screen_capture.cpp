@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11_screen_capture.h"
 
 // Xlib's macros (None, Bool, Status, ...) clash with Qt's names: it comes last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/receive_report_entity.h"
 
 namespace pttkeys::protocol {

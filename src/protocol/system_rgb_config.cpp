@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/system_rgb_config.h"
 
 #include "protocol/commands.h"

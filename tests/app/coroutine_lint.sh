@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # g++ 12 miscompiles two coroutine forms that look harmless and crash only
 # at run time (seen under AddressSanitizer):
 #   - awaiting a task temporary inside an if/while condition:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts `pttkeys --demo` under a virtual X server and checks that a window
 # opens and that the log shows the emulated device identified.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"

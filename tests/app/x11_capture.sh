@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screen position capture tests against a virtual X server of
 # 1920 x 1080 pixels, with clicks and keys sent by xdotool.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pttkeys-cli executable itself on the emulated devices: it starts without
 # a display, prints valid JSON and exits with the status it promises.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every device operation against every way a device can misbehave: nothing
 // crashes, nothing claims success that did not happen, a bad reply changes
 // nothing, and the queue is free for the next operation afterwards.

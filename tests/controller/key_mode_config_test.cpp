@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/decimal_text.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"

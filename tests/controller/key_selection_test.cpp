@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/emulated_controller.h"
 
 #include <QSignalSpy>

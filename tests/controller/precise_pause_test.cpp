@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/precise_pause.h"
 #include "support/await_task.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/profile_json.h"
 #include "support/sample_profile.h"
 

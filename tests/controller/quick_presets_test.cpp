@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/quick_presets.h"
 #include "protocol/quick_presets.h"
 #include "support/emulated_controller.h"

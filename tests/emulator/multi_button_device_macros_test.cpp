@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "emulator/multi_button_device.h"
 #include "firmware_exchange.h"
 #include "protocol/device_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/device_trace.h"
 #include "home_view_fixture.h"
 #include "ui/dialogs/about_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/key_mode_config.h"
 #include "home_view_fixture.h"
 #include "ui/home/connection_badge.h"

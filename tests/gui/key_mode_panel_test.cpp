@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "focus_walk.h"
 #include "ui/dialogs/key_picker_dialog.h"
 #include "ui/widgets/virtual_key_button.h"

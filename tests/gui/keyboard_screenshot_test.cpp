@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/localization_service.h"
 #include "support/emulated_controller.h"
 #include "ui/widgets/keyboard_gen.h"

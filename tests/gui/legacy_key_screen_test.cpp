@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/emulated_controller.h"
 #include "ui/legacy/legacy_button_tabs.h"
 #include "ui/legacy/legacy_key_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "support/hex_bytes.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/localization_service.h"
 #include "screenshot_folder.h"
 #include "ui/panels/rgb/rgb_settings_view.h"

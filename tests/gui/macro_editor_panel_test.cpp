@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "screenshot_folder.h"
 #include "ui/panels/macro/macro_block.h"

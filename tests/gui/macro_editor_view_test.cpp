@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys/media_keys.h"
 #include "macro_editor_harness.h"
 #include "protocol/macro_step_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/blocks/num_field.h"
 #include "ui/blocks/panel_blocks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/translate.h"
 #include "home_view_fixture.h"
 #include "screenshot_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "protocol/quick_presets.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/translate.h"
 #include "protocol/quick_presets.h"
 #include "quick_settings_view_fixture.h"

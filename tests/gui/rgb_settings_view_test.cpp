@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lighting_view_fixture.h"
 #include "ui/panels/rgb/log_speed_slider.h"
 #include "ui/panels/rgb/rgb_settings_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lighting_view_fixture.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 #include "ui/widgets/glowing_swatch_button.h"

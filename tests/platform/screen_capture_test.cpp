@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screen_capture.h"
 #include "support/await_task.h"
 #include "support/fake_screen_capture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/key_lighting.h"
 #include "protocol/system_rgb_config.h"
 #include "support/hex_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/macro_entry.h"
 #include "protocol/macro_transfer.h"
 #include "support/hex_bytes.h"

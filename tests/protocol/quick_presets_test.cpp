@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/quick_presets.h"
 #include "support/hex_bytes.h"
 

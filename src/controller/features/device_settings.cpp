@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/device_settings.h"
 
 #include "controller/decimal_text.h"

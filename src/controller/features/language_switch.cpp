@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/language_switch.h"
 
 #include "controller/features/legacy_assignment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/macro_config.h"
 
 #include "controller/features/device_settings.h"

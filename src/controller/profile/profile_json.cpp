@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/profile_json.h"
 
 #include "protocol/device_settings.h"

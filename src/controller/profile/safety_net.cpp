@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/safety_net.h"
 
 #include "controller/home_controller.h"

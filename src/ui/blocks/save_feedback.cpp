@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/blocks/save_feedback.h"
 
 #include "controller/device_link.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/key_picker_dialog.h"
 
 #include "controller/localization_service.h"

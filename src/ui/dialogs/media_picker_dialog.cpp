@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/media_picker_dialog.h"
 
 #include "controller/translate.h"

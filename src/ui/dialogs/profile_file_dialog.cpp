@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/profile_file_dialog.h"
 
 #include "controller/translate.h"

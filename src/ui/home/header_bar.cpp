@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/header_bar.h"
 
 #include "controller/device_link.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/profile_menu.h"
 
 #include "controller/home_controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/legacy/legacy_key_screen.h"
 
 #include "controller/features/legacy_assignment.h"

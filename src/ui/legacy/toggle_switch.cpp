@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/legacy/toggle_switch.h"
 
 #include "ui/theme/my_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toast/custom_snack_bar.h"
 
 #include "ui/accessibility/accessible_role.h"

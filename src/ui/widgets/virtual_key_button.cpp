@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/virtual_key_button.h"
 
 #include "ui/accessibility/accessible_role.h"

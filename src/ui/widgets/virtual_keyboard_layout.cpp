@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/virtual_keyboard_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/color_picker/color_picker_accessibility.h"
 
 #include "controller/translate.h"

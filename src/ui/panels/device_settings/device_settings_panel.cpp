@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/device_settings/device_settings_panel.h"
 
 #include "controller/device_link.h"

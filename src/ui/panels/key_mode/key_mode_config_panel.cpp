@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/key_mode/key_mode_config_panel.h"
 
 #include "controller/features/key_mode_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/key_mode/loop_value_box.h"
 
 #include "controller/text_field_model.h"

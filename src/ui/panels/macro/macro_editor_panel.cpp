@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/macro/macro_editor_panel.h"
 
 #include "controller/features/key_mode_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/macro/macro_step_form.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/lighting_view_style.h"
 
 #include "ui/theme/my_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/log_speed_slider.h"
 
 #include "ui/panels/rgb/log_speed_scale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/rgb_settings_panel.h"
 
 #include "controller/features/key_lighting.h"

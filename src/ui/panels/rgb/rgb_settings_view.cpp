@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/rgb_settings_view.h"
 
 #include "controller/translate.h"

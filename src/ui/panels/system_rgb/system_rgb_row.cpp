@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/system_rgb/system_rgb_row.h"
 
 #include "controller/translate.h"
