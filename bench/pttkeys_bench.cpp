@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures what the tool costs on top of the device: the time each exchange
-// adds, how close a tab's read chain comes to the bus minimum, the longest
-// the window's thread is kept busy, and start-up time and peak memory
-// against an empty window. Prints one Markdown table; scripts/bench.sh puts
-// it in docs/benchmarks.md.
 //
-//   pttkeys_bench                 all measurements (starts itself for start-up)
-//   pttkeys_bench --startup KIND  one start-up, KIND "window" or "bare";
-//                                 prints "<milliseconds> <peak KiB>"
+// Measures what the tool costs on top of the device and on top of a bare
+// window: the time each exchange adds, how close a tab's read chain comes to
+// the bus minimum, the longest the window's thread is kept busy, the first
+// display of each tab, and start-up time and peak memory against a separate
+// bare Qt program (bare_window, built beside this one). Prints one Markdown
+// table; scripts/bench.sh puts it in docs/benchmarks.md.
+//
+//   pttkeys_bench                 all measurements (starts itself and
+//                                 bare_window for start-up)
+//   pttkeys_bench --startup       one start-up of the tool, as `pttkeys
+//                                 --demo` starts; prints "<monotonic ns at
+//                                 the first frame> <peak KiB>"
 #include "app/application.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
+#include "device/demo_backend.h"
 #include "device/emulated_hid_backend.h"
 #include "emulator/multi_button_device.h"
+#include "first_frame.h"
 #include "ui/home/home_view.h"
 #include "ui/theme/my_theme.h"
 
@@ -24,12 +30,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
+#include <ctime>
+#include <functional>
 #include <vector>
 
 using namespace pttkeys;
@@ -48,10 +54,19 @@ public:
     std::exit(1);
 }
 
-long peakKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// Runs the event loop until `done` holds; false after `timeoutMs`. A
+// coarse timer wakes the loop to look; nothing measured runs inside it.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(2);
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 double median(std::vector<double> values) {
@@ -63,12 +78,11 @@ struct Rig {
     EmulatedHidBackend* backend = nullptr;
     std::unique_ptr<Application> app;
 
+    // The device `pttkeys --demo` attaches: the emulated multi-button
+    // device.
     explicit Rig(bool waitConnected = true) {
-        auto owned = std::make_unique<EmulatedHidBackend>();
+        auto owned = makeDemoBackend(QString());
         backend = owned.get();
-        emulator::EmulatedDevice device;
-        device.firmware = std::make_shared<emulator::MultiButtonDevice>();
-        backend->attach(std::move(device));
         app = std::make_unique<Application>(std::move(owned), std::make_unique<NoMonitor>());
         app->start();
         if (waitConnected)
@@ -76,9 +90,9 @@ struct Rig {
     }
     HomeController& controller() { return app->controller(); }
     void waitIdle() {
-        if (!QTest::qWaitFor([&] { return controller().isConnected() && controller().isIdle(); },
-                             30000))
+        if (!waitUntil([&] { return controller().isConnected() && controller().isIdle(); }, 30000))
             fail("the emulated device did not connect");
+        QCoreApplication::processEvents();
     }
 };
 
@@ -141,27 +155,55 @@ ChainRun deviceTabChain(Rig& rig, std::chrono::milliseconds latency) {
     return {static_cast<double>(total) / 1e6, static_cast<double>(worst) / 1e6};
 }
 
-int startupChild(const QString& kind) {
-    QElapsedTimer clock;
-    clock.start();
-    std::unique_ptr<QWidget> bare;
-    std::unique_ptr<Rig> rig;
-    if (kind == QLatin1String("bare")) {
-        bare = std::make_unique<QWidget>();
-        bare->resize(1100, 760);
-        bare->show();
-        if (!QTest::qWaitForWindowExposed(bare.get()))
-            fail("the bare window was not shown");
-    } else {
-        rig = std::make_unique<Rig>(false);
-        if (!QTest::qWaitForWindowExposed(&rig->app->view()))
-            fail("the window was not shown");
+// Choosing a tab not shown before: its reads go out, then its panel is
+// built, laid out and painted. Measured on the window's thread from the
+// choice to the painted frame, for every tab the window did not open on.
+struct FirstDisplay {
+    double worstMs;
+    int worstTab;
+    // The window thread's own processor time for that tab: on a busy
+    // machine the wall time also holds the time other programs ran.
+    double worstCpuMs;
+};
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+FirstDisplay firstTabDisplays(Rig& rig) {
+    rig.backend->setLatency(std::chrono::milliseconds(1));
+    FirstDisplay worst{0, -1, 0};
+    const int opened = rig.controller().selectedTab();
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (tab == opened)
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = threadCpuMs();
+        rig.controller().changeTab(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        rig.app->view().repaint();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (ms > worst.worstMs)
+            worst = {ms, tab, threadCpuMs() - cpuBefore};
+        rig.waitIdle();
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    // Memory is taken once the device is connected and its values shown.
-    if (rig)
-        rig->waitIdle();
-    std::printf("%.1f %ld\n", ms, peakKib());
+    rig.controller().changeTab(opened);
+    rig.waitIdle();
+    return worst;
+}
+
+// One start-up of the tool, the way main() starts `pttkeys --demo`: the
+// settings, the language and the theme are already in force (main() below),
+// then the application is built and shown. Memory is taken once the device
+// is connected and its values shown.
+int startupChild() {
+    Rig rig(false);
+    const long long frame = bench::waitFirstFrame(rig.app->view());
+    rig.waitIdle();
+    std::printf("%lld %ld\n", frame, bench::peakKib());
     return 0;
 }
 
@@ -170,23 +212,37 @@ struct Startup {
     double kib;
 };
 
-Startup measureStartup(const QString& kind, int runs) {
-    std::vector<double> times;
-    std::vector<double> peaks;
+// One start of `program`, timed from just before its exec to its first
+// frame.
+bool startOnce(const QString& program, const QStringList& arguments, std::vector<double>& times,
+               std::vector<double>& peaks) {
+    QProcess child;
+    const long long started = bench::monotonicNs();
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return false;
+    const QStringList parts =
+        QString::fromLatin1(child.readAllStandardOutput()).simplified().split(u' ');
+    if (parts.size() != 2)
+        return false;
+    times.push_back(static_cast<double>(parts[0].toLongLong() - started) / 1e6);
+    peaks.push_back(parts[1].toDouble());
+    return true;
+}
+
+// The tool and the bare program started `runs` times each, in turns, so a
+// passing load on the machine falls on both alike.
+std::pair<Startup, Startup> measureStartups(int runs) {
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
+    std::vector<double> toolTimes, toolPeaks, bareTimes, barePeaks;
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup"), kind});
-        child.waitForFinished(60000);
-        const QStringList parts =
-            QString::fromLatin1(child.readAllStandardOutput()).simplified().split(u' ');
-        if (parts.size() == 2) {
-            times.push_back(parts[0].toDouble());
-            peaks.push_back(parts[1].toDouble());
-        }
+        if (!startOnce(self, {QStringLiteral("--startup")}, toolTimes, toolPeaks))
+            fail("the tool's start-up run failed");
+        if (!startOnce(bare, {}, bareTimes, barePeaks))
+            fail("bare_window did not run (it is built beside pttkeys_bench)");
     }
-    if (times.empty())
-        return {0, 0};
-    return {median(times), median(peaks)};
+    return {{median(toolTimes), median(toolPeaks)}, {median(bareTimes), median(barePeaks)}};
 }
 
 } // namespace
@@ -202,10 +258,12 @@ int main(int argc, char** argv) {
     MyTheme::apply(app);
 
     const QStringList args = QApplication::arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--startup"))
-        return startupChild(args[2]);
+    if (args.size() == 2 && args[1] == QLatin1String("--startup"))
+        return startupChild();
 
     Rig rig;
+    // First, while every tab but the first is still unbuilt.
+    const FirstDisplay display = firstTabDisplays(rig);
     const int exchanges = 2000;
     exchangeOverheadMs(rig, 50); // warm-up
     const double overhead = exchangeOverheadMs(rig, exchanges);
@@ -222,8 +280,7 @@ int main(int argc, char** argv) {
     const double worstGap = *std::max_element(gaps.begin(), gaps.end());
     const double wireMinimum = 5.0;
 
-    const Startup window = measureStartup(QStringLiteral("window"), 5);
-    const Startup bare = measureStartup(QStringLiteral("bare"), 5);
+    const auto [window, bare] = measureStartups(5);
 
     std::printf("| measurement | value | goal | ratio |\n|---|---|---|---|\n");
     std::printf("| overhead per exchange (device answers at once, %d reads) | %.3f ms | < 0.1 ms "
@@ -235,10 +292,15 @@ int main(int argc, char** argv) {
     std::printf("| longest UI-thread gap during the chain (worst of 21) | %.2f ms | < 16 ms | "
                 "%.2f of the goal |\n",
                 worstGap, worstGap / 16.0);
-    std::printf("| start-up to the shown window (median of 5) | %.0f ms | <= 1.5 x "
-                "bare (%.0f ms) | %.2f x |\n",
-                window.ms, bare.ms, bare.ms > 0 ? window.ms / bare.ms : 0.0);
-    std::printf("| peak memory (median of 5) | %.0f MiB | <= 1.4 x bare (%.0f MiB) | %.2f x |\n",
-                window.kib / 1024, bare.kib / 1024, bare.kib > 0 ? window.kib / bare.kib : 0.0);
+    std::printf("| first display of a tab not shown before (worst of 5 tabs: tab %d; %.2f ms of "
+                "it on the window thread's processor time) | %.2f ms | < 16 ms | %.2f of the "
+                "goal |\n",
+                display.worstTab, display.worstCpuMs, display.worstMs, display.worstMs / 16.0);
+    std::printf("| start-up, exec to the first frame (median of 5, interleaved) | %.0f ms | "
+                "<= 1.5 x bare_window (%.0f ms) | %.2f x |\n",
+                window.ms, bare.ms, window.ms / bare.ms);
+    std::printf("| peak memory once shown and idle (median of 5) | %.1f MiB | <= 1.3 x "
+                "bare_window (%.1f MiB) | %.2f x |\n",
+                window.kib / 1024, bare.kib / 1024, window.kib / bare.kib);
     return 0;
 }

@@ -38,6 +38,7 @@ Application::~Application() {
 }
 
 void Application::start() {
+    view_->awaitFirstScan();
     view_->show();
     controller_->onInit();
 }

@@ -27,8 +27,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Shows the window and starts the controller's lifecycle (first scan
-    // after the first frame, then the hot-plug subscription).
+    // Shows the window, its body empty until the first scan has said what
+    // is attached, and starts the controller's lifecycle (first scan after
+    // the first frame, then the hot-plug subscription).
     void start();
 
     HomeController& controller() { return *controller_; }

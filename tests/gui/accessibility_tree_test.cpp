@@ -129,9 +129,6 @@ TEST_P(AccessibilityTreeTest, EveryControlIsNamedWithItsRoleInEachLanguage) {
     for (const char* tab : {"tabQuickSettings", "tabKeyConfig", "tabMacroEditor", "tabRgbSettings",
                             "tabSystemRgb", "tabDevice"})
         expectRole(tab, QAccessible::PageTab);
-    for (const char* radio :
-         {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
-        expectRole(radio, QAccessible::RadioButton);
     EXPECT_TRUE(accessible(find("tabQuickSettings"))->state().selected);
 
     for (int index = 0; index < TabRow::kTabCount; ++index) {
@@ -155,6 +152,10 @@ TEST_P(AccessibilityTreeTest, EveryControlIsNamedWithItsRoleInEachLanguage) {
         }
         EXPECT_GT(cards, 0);
     }
+    // The Key Config panel exists once its tab has been shown.
+    for (const char* radio :
+         {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
+        expectRole(radio, QAccessible::RadioButton);
     EXPECT_EQ(accessible(find("blePowerSaveButton"))->text(QAccessible::Name),
               translated("Save BLE power"));
     if (language() == QLatin1String("ar")) {

@@ -93,8 +93,10 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     settings.autoShutdownSeconds = 600;
     firmware->setWorking(settings);
     emulated_->scan();
-    EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("—"));
-
+    // Nothing of the Device tab is read before the tab is chosen (its
+    // panel is built then, too).
+    for (const auto& [direction, command] : EmulatedController::commands(*firmware))
+        EXPECT_FALSE(direction == 0xBB && command == 0x03) << "address read too early";
     click("tabDevice");
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(find<QLabel>("btAddressLabel")->text(), QStringLiteral("12:34:56:78:9A:BC"));

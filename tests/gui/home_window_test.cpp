@@ -48,11 +48,11 @@ TEST_F(HomeWindowTest, ContentIsCentredAndNoWiderThanAComfortableWidth) {
     emulated_->attachMultiButton();
     emulated_->scan();
     resizeTo({1920, 1200});
-    QWidget* panel = find("keyModeConfigPanel");
-    ASSERT_NE(panel, nullptr);
     controller().changeTab(1);
     ASSERT_TRUE(emulated_->waitIdle());
     settle();
+    QWidget* panel = find("keyModeConfigPanel");
+    ASSERT_NE(panel, nullptr);
     EXPECT_LE(panel->width(), HomeView::kMaxContentWidth);
     const int left = panel->mapTo(view_.get(), QPoint(0, 0)).x();
     const int right = view_->width() - (left + panel->width());

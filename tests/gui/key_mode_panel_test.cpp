@@ -127,7 +127,11 @@ TEST_F(KeyModePanelTest, SaveIsDisabledWithoutADevice) {
     start(QStringLiteral("en"));
     controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
-    EXPECT_FALSE(find("keyModeSaveButton")->isEnabled());
+    click("tabKeyConfig");
+    settle();
+    QWidget* save = find("keyModeSaveButton");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
 }
 
 } // namespace

@@ -41,9 +41,16 @@ TEST_F(TabbedLayoutTest, TappingATabSelectsItAndReadsTheKeyModeEvenWhenSelected)
         EXPECT_EQ(sentSinceMark(), (Commands{{0xBB, 0x10}})) << tab;
     }
     EXPECT_EQ(controller().selectedTab(), 1);
-    // Only the selected tab's panel is visible; the others stay alive.
-    for (int index = 0; index < 6; ++index)
-        EXPECT_EQ(view_->tabbedBody()->panel(index)->isVisible(), index == 1) << index;
+    // Only the selected tab's panel is visible; the others shown before
+    // stay alive, and those never shown are not built.
+    for (int index = 0; index < 6; ++index) {
+        QWidget* panel = view_->tabbedBody()->panel(index);
+        const bool shownBefore = index == 0 || index == 1 || index == 4;
+        ASSERT_EQ(panel != nullptr, shownBefore) << index;
+        if (panel) {
+            EXPECT_EQ(panel->isVisible(), index == 1) << index;
+        }
+    }
 }
 
 TEST_F(TabbedLayoutTest, TappingDeviceReadsKeyModeThenTheDeviceParametersInOrder) {

@@ -18,6 +18,7 @@
 #include "ui/home/panel_registry.h"
 #include "ui/home/tabbed_body.h"
 #include "ui/legacy/legacy_key_screen.h"
+#include "ui/theme/my_fonts.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
 #include "ui/toast/custom_snack_bar.h"
@@ -58,7 +59,7 @@ QWidget* centred(QWidget* content) {
 
 HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
-      body_(new QStackedWidget(this)), legacy_(nullptr), tabbed_(nullptr), noDevice_(nullptr) {
+      body_(new QStackedWidget(this)), tabbed_(nullptr), noDevice_(nullptr) {
     // The HID name map serves every panel that names key codes.
     initHid();
     setObjectName(QStringLiteral("homeView"));
@@ -67,19 +68,18 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
     letEnterActivateButtons();
     fitFirstSize();
 
+    // The legacy screen comes into its scrolled area when the area is
+    // first shown (the event filter below).
     legacyScroll_ = new QScrollArea(body_);
     legacyScroll_->setObjectName(QStringLiteral("bodyScroll"));
     legacyScroll_->setFrameShape(QFrame::NoFrame);
     legacyScroll_->setWidgetResizable(true);
     legacyScroll_->setFocusPolicy(Qt::NoFocus);
-    legacy_ = createLegacyBody(controller);
-    legacy_->setObjectName(QStringLiteral("legacyBody"));
-    legacyScroll_->setWidget(centred(legacy_));
+    legacyScroll_->installEventFilter(this);
     // The keyboards wrap by the width there is to show them in, not by
     // the width they make the screen.
     legacyScroll_->viewport()->installEventFilter(this);
-    auto* legacyScroll = legacyScroll_;
-    body_->addWidget(legacyScroll);
+    body_->addWidget(legacyScroll_);
     tabbed_ = new TabbedBody(controller, capture, body_);
     body_->addWidget(tabbed_);
     noDevice_ = new NoDeviceView(body_);
@@ -98,6 +98,9 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
             productChosen_ = false; // the next time the device is gone, say so again
         refresh();
     });
+    starting_ = new QWidget(body_);
+    starting_->setObjectName(QStringLiteral("startingBody"));
+    body_->addWidget(starting_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,10 +133,26 @@ HomeView::~HomeView() {
         setMessageArea(nullptr);
 }
 
+void HomeView::awaitFirstScan() {
+    awaitingFirstScan_ = true;
+    typeBeforeFirstScan_ = controller_.productType();
+    connect(
+        &controller_, &HomeController::scanFinished, this,
+        [this] {
+            awaitingFirstScan_ = false;
+            refresh();
+        },
+        Qt::SingleShotConnection);
+    refresh();
+}
+
 void HomeView::refresh() {
     const int productType = controller_.productType();
+    if (awaitingFirstScan_ && productType != typeBeforeFirstScan_)
+        awaitingFirstScan_ = false;
     QWidget* shown = showsNoDeviceState() ? static_cast<QWidget*>(noDevice_)
                      : productType == 6   ? static_cast<QWidget*>(tabbed_)
+                     : awaitingFirstScan_ ? starting_
                                           : static_cast<QWidget*>(legacyScroll_);
     body_->setCurrentWidget(shown);
     if (productType != shownProductType_) {
@@ -146,6 +165,7 @@ void HomeView::refresh() {
 }
 
 void HomeView::setDemo(bool demo) {
+    demo_ = demo;
     for (ConnectionBadge* badge : findChildren<ConnectionBadge*>())
         badge->setDemo(demo);
 }
@@ -167,7 +187,20 @@ void HomeView::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void HomeView::buildLegacyBody() {
+    legacy_ = createLegacyBody(controller_);
+    legacy_->setObjectName(QStringLiteral("legacyBody"));
+    legacyScroll_->setWidget(centred(legacy_));
+    for (ConnectionBadge* badge : legacy_->findChildren<ConnectionBadge*>())
+        badge->setDemo(demo_);
+    if (auto* screen = qobject_cast<LegacyKeyScreen*>(legacy_))
+        screen->fitToWidth(legacyScroll_->viewport()->width());
+}
+
 bool HomeView::eventFilter(QObject* watched, QEvent* event) {
+    // Show reaches the area before its first paint.
+    if (watched == legacyScroll_ && event->type() == QEvent::Show && !legacy_)
+        buildLegacyBody();
     if (watched == legacyScroll_->viewport() && event->type() == QEvent::Resize) {
         if (auto* screen = qobject_cast<LegacyKeyScreen*>(legacy_))
             screen->fitToWidth(legacyScroll_->viewport()->width());
@@ -193,6 +226,10 @@ void HomeView::tryTheDemo() {
     close();
 }
 
+bool HomeView::showsLegacyLayout() const {
+    return body_->currentWidget() == legacyScroll_;
+}
+
 void HomeView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         followLanguageDirection();
@@ -204,6 +241,15 @@ void HomeView::followLanguageDirection() {
         LocalizationService::currentIsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (QApplication::layoutDirection() != direction)
         QApplication::setLayoutDirection(direction);
+    // The theme's font orders its families by language (the Chinese font
+    // first only in a Chinese window); a font set by someone else stays.
+    QFont font = QApplication::font();
+    const QStringList families = MyFonts::families();
+    if (font.families().contains(QString::fromUtf8(MyFonts::kPreferredFamily)) &&
+        font.families() != families) {
+        font.setFamilies(families);
+        QApplication::setFont(font);
+    }
 }
 
 } // namespace pttkeys

@@ -19,6 +19,10 @@ class TabbedBody;
 // Every part refreshes itself in place when the controller signals an
 // update; nothing is rebuilt, so focus, cursors and scroll positions stay.
 // Toasts float over this widget.
+//
+// Each layout is built the first time it is shown, and within the tabbed
+// layout each tab's panel: a window that opens on a current device never
+// builds the older devices' screen with its hundreds of keys.
 class HomeView : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +36,19 @@ public:
 
     void refresh();
     bool showsTabbedLayout() const;
+    bool showsLegacyLayout() const;
+    // The program's start: until the first scan has said which device is
+    // attached (or that none is), the body stays empty instead of showing
+    // the legacy layout for the half second the scan takes. A product
+    // chosen from the menu meanwhile is shown at once.
+    void awaitFirstScan();
     // Under --demo the badges say the device is the emulator.
     void setDemo(bool demo);
     TabbedBody* tabbedBody() const { return tabbed_; }
     // Shown in place of either layout once a scan has found no device,
     // unless the person chose a product from the menu to look at.
     bool showsNoDeviceState() const;
+    // The legacy screen; null until the legacy layout has been shown.
     QWidget* legacyBody() const { return legacy_; }
 
 protected:
@@ -50,15 +61,20 @@ private:
     void followLanguageDirection();
     void tryTheDemo();
     void fitFirstSize();
+    void buildLegacyBody();
 
     HomeController& controller_;
     HeaderBar* header_;
     QStackedWidget* body_;
     QScrollArea* legacyScroll_ = nullptr;
-    QWidget* legacy_;
+    QWidget* legacy_ = nullptr;
     TabbedBody* tabbed_;
     NoDeviceView* noDevice_;
+    QWidget* starting_ = nullptr;
     int shownProductType_ = -1;
+    bool demo_ = false;
+    bool awaitingFirstScan_ = false;
+    int typeBeforeFirstScan_ = -1;
     // The last scan found nothing, and no product was chosen since.
     bool scanFoundNothing_ = false;
     bool productChosen_ = false;

@@ -15,8 +15,11 @@
 
 namespace pttkeys {
 
+static_assert(kTabCount == 6, "TabbedBody keeps one page per tab");
+
 TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidget* parent)
-    : QWidget(parent), controller_(controller), panels_(new QStackedWidget(this)) {
+    : QWidget(parent), controller_(controller), capture_(capture),
+      panels_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("tabbedBody"));
 
     auto* selectorRow = new QWidget(this);
@@ -28,9 +31,12 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
     selectorLayout->addWidget(new ConnectionBadge(controller, selectorRow), 0, Qt::AlignVCenter);
 
     // Made before the panels, so Tab reaches the tab row before the shown
-    // panel, in reading order.
+    // panel, in reading order (a panel built later joins the focus chain
+    // after everything made here).
     auto* tabRow = new TabRow(controller, this);
 
+    // One empty scrolled page per tab; its panel comes when the tab is
+    // first shown.
     panels_->setObjectName(QStringLiteral("panelArea"));
     for (const TabEntry& entry : tabTable()) {
         const int index = static_cast<int>(entry.tab);
@@ -39,21 +45,8 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setFocusPolicy(Qt::NoFocus);
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("bodyContent"));
-        auto* pageLayout = new QVBoxLayout(page);
-        pageLayout->setContentsMargins(16, 16, 16, 16);
-        // A comfortable reading width, centred on a wide window.
-        QWidget* panel = createTabPanel(entry, controller, capture);
-        panel->setMaximumWidth(HomeView::kMaxContentWidth);
-        auto* centred = new QHBoxLayout;
-        centred->addStretch(0);
-        centred->addWidget(panel, 1);
-        centred->addStretch(0);
-        pageLayout->addLayout(centred);
-        pageLayout->addStretch(1);
-        scroll->setWidget(page);
         panels_->addWidget(scroll);
+        pages_[static_cast<std::size_t>(index)] = scroll;
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -68,14 +61,50 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
 }
 
 void TabbedBody::refresh() {
+    // The controller has already sent the new tab's reads when it asks the
+    // screen to follow: the device answers while the panel is built and
+    // laid out.
+    if (isVisible())
+        showSelectedPanel();
+}
+
+void TabbedBody::showEvent(QShowEvent* event) {
+    showSelectedPanel();
+    QWidget::showEvent(event);
+}
+
+void TabbedBody::showSelectedPanel() {
     const int selected = controller_.selectedTab();
-    if (selected >= 0 && selected < panels_->count())
-        panels_->setCurrentIndex(selected);
+    if (selected < 0 || selected >= panels_->count())
+        return;
+    if (!built_[static_cast<std::size_t>(selected)])
+        built_[static_cast<std::size_t>(selected)] = buildPanel(selected);
+    panels_->setCurrentIndex(selected);
+}
+
+QWidget* TabbedBody::buildPanel(int index) {
+    const TabEntry& entry = tabTable()[static_cast<std::size_t>(index)];
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("bodyContent"));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(16, 16, 16, 16);
+    // A comfortable reading width, centred on a wide window.
+    QWidget* panel = createTabPanel(entry, controller_, capture_);
+    panel->setMaximumWidth(HomeView::kMaxContentWidth);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(0);
+    centred->addWidget(panel, 1);
+    centred->addStretch(0);
+    pageLayout->addLayout(centred);
+    pageLayout->addStretch(1);
+    pages_[static_cast<std::size_t>(index)]->setWidget(page);
+    return page;
 }
 
 QWidget* TabbedBody::panel(int index) const {
-    auto* scroll = qobject_cast<QScrollArea*>(panels_->widget(index));
-    return scroll ? scroll->widget() : nullptr;
+    if (index < 0 || index >= kTabCount)
+        return nullptr;
+    return built_[static_cast<std::size_t>(index)];
 }
 
 } // namespace pttkeys
