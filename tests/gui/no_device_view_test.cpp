@@ -29,6 +29,11 @@ struct FakeDemoLauncher {
     ~FakeDemoLauncher() { NoDeviceView::demoLauncher() = saved; }
 };
 
+// The legacy screen is built when it is first shown: none is not visible.
+bool visible(const QWidget* widget) {
+    return widget && widget->isVisible();
+}
+
 QString toastText() {
     return currentSnackBar() ? currentSnackBar()->text() : QString();
 }
@@ -44,7 +49,7 @@ TEST_F(HomeViewTest, WithNoDeviceTheWindowShowsWhatToCheckAndThreeWaysOn) {
     ASSERT_TRUE(view_->showsNoDeviceState());
     EXPECT_TRUE(find("noDeviceView")->isVisible());
     EXPECT_FALSE(view_->tabbedBody()->isVisible());
-    EXPECT_FALSE(view_->legacyBody()->isVisible());
+    EXPECT_FALSE(visible(view_->legacyBody()));
     EXPECT_EQ(find<QLabel>("noDeviceHeading")->text(), QStringLiteral("No device connected"));
     EXPECT_TRUE(find<QLabel>("noDeviceText")->text().contains(QStringLiteral("USB cable")));
 
@@ -127,10 +132,10 @@ TEST_F(HomeViewTest, AChosenProductShowsItsLayoutWithoutADevice) {
 TEST_F(HomeViewTest, TheLegacyScreenMakesWayForTheEmptyState) {
     start(QStringLiteral("zh"));
     EXPECT_FALSE(view_->showsTabbedLayout());
-    EXPECT_TRUE(view_->legacyBody()->isVisible());
+    EXPECT_TRUE(visible(view_->legacyBody()));
     emulated_->scan();
     settle();
-    EXPECT_FALSE(view_->legacyBody()->isVisible());
+    EXPECT_FALSE(visible(view_->legacyBody()));
     EXPECT_EQ(find<QLabel>("noDeviceHeading")->text(), QStringLiteral("未连接设备"));
     EXPECT_EQ(find<QPushButton>("noDeviceDemo")->text(), QStringLiteral("试用演示"));
 }
