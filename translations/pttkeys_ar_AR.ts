@@ -1241,6 +1241,81 @@
         <translation>عادت الإعدادات السابقة.</translation>
     </message>
     <message>
+        <source>Unsaved changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Discard unsaved changes?</source>
+        <extracomment>tool message</extracomment>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>tool message</extracomment>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ الكل</translation>
+    </message>
+    <message>
+        <source>These unsaved changes will be lost: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>ستُفقد هذه التغييرات غير المحفوظة: %1</translation>
+    </message>
+    <message>
+        <source>device settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>إعدادات الجهاز</translation>
+    </message>
+    <message>
+        <source>last written by this tool</source>
+        <extracomment>tool message</extracomment>
+        <translation>آخر قيمة كتبتها هذه الأداة</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>غير معروفة</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يستطيع الجهاز الإبلاغ عن هذه الألوان: المعروضة هي آخر ما كتبته هذه الأداة إليه.</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يستطيع الجهاز الإبلاغ عن هذه الألوان، ولم تكتب هذه الأداة أيًّا منها إليه: فهي غير معروفة.</translation>
+    </message>
+    <message>
+        <source>Taking a snapshot of the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ أخذ نسخة احتياطية من إعدادات الجهاز…</translation>
+    </message>
+    <message>
+        <source>So are the loop values and status colours this tool last wrote.</source>
+        <extracomment>tool message</extracomment>
+        <translation>وكذلك قيم التكرار وألوان الحالة التي كتبتها هذه الأداة آخر مرة.</translation>
+    </message>
+    <message>
+        <source>So are the loop values this tool last wrote; the status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>وكذلك قيم التكرار التي كتبتها هذه الأداة آخر مرة؛ أما ألوان الحالة فلم تكن معروفة ولم تُستعد.</translation>
+    </message>
+    <message>
+        <source>So are the status colours this tool last wrote; the loop values were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>وكذلك ألوان الحالة التي كتبتها هذه الأداة آخر مرة؛ أما قيم التكرار فلم تكن معروفة ولم تُستعد.</translation>
+    </message>
+    <message>
+        <source>The loop values and status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم تكن قيم التكرار وألوان الحالة معروفة ولم تُستعد.</translation>
+    </message>
+    <message>
         <source>Undo failed!</source>
         <extracomment>tool message</extracomment>
         <translation>فشل التراجع!</translation>
@@ -1394,6 +1469,33 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>تم العثور على جهاز قديم بتعيين واحد.</translation>
+    </message>
+    <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا توجد نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر إنشاء نسخة احتياطية: %1. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُرسل الجهاز إعداداته</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يمكن الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز قيد الاستخدام من قِبل %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Ctrl الأيمن</translation>

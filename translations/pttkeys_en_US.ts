@@ -1228,6 +1228,81 @@
         <translation>The previous settings are back.</translation>
     </message>
     <message>
+        <source>Unsaved changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Discard unsaved changes?</source>
+        <extracomment>tool message</extracomment>
+        <translation>Discard unsaved changes?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>tool message</extracomment>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save all</translation>
+    </message>
+    <message>
+        <source>These unsaved changes will be lost: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>These unsaved changes will be lost: %1</translation>
+    </message>
+    <message>
+        <source>device settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>device settings</translation>
+    </message>
+    <message>
+        <source>last written by this tool</source>
+        <extracomment>tool message</extracomment>
+        <translation>last written by this tool</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device cannot report these colours: shown are the ones this tool last wrote to it.</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device cannot report these colours, and this tool has not written any to it: they are not known.</translation>
+    </message>
+    <message>
+        <source>Taking a snapshot of the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Taking a snapshot of the device…</translation>
+    </message>
+    <message>
+        <source>So are the loop values and status colours this tool last wrote.</source>
+        <extracomment>tool message</extracomment>
+        <translation>So are the loop values and status colours this tool last wrote.</translation>
+    </message>
+    <message>
+        <source>So are the loop values this tool last wrote; the status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>So are the loop values this tool last wrote; the status colours were not known and were not restored.</translation>
+    </message>
+    <message>
+        <source>So are the status colours this tool last wrote; the loop values were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>So are the status colours this tool last wrote; the loop values were not known and were not restored.</translation>
+    </message>
+    <message>
+        <source>The loop values and status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The loop values and status colours were not known and were not restored.</translation>
+    </message>
+    <message>
         <source>Undo failed!</source>
         <extracomment>tool message</extracomment>
         <translation>Undo failed!</translation>
@@ -1381,6 +1456,33 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>Found an older one-assignment device.</translation>
+    </message>
+    <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>No backup</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>No backup could be made: %1. Go on?</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>the device did not give its settings</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>the folder %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device is in use by %1</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>Right Ctrl</translation>

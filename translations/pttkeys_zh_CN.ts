@@ -1241,6 +1241,81 @@
         <translation>已恢复之前的设置。</translation>
     </message>
     <message>
+        <source>Unsaved changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>Discard unsaved changes?</source>
+        <extracomment>tool message</extracomment>
+        <translation>放弃未保存的更改？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>tool message</extracomment>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <extracomment>tool message</extracomment>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>These unsaved changes will be lost: %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>以下未保存的更改将丢失：%1</translation>
+    </message>
+    <message>
+        <source>device settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>last written by this tool</source>
+        <extracomment>tool message</extracomment>
+        <translation>本工具上次写入的值</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备无法读出这些颜色：显示的是本工具上次写入的颜色。</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备无法读出这些颜色，本工具也尚未写入过：颜色未知。</translation>
+    </message>
+    <message>
+        <source>Taking a snapshot of the device…</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在备份设备的设置…</translation>
+    </message>
+    <message>
+        <source>So are the loop values and status colours this tool last wrote.</source>
+        <extracomment>tool message</extracomment>
+        <translation>本工具上次写入的循环参数和状态灯颜色也已恢复。</translation>
+    </message>
+    <message>
+        <source>So are the loop values this tool last wrote; the status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>本工具上次写入的循环参数也已恢复；状态灯颜色未知，未恢复。</translation>
+    </message>
+    <message>
+        <source>So are the status colours this tool last wrote; the loop values were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>本工具上次写入的状态灯颜色也已恢复；循环参数未知，未恢复。</translation>
+    </message>
+    <message>
+        <source>The loop values and status colours were not known and were not restored.</source>
+        <extracomment>tool message</extracomment>
+        <translation>循环参数和状态灯颜色未知，未恢复。</translation>
+    </message>
+    <message>
         <source>Undo failed!</source>
         <extracomment>tool message</extracomment>
         <translation>撤销失败！</translation>
@@ -1394,6 +1469,33 @@
         <source>Found an older one-assignment device.</source>
         <extracomment>tool message</extracomment>
         <translation>已找到一个旧款单一分配设备。</translation>
+    </message>
+    <message>
+        <source>No backup</source>
+        <extracomment>tool message</extracomment>
+        <translation>无备份</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1. Go on?</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法创建备份：%1。是否继续？</translation>
+    </message>
+    <message>
+        <source>the device did not give its settings</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备未返回其设置</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法写入文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The device is in use by %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备正被 %1 使用</translation>
+    </message>
+    <message>
         <source>Right Ctrl</source>
         <extracomment>tool message</extracomment>
         <translation>右Ctrl</translation>

@@ -3,6 +3,7 @@
 
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
+#include "controller/model/written_values.h"
 #include "device/device_manager.h"
 #include "platform/screen_capture.h"
 #include "protocol/device_ids.h"
@@ -19,6 +20,7 @@ Application::Application(std::unique_ptr<HidBackend> backend,
     : backend_(std::move(backend)), monitor_(std::move(monitor)),
       controller_(std::make_unique<HomeController>(*backend_, timing)),
       capture_(ScreenCapture::create()) {
+    controller_->writtenValues().setFolder(WrittenValues::defaultFolder());
     controller_->language().matchKeyTablesToStartLanguage();
     view_ = std::make_unique<HomeView>(*controller_, *capture_);
     QObject::connect(monitor_.get(), &HotplugMonitor::deviceChanged, controller_.get(),

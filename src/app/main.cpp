@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/doctor.h"
+#include "controller/device_lock.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/demo_backend.h"
@@ -11,6 +12,7 @@
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 
 using namespace pttkeys;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             std::fputs(qPrintable(QStringLiteral("pttkeys: %1\n").arg(warning)), stderr);
     } else {
         backend = std::make_unique<HidapiBackend>();
+        // One program per device: the lock files live in the runtime folder.
+        DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
 
     // The stored language decides the start-up language; it must be in

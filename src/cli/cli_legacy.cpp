@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
+#include "cli/terminal_text.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
+#include "controller/profile/profile_limits.h"
+#include "protocol/legacy_download.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,8 +34,23 @@ QString assignmentText(const QJsonObject& json) {
     return QStringLiteral("Key %1: work mode %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
         .arg(json.value(QStringLiteral("button")).toInt())
         .arg(json.value(QStringLiteral("workMode")).toInt())
-        .arg(keys.join(QStringLiteral(" ")), json.value(QStringLiteral("keyDownText")).toString(),
-             json.value(QStringLiteral("keyUpText")).toString());
+        .arg(keys.join(QStringLiteral(" ")),
+             terminalText(json.value(QStringLiteral("keyDownText")).toString()),
+             terminalText(json.value(QStringLiteral("keyUpText")).toString()));
+}
+
+// Why the device cannot type `text`: it types one byte per character, and a
+// control character would be typed as a keystroke nobody asked for (or
+// dropped). Nothing when every character can be typed.
+std::optional<QString> untypeable(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0xFF || ProfileLimits::isControl(c))
+            return QStringLiteral("character %1 (U+%2) cannot be typed by the device")
+                .arg(i + 1)
+                .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,6 +78,18 @@ QCoro::Task<int> CliRunner::legacy() {
         if (args.size() == 2)
             co_return fail(kBadUsage, QStringLiteral("legacy set needs the text typed on press "
                                                      "(and optionally on release)."));
+        const QString down = args[2];
+        const QString up = args.value(3);
+        for (const auto& [which, text] : {std::pair{"press", down}, std::pair{"release", up}})
+            if (const auto why = untypeable(text))
+                co_return fail(kBadUsage,
+                               QStringLiteral("The %1 text: %2.").arg(QLatin1String(which), *why));
+        // Each text and its ending 0 share the one download frame.
+        const qsizetype room = static_cast<qsizetype>(protocol::kLegacyTextCapacity);
+        if (down.size() + up.size() + 2 > room)
+            co_return fail(kBadUsage, QStringLiteral("The texts are too long: together they "
+                                                     "hold at most %1 characters.")
+                                          .arg(room - 2));
     }
     if (!options_.button)
         co_return fail(kBadUsage,

@@ -36,6 +36,7 @@ QList<QCommandLineOption> cliOptionList() {
         {QStringLiteral("button"), QString(), QStringLiteral("N")},
         {{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file")},
         {QStringLiteral("yes"), QString()},
+        {QStringLiteral("no-snapshot"), QString()},
         {QStringLiteral("completion"), QString(), QStringLiteral("shell")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
         {QStringLiteral("version"), QString()},
@@ -83,6 +84,8 @@ QString cliHelpText() {
         "                             the window counts them: 0 is \"Key 0\"\n"
         "  -o, --output FILE          where dump writes the profile\n"
         "  --yes                      confirm factory-reset\n"
+        "  --no-snapshot              go on when no snapshot can be made before apply,\n"
+        "                             preset or factory-reset (they cannot be undone then)\n"
         "  --completion SHELL         print the completion script for bash\n"
         "  -h, --help                 this text; --version the version\n"
         "\n"
@@ -165,6 +168,7 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     const QString button = QStringLiteral("button");
     const QString output = QStringLiteral("output");
     const QString yes = QStringLiteral("yes");
+    const QString noSnapshot = QStringLiteral("no-snapshot");
     const QString completion = QStringLiteral("completion");
     const QString help = QStringLiteral("help");
     const QString version = QStringLiteral("version");
@@ -218,6 +222,10 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         return usage(QStringLiteral("unknown command '%1'").arg(options.command));
     options.arguments = positional;
     options.devicePath = parser.value(device);
+    // An empty path (an unset variable in a script) must not mean "any
+    // device": it would write to whichever comes first.
+    if (parser.isSet(device) && options.devicePath.isEmpty())
+        return usage(QStringLiteral("--device needs a device path (see pttkeys-cli list)."));
     options.json = parser.isSet(json);
     if (parser.isSet(button)) {
         bool ok = false;
@@ -229,7 +237,10 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
         options.button = n;
     }
     options.output = parser.value(output);
+    if (parser.isSet(output) && options.output.isEmpty())
+        return usage(QStringLiteral("-o needs a file name, or - for standard output."));
     options.yes = parser.isSet(yes);
+    options.noSnapshot = parser.isSet(noSnapshot);
     return {options, kDone, QString()};
 }
 

@@ -25,6 +25,9 @@ struct CliOptions {
     std::optional<int> button; // from 0, as the window's chips count: 0 is "Key 0"
     QString output;
     bool yes = false;
+    // Go on with an action that overwrites the device when no snapshot of
+    // it could be made first.
+    bool noSnapshot = false;
 };
 
 // The options, or the text to print and the status to exit with (--help,

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 
+#include "cli/output_file.h"
 #include "cli/path_filter_backend.h"
+#include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/features/macro_config.h"
 #include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
+#include "controller/model/written_values.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_transfer.h"
 #include "controller/profile/safety_net.h"
@@ -15,10 +18,10 @@
 #include "protocol/quick_presets.h"
 
 #include <QCoroTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace pttkeys::cli {
 
@@ -79,7 +82,16 @@ QCoro::Task<int> CliRunner::run(CliOptions options) {
                             : command == QLatin1String("set")    ? set()
                             : command == QLatin1String("legacy") ? legacy()
                                                                  : control();
-    const int code = co_await task;
+    int code = kDeviceError;
+    // Whatever escapes a command (memory running out included) ends it with
+    // a message and a failure status, never a silent hang or a crash.
+    try {
+        code = co_await task;
+    } catch (const std::exception& error) {
+        code = fail(
+            kDeviceError,
+            QStringLiteral("%1 stopped: %2").arg(command, QString::fromLocal8Bit(error.what())));
+    }
     // Follow-ups the command queued (reads after a reset) finish before the
     // handle is closed.
     auto settling = settle();
@@ -102,10 +114,14 @@ QCoro::Task<int> CliRunner::connect(Need need) {
         backend = filtered_.get();
     }
     home_ = std::make_unique<HomeController>(*backend, timing_);
+    home_->writtenValues().setFolder(WrittenValues::defaultFolder());
     auto scanning = home_->loadConnectedDevices();
     co_await scanning;
     auto settling = settle();
     co_await settling;
+    const QString busy = home_->deviceLink().busyWith();
+    if (!busy.isEmpty())
+        co_return fail(kDeviceError, QStringLiteral("The device is in use by %1.").arg(busy));
     const QString denied = home_->deviceLink().deniedNode();
     if (!denied.isEmpty())
         co_return fail(kDeviceError,
@@ -141,19 +157,37 @@ QCoro::Task<int> CliRunner::connect(Need need) {
     co_return kDone;
 }
 
-QCoro::Task<QString> CliRunner::snapshot(QString reason) {
+QCoro::Task<std::optional<QString>> CliRunner::snapshot(QString reason) {
     SafetyNet net(*home_, snapshots_);
     QString failure;
     auto taking = net.takeSnapshot(reason, failure);
     const QString path = co_await taking;
-    if (path.isEmpty())
-        err_ << "pttkeys-cli: no snapshot taken (" << failure << ")" << Qt::endl;
-    else if (!options_.json)
-        err_ << "Snapshot of the previous configuration: " << path << Qt::endl;
-    co_return path;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (!options_.json)
+            err_ << "Snapshot of the previous configuration: " << path << Qt::endl;
+        co_return path;
+    }
+    // Without a copy the action could not be undone: it goes ahead only when
+    // asked to.
+    if (!options_.noSnapshot) {
+        fail(kDeviceError, QStringLiteral("No snapshot of the current configuration could be "
+                                          "made (%1), so nothing was changed. Add --no-snapshot "
+                                          "to go on without one.")
+                               .arg(failure));
+        co_return std::nullopt;
+    }
+    err_ << "pttkeys-cli: going on without a snapshot (" << failure << ")" << Qt::endl;
+    co_return QString();
+}
+
+void CliRunner::addSnapshot(QJsonObject& json, const QString& path) {
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        json.insert(QStringLiteral("snapshot"), path);
 }
 
 QCoro::Task<int> CliRunner::list() {
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("list takes no arguments."));
     QJsonArray rows;
     QStringList lines;
     for (const std::uint16_t productId : {protocol::kProductId, protocol::kFallbackProductId}) {
@@ -202,6 +236,8 @@ QCoro::Task<int> CliRunner::list() {
 }
 
 QCoro::Task<int> CliRunner::info() {
+    if (!options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("info takes no arguments."));
     auto connecting = connect(Need::any);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
@@ -238,7 +274,7 @@ QCoro::Task<int> CliRunner::info() {
                                "Auto-shutdown:  %6 s (0 = off)")
                     .arg(home_->keyCount())
                     .arg(home_->macroLen())
-                    .arg(device.btAddress(), device.bleName())
+                    .arg(device.btAddress(), terminalText(device.bleName()))
                     .arg(device.blePower())
                     .arg(device.autoShutdown()));
     co_return kDone;
@@ -256,16 +292,16 @@ QCoro::Task<int> CliRunner::dump() {
     if (!result.profile)
         co_return fail(kDeviceError, QStringLiteral("Dump failed: ") + result.failure);
     const QByteArray json = ProfileJson::write(*result.profile);
-    if (options_.output.isEmpty()) {
+    const QString& output = options_.output;
+    if (output.isEmpty() || output == QLatin1String("-") ||
+        output == QLatin1String("/dev/stdout")) {
+        // Standard output goes through the one stream, which tells whether
+        // the bytes got out (main turns a failed write into exit status 1).
         out_ << QString::fromUtf8(json);
         out_.flush();
     } else {
-        QSaveFile file(options_.output);
-        // The profile was read; only the file failed: not a usage error.
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) < 0 || !file.commit())
-            co_return fail(
-                kDeviceError,
-                QStringLiteral("Cannot write %1: %2").arg(options_.output, file.errorString()));
+        if (const auto failure = OutputFile::write(output, json))
+            co_return fail(kDeviceError, QStringLiteral("Dump not saved: ") + *failure);
         if (!options_.json)
             out_ << "Wrote " << options_.output << Qt::endl;
         else
@@ -293,15 +329,18 @@ QCoro::Task<int> CliRunner::apply() {
     if (const auto error = transfer.check(profile))
         co_return fail(kBadUsage, QStringLiteral("%1: %2").arg(path, error->message()));
     auto taking = snapshot(QStringLiteral("profile"));
-    const QString snapshotPath = co_await taking;
+    const std::optional<QString> snapshotPath = co_await taking;
+    if (!snapshotPath)
+        co_return kDeviceError;
     auto applying = transfer.apply(profile);
     const ProfileTransfer::ApplyResult result = co_await applying;
     switch (result.outcome) {
-    case ProfileTransfer::Outcome::applied:
-        print(QJsonObject{{QStringLiteral("applied"), path},
-                          {QStringLiteral("snapshot"), snapshotPath}},
-              QStringLiteral("Applied %1, stored and read back.").arg(path));
+    case ProfileTransfer::Outcome::applied: {
+        QJsonObject json{{QStringLiteral("applied"), path}};
+        addSnapshot(json, *snapshotPath);
+        print(json, QStringLiteral("Applied %1, stored and read back.").arg(path));
         co_return kDone;
+    }
     case ProfileTransfer::Outcome::refused:
         co_return fail(kBadUsage, result.message);
     case ProfileTransfer::Outcome::deviceError:
@@ -335,7 +374,9 @@ QCoro::Task<int> CliRunner::preset() {
     if (const int code = co_await connecting; code != kDone)
         co_return code;
     auto taking = snapshot(QStringLiteral("preset"));
-    const QString snapshotPath = co_await taking;
+    const std::optional<QString> snapshotPath = co_await taking;
+    if (!snapshotPath)
+        co_return kDeviceError;
     const protocol::_Preset& chosen = protocol::quickPresets()[static_cast<std::size_t>(n - 1)];
     auto applying = home_->quickPresets()._apply(chosen);
     if (!co_await applying)
@@ -362,7 +403,9 @@ QCoro::Task<int> CliRunner::preset() {
                         .toJson(QJsonDocument::Indented);
         co_return kDiffers;
     }
-    print(QJsonObject{{QStringLiteral("preset"), n}, {QStringLiteral("snapshot"), snapshotPath}},
+    QJsonObject json{{QStringLiteral("preset"), n}};
+    addSnapshot(json, *snapshotPath);
+    print(json,
           QStringLiteral("Preset %1 written to Key 0 and Key 1, stored and read back.").arg(n));
     co_return kDone;
 }
@@ -374,28 +417,28 @@ CliRunner::presetDifferences(const protocol::_Preset& preset) {
     QStringList differences;
     for (const int button : {0, 1}) {
         const protocol::_BtnData& steps = button == 0 ? preset.button0 : preset.button1;
-        home_->currentButton.set(button);
         KeyModeConfig& modes = home_->keyModeConfig();
-        auto readingMode = modes.readKeyMode();
-        if (!co_await readingMode)
+        auto readingMode = modes.readKeyMode(button);
+        if (!co_await readingMode || !modes.deviceMode(button))
             co_return std::nullopt;
-        if (modes.keyMode() != preset.presetMode)
+        if (*modes.deviceMode(button) != preset.presetMode)
             differences << QStringLiteral("Key %1 work mode: wrote %2, read %3")
                                .arg(button)
                                .arg(preset.presetMode)
-                               .arg(modes.keyMode());
+                               .arg(*modes.deviceMode(button));
         MacroConfig& macros = home_->macroConfig();
-        auto readingMacros = macros.readMacroData();
-        if (!co_await readingMacros || !macros.lastReadComplete())
+        auto readingMacros = macros.readMacroData(button);
+        const MacroConfig::Lists* read = nullptr;
+        if (!co_await readingMacros || !macros.readComplete(button) ||
+            !(read = macros.deviceLists(button)))
             co_return std::nullopt;
         const QByteArray wrote =
             ProfileJson::writeMacros({{steps.firstStep.toEntry(), steps.secondStep.toEntry()}, {}});
-        const QByteArray read =
-            ProfileJson::writeMacros({macros.pressMacroEntries(), macros.releaseMacroEntries()});
-        if (QJsonDocument::fromJson(wrote) != QJsonDocument::fromJson(read))
+        const QByteArray got = ProfileJson::writeMacros({read->press, read->release});
+        if (QJsonDocument::fromJson(wrote) != QJsonDocument::fromJson(got))
             differences << QStringLiteral("Key %1 macros: wrote %2, read %3")
                                .arg(button)
-                               .arg(QString::fromUtf8(wrote), QString::fromUtf8(read));
+                               .arg(QString::fromUtf8(wrote), QString::fromUtf8(got));
     }
     co_return differences;
 }
@@ -415,7 +458,10 @@ QCoro::Task<int> CliRunner::control() {
     QString snapshotPath;
     if (reset) {
         auto taking = snapshot(QStringLiteral("factory-reset"));
-        snapshotPath = co_await taking;
+        const std::optional<QString> taken = co_await taking;
+        if (!taken)
+            co_return kDeviceError;
+        snapshotPath = *taken;
     }
     QCoro::Task<bool> action = command == QLatin1String("save")       ? device.saveSettings()
                                : command == QLatin1String("restart")  ? device.restartDevice()
@@ -426,7 +472,7 @@ QCoro::Task<int> CliRunner::control() {
                        QStringLiteral("%1 failed: the device did not take it.").arg(command));
     QJsonObject json{{QStringLiteral("done"), command}};
     if (reset)
-        json.insert(QStringLiteral("snapshot"), snapshotPath);
+        addSnapshot(json, snapshotPath);
     print(json, reset ? QStringLiteral("Factory defaults restored.")
                       : QStringLiteral("%1: done.").arg(command));
     co_return kDone;

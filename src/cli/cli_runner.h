@@ -8,6 +8,7 @@
 #include "protocol/quick_presets.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QTextStream>
 #include <memory>
@@ -55,9 +56,12 @@ private:
     QCoro::Task<int> connect(Need need);
     // Waits until no device operation is queued or running.
     QCoro::Task<void> settle();
-    // A copy of the device before an action that overwrites it; a failure
-    // is told but does not stop the action. The path or empty.
-    QCoro::Task<QString> snapshot(QString reason);
+    // A copy of the device before an action that overwrites it. The path of
+    // the snapshot; empty when none could be made and --no-snapshot allows
+    // going on; nothing (message printed) when the action must not run.
+    QCoro::Task<std::optional<QString>> snapshot(QString reason);
+    // "snapshot": the path, only when that file is there.
+    static void addSnapshot(QJsonObject& json, const QString& path);
     // The 0-based index of --button, checked against the device's buttons;
     // nothing (message printed) when it is missing or out of range.
     std::optional<int> buttonIndex(const QString& setting, int buttonCount);

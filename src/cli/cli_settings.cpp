@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
+#include "cli/cli_setting_table.h"
 #include "cli/cli_vocabulary.h"
+#include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -8,6 +10,7 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
+#include "controller/profile/profile_limits.h"
 #include "keys/hid_names.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
@@ -24,33 +27,9 @@ namespace pttkeys::cli {
 
 namespace {
 
-struct SettingInfo {
-    const char* name;
-    bool perButton;
-    bool readable;     // the device can report it
-    const char* value; // how its value is written in a usage line
-};
-
-// Every setting the commands know. The loop values and the status colours
-// are only ever written: the device has no command that reports them.
-constexpr SettingInfo kSettings[] = {
-    {"mode", true, true, "0-3"},
-    {"loop-interval", true, false, "MS"},
-    {"loop-count", true, false, "COUNT"},
-    {"macro", true, true, "JSON"},
-    {"rgb-mode", true, true, "0-8"},
-    {"rgb-color", true, true, "#RRGGBB"},
-    {"rgb-brightness", true, true, "1-10"},
-    {"rgb-speed", true, true, "MS"},
-    {"status-color", false, false, "bluetooth|usb|charging|full-charge #RRGGBB"},
-    {"ble-name", false, true, "NAME"},
-    {"ble-power", false, true, "0-10"},
-    {"auto-shutdown", false, true, "SECONDS"},
-};
-
 QString settingNames() {
     QStringList names;
-    for (const SettingInfo& info : kSettings)
+    for (const SettingInfo& info : cliSettingTable())
         names << QLatin1String(info.name);
     return names.join(QStringLiteral(", "));
 }
@@ -63,7 +42,7 @@ QString setUsage(const SettingInfo& info) {
 }
 
 const SettingInfo* findSetting(const QString& name) {
-    for (const SettingInfo& info : kSettings)
+    for (const SettingInfo& info : cliSettingTable())
         if (name == QLatin1String(info.name))
             return &info;
     return nullptr;
@@ -103,12 +82,12 @@ const Range* rangeOf(const QString& name) {
     return nullptr;
 }
 
-const QStringList kStatusLights{QStringLiteral("bluetooth"), QStringLiteral("usb"),
-                                QStringLiteral("charging"), QStringLiteral("full-charge")};
+const QStringList& kStatusLights = cliStatusLightTable();
 
 QString printable(const QJsonValue& value) {
+    // Texts come from the device: nothing in them may act on the terminal.
     if (value.isString())
-        return value.toString();
+        return terminalText(value.toString());
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return QString::number(value.toDouble(), 'f', 0);
@@ -150,25 +129,6 @@ QString macroListing(const QJsonObject& macros) {
 }
 
 } // namespace
-
-QStringList cliSettingNames() {
-    QStringList names;
-    for (const SettingInfo& info : kSettings)
-        names << QLatin1String(info.name);
-    return names;
-}
-
-QStringList cliReadableSettingNames() {
-    QStringList names;
-    for (const SettingInfo& info : kSettings)
-        if (info.readable)
-            names << QLatin1String(info.name);
-    return names;
-}
-
-const QStringList& cliStatusLights() {
-    return kStatusLights;
-}
 
 std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCount) {
     if (!options_.button) {
@@ -262,6 +222,10 @@ QCoro::Task<int> CliRunner::get() {
     if (info->perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+    if (!info->perButton && options_.button)
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
@@ -338,19 +302,16 @@ QCoro::Task<int> CliRunner::set() {
         colour = *parsed;
     }
     if (name == QLatin1String("ble-name")) {
-        for (const QChar c : text)
-            if (c.unicode() == 0 || c.unicode() > 127)
-                co_return fail(kBadUsage, QStringLiteral("ble-name: the device cannot store "
-                                                         "'%1' (ASCII only).")
-                                              .arg(c));
-        if (text.size() > static_cast<qsizetype>(protocol::kMaxBleNameLength))
-            co_return fail(kBadUsage, QStringLiteral("ble-name: the device stores at most %1 "
-                                                     "characters.")
-                                          .arg(protocol::kMaxBleNameLength));
+        if (const auto problem = ProfileLimits::bleNameProblem(text))
+            co_return fail(kBadUsage, QStringLiteral("ble-name %1.").arg(*problem));
     }
     if (info->perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
+    if (!info->perButton && options_.button)
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
 
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)

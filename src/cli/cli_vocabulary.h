@@ -16,7 +16,7 @@ const QStringList& cliCommands();
 QList<QCommandLineOption> cliOptionList();
 const QStringList& cliDemoKinds();
 
-// cli_settings.cpp: the settings `set` writes, those `get` can read back, and
+// cli_setting_table.cpp: the settings `set` writes, those `get` can read back, and
 // the status lights `set status-color` names.
 QStringList cliSettingNames();
 QStringList cliReadableSettingNames();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "cli/standard_output.h"
+#include "controller/device_lock.h"
 #include "device/demo_backend.h"
 #include "device/demo_state.h"
 #include "device/hidapi_backend.h"
@@ -8,7 +10,9 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <csignal>
 
 using namespace pttkeys;
 
@@ -28,6 +32,9 @@ QCoro::Task<void> runAndQuit(cli::CliRunner& runner, cli::CliOptions options) {
 // No window and no display: the same controller as the window, driven by one
 // command.
 int main(int argc, char** argv) {
+    // Before anything opens a file: a closed standard output is held, so no
+    // file opened later takes its descriptor and receives the output.
+    cli::StandardOutput standardOutput;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pttkeys"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
@@ -36,13 +43,27 @@ int main(int argc, char** argv) {
     // (pttkeys.device=true): the output is for people and scripts.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("pttkeys.*=false"));
-    QTextStream out(stdout);
+    // A reader that went away is a failed write (exit status 1), not a
+    // signal that ends the program before it can say so.
+    std::signal(SIGPIPE, SIG_IGN);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
+    // The output's fate decides the status too: a backup written into a full
+    // disk or a closed pipe is no success.
+    const auto finish = [&out, &err, &standardOutput](int code) {
+        out.flush();
+        if (!standardOutput.failure().isEmpty() && code == cli::kDone) {
+            err << "pttkeys-cli: the output was not written: " << standardOutput.failure()
+                << Qt::endl;
+            return static_cast<int>(cli::kDeviceError);
+        }
+        return code;
+    };
 
     const cli::ParsedCommandLine line = cli::parseCliArguments(QCoreApplication::arguments());
     if (!line.options) {
         (line.exitCode == cli::kDone ? out : err) << line.text;
-        return line.exitCode;
+        return finish(line.exitCode);
     }
     std::unique_ptr<HidBackend> backend;
     if (line.options->demo) {
@@ -61,8 +82,11 @@ int main(int argc, char** argv) {
         }
     } else {
         backend = std::make_unique<HidapiBackend>();
+        // One program per device: the lock files live in the runtime folder.
+        DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
     cli::CliRunner runner(*backend, Timing{}, out, err);
     QCoro::Task<void> task = runAndQuit(runner, *line.options);
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    return finish(code);
 }

@@ -23,6 +23,7 @@ void DeviceLink::shutdown() {
     io_->shutdown();
     if (hidDevice_ && hidDevice_->isOpen())
         hidDevice_->closeNow();
+    lock_.release();
 }
 
 // ---- the queue -----------------------------------------------------------------
@@ -236,6 +237,15 @@ QCoro::Task<bool> DeviceLink::read(protocol::Request request, QString tag, Reply
 QCoro::Task<bool> DeviceLink::openHidDevice() {
     if (!hidDevice_ || hidDevice_->isOpen())
         co_return true;
+    // Another program on the same device would take this one's replies.
+    const QString path = QString::fromStdString(hidDevice_->info().path);
+    if (const auto holder = lock_.acquire(path)) {
+        logLine(QStringLiteral("open: %1 is in use by %2").arg(path, *holder));
+        setBusyWith(*holder);
+        emit openFailed();
+        co_return false;
+    }
+    setBusyWith({});
     bool opened = true;
     QString denied;
     try {
@@ -250,8 +260,10 @@ QCoro::Task<bool> DeviceLink::openHidDevice() {
         opened = false;
     }
     setDeniedNode(denied);
-    if (!opened)
+    if (!opened) {
+        lock_.release();
         emit openFailed();
+    }
     co_return opened;
 }
 
@@ -264,6 +276,7 @@ QCoro::Task<bool> DeviceLink::closeHandle(bool mustBeOpen, QString& failure) {
             auto closing = hidDevice_->close();
             co_await closing;
         }
+        lock_.release();
     } catch (const HidError& error) {
         failure = QString::fromStdString(error.what());
         co_return false;
@@ -280,6 +293,8 @@ QCoro::Task<std::vector<HidInterfaceInfo>> DeviceLink::enumerate(std::uint16_t v
 }
 
 void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
+    lock_.release();
+    setBusyWith({});
     hidDevice_ = std::make_unique<HidDevice>(backend_, *io_, chosen);
     hidDevice_->setTap(trace_);
     hidDevice_->setReplyWaitLimit(timing_.replyWaitLimit);
@@ -290,6 +305,8 @@ void DeviceLink::replaceDevice(const HidInterfaceInfo& chosen) {
 
 void DeviceLink::clearDevice() {
     hidDevice_.reset();
+    lock_.release();
+    setBusyWith({});
     // Nothing is attached any more, so nothing is refused or silent either.
     setDeniedNode({});
     setNotResponding(false);
@@ -302,6 +319,13 @@ void DeviceLink::setNotResponding(bool silent) {
     logLine(silent ? QStringLiteral("device: not responding")
                    : QStringLiteral("device: responding"));
     emit respondingChanged();
+}
+
+void DeviceLink::setBusyWith(const QString& holder) {
+    if (holder == busyWith_)
+        return;
+    busyWith_ = holder;
+    emit busyChanged();
 }
 
 void DeviceLink::setDeniedNode(const QString& node) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controller/device_lock.h"
 #include "controller/timing.h"
 #include "device/hid_backend.h"
 #include "device/hid_device.h"
@@ -103,6 +104,9 @@ public:
     // The node of the chosen interface when the last open failed because
     // this user may not open it; empty otherwise.
     const QString& deniedNode() const { return deniedNode_; }
+    // Who holds the device when the last open failed because another
+    // program has it ("pttkeys-cli (pid 1234)"); empty otherwise.
+    const QString& busyWith() const { return busyWith_; }
     // The last awaited reply did not come in time: the device is there but
     // does not answer. The next whole reply, or a scan that finds the
     // device again, ends it.
@@ -131,6 +135,8 @@ signals:
     void permissionChanged();
     // notResponding() changed.
     void respondingChanged();
+    // busyWith() changed.
+    void busyChanged();
     // Something escaped an operation, or no handle was there for it; already
     // logged as "HID: ...". The device is to be shown as not connected.
     void operationFailed();
@@ -144,6 +150,7 @@ private:
     // Settles an operation: logs and reports what escaped it, if anything.
     void finish(_HidOp& op, bool ok, const QString& escaped);
     void setDeniedNode(const QString& node);
+    void setBusyWith(const QString& holder);
     void setNotResponding(bool silent);
 
     HidBackend& backend_;
@@ -153,6 +160,9 @@ private:
     std::unique_ptr<HidDevice> hidDevice_;
     DeviceTrace* trace_;
     QString deniedNode_;
+    // Held while the handle is open, so no other program opens the device.
+    DeviceLock lock_;
+    QString busyWith_;
     bool notResponding_ = false;
     std::deque<_HidOp> hidQueue;
     bool hidBusy = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/home_controller.h"
 
+#include "controller/busy_device_retry.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -9,6 +10,7 @@
 #include "controller/features/macro_config.h"
 #include "controller/features/quick_presets.h"
 #include "controller/features/system_rgb.h"
+#include "controller/model/written_values.h"
 #include "controller/permission_advice.h"
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
@@ -22,20 +24,24 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
-      link_(backend, timing), keyModeConfig_(new KeyModeConfig(*this)),
-      deviceSettings_(new DeviceSettings(*this)), legacyAssignment_(new LegacyAssignment(*this)),
-      language_(new LanguageSwitch(*this)), macroConfig_(new MacroConfig(*this)),
-      keyLighting_(new KeyLighting(*this)), systemRgb_(new SystemRgb(*this)),
-      quickPresets_(new QuickPresets(*this)),
+      link_(backend, timing), writtenValues_(new WrittenValues(this)),
+      keyModeConfig_(new KeyModeConfig(*this)), deviceSettings_(new DeviceSettings(*this)),
+      legacyAssignment_(new LegacyAssignment(*this)), language_(new LanguageSwitch(*this)),
+      macroConfig_(new MacroConfig(*this)), keyLighting_(new KeyLighting(*this)),
+      systemRgb_(new SystemRgb(*this)), quickPresets_(new QuickPresets(*this)),
       safetyNet_(new SafetyNet(*this, SnapshotStore(), true, this)) {
     connect(&link_, &DeviceLink::openFailed, this, [this] {
         // A refused node has a fix the person can apply; say so instead of
         // the bare failure.
         const QString denied = link_.deniedNode();
-        showToast(denied.isEmpty() ? translated("Opening device failed!")
-                                   : PermissionAdvice::toastText(denied),
+        const QString busy = link_.busyWith();
+        showToast(!busy.isEmpty()    ? translated("The device is in use by %1").arg(busy)
+                  : denied.isEmpty() ? translated("Opening device failed!")
+                                     : PermissionAdvice::toastText(denied),
                   ToastKind::failure);
     });
+    for (Feature* feature : features())
+        connect(feature, &Feature::editsChanged, this, &HomeController::editsChanged);
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(&link_, &DeviceLink::operationFailed, this, [this] {
@@ -52,6 +58,8 @@ void HomeController::onInit() {
     // "After the first frame": a zero timer runs once the window has been
     // shown and painted by the event loop.
     QTimer::singleShot(0, this, &HomeController::onReady);
+    // The window waits for a device another program holds.
+    new BusyDeviceRetry(*this);
 
     // A button carries either typed text or picked keys: the first character
     // typed into either text discards the picked keys.
@@ -103,6 +111,83 @@ void HomeController::showSentToast(const QString& successText) {
         showToast(translated(kSentWithoutAnswer), ToastKind::failure);
     else
         showToast(successText, ToastKind::success);
+}
+
+std::vector<Feature*> HomeController::features() const {
+    return {keyModeConfig_, macroConfig_, keyLighting_, systemRgb_, deviceSettings_};
+}
+
+bool HomeController::hasUnsavedEdits(int button) const {
+    for (Feature* feature : features())
+        if (feature->perButton() && feature->hasEdits(button))
+            return true;
+    return false;
+}
+
+bool HomeController::tabHasUnsavedEdits(int tab) const {
+    const Feature* shown = featureShownOn(tab);
+    return shown && shown->hasEdits(currentButton());
+}
+
+std::vector<int> HomeController::buttonsWithEdits() const {
+    std::vector<int> buttons;
+    for (int button = 0; button < keyCount(); ++button)
+        if (hasUnsavedEdits(button))
+            buttons.push_back(button);
+    return buttons;
+}
+
+bool HomeController::hasDeviceEdits() const {
+    return systemRgb_->hasEdits(0) || deviceSettings_->hasEdits(0);
+}
+
+bool HomeController::anyUnsavedEdits() const {
+    return !buttonsWithEdits().empty() || hasDeviceEdits();
+}
+
+void HomeController::discardEdits(const std::vector<int>& buttons, bool deviceToo) {
+    for (Feature* feature : features()) {
+        if (feature->perButton()) {
+            for (int button : buttons)
+                feature->discardEdits(button);
+        } else if (deviceToo) {
+            feature->discardEdits(0);
+        }
+    }
+}
+
+void HomeController::discardAllEdits() {
+    std::vector<int> buttons;
+    for (int button = 0; button < keyCount(); ++button)
+        buttons.push_back(button);
+    discardEdits(buttons, true);
+}
+
+QCoro::Task<bool> HomeController::saveAllEdits() {
+    // One feature and one button after another, each the way its tab saves;
+    // a failure stops nothing else, and its edit stays.
+    bool all = true;
+    for (Feature* feature : features()) {
+        if (!feature->perButton()) {
+            auto saving = feature->saveEdits(0);
+            all = co_await saving && all;
+            continue;
+        }
+        for (int button = 0; button < keyCount(); ++button) {
+            auto saving = feature->saveEdits(button);
+            all = co_await saving && all;
+        }
+    }
+    co_return all;
+}
+
+void HomeController::forgetDeviceValues() {
+    writtenValues_->forgetDevice();
+    keyModeConfig_->forgetDevice();
+    macroConfig_->forgetDevice();
+    keyLighting_->forgetDevice();
+    systemRgb_->forgetDevice();
+    deviceSettings_->forgetDevice();
 }
 
 bool HomeController::isIdle() const {

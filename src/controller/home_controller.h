@@ -25,6 +25,7 @@ class MacroConfig;
 class SystemRgb;
 class QuickPresets;
 class SafetyNet;
+class WrittenValues;
 
 enum class ToastKind { success, failure };
 
@@ -75,7 +76,28 @@ public:
     // Snapshots before actions that overwrite the device, and their undo.
     SafetyNet& safetyNet() { return *safetyNet_; }
     // The feature whose panel fills a tab; null for a tab without one.
-    Feature* featureShownOn(int tab);
+    Feature* featureShownOn(int tab) const;
+    // The loop values and status colours this tool wrote, per device.
+    WrittenValues& writtenValues() { return *writtenValues_; }
+
+    // ---- the person's edits ------------------------------------------------
+    // Whether `button` holds edits that are not on the device (work mode and
+    // loops, macros, lighting).
+    bool hasUnsavedEdits(int button) const;
+    // Whether the panel of `tab` holds edits for the button it shows.
+    bool tabHasUnsavedEdits(int tab) const;
+    bool anyUnsavedEdits() const;
+    // Whether the device-wide settings (name, power, auto-shutdown, status
+    // colours) hold edits.
+    bool hasDeviceEdits() const;
+    // The buttons with edits, in order.
+    std::vector<int> buttonsWithEdits() const;
+    // Drops every edit (of the given buttons, and the device-wide ones when
+    // `deviceToo`): the screen shows what the device holds again.
+    void discardAllEdits();
+    void discardEdits(const std::vector<int>& buttons, bool deviceToo);
+    // Saves every edit the way each tab's save does; true when all went out.
+    QCoro::Task<bool> saveAllEdits();
 
     // ---- device link ------------------------------------------------------
     // The handle, the I/O thread and the queue every exchange runs through.
@@ -129,9 +151,14 @@ signals:
     void toastRequested(const QString& text, pttkeys::ToastKind kind);
     void scanFinished();
     void scansIdle();
+    // An edit was made, saved or dropped somewhere.
+    void editsChanged();
 
 private:
     QCoro::Task<void> scanOnce();
+    // Another device was found: what was known of the last one goes.
+    void forgetDeviceValues();
+    std::vector<Feature*> features() const;
 
     HidBackend& backend_;
     DeviceLink link_;
@@ -142,6 +169,10 @@ private:
     int scanCount_ = 0;
     int delayedScans_ = 0;
     bool closed_ = false;
+    // The interface the last scan opened; another one is another device.
+    QString devicePath_;
+    // Built before the features, which use it.
+    WrittenValues* writtenValues_;
     // Children of this object; built after the link, which they use.
     KeyModeConfig* keyModeConfig_;
     DeviceSettings* deviceSettings_;

@@ -93,6 +93,12 @@ QCoro::Task<void> HomeController::scanOnce() {
             co_return fail();
     } else {
         const HidInterfaceInfo chosen = chooseInterface(found);
+        // Found again (a rescan), the same device keeps what was read of it;
+        // another one starts knowing nothing. Edits stay either way.
+        const QString path = QString::fromStdString(chosen.path);
+        if (!devicePath_.isEmpty() && path != devicePath_)
+            forgetDeviceValues();
+        devicePath_ = path;
         auto replacing = exclusive([this, &failure, chosen]() -> QCoro::Task<bool> {
             auto closed = link_.closeHandle(false, failure);
             if (!co_await closed)

@@ -30,7 +30,7 @@ void HomeController::readShownTab() {
         shown->readWhenShown();
 }
 
-Feature* HomeController::featureShownOn(int tab) {
+Feature* HomeController::featureShownOn(int tab) const {
     switch (static_cast<Tab>(tab)) {
     case Tab::keyConfig:
         return keyModeConfig_;
@@ -66,14 +66,30 @@ void HomeController::chooseProduct(int type) {
 
 QCoro::Task<void> HomeController::_readSettings() {
     legacyAssignment().cleanSelectKeys();
+    // The macro lists shown after the key mode read must not be edited or
+    // saved before their own read: they may be stale.
+    const int button = currentButton();
+    const bool macrosAhead = featureShownOn(selectedTab()) == macroConfig_;
+    if (macrosAhead)
+        macroConfig_->readAhead(button);
     auto keyMode = keyModeConfig().readForButton();
     co_await keyMode;
     // The selected tab's own per-button values, if it shows any beyond the
     // key mode (the tab may have changed while the key mode was read).
     Feature* shown = featureShownOn(selectedTab());
-    if (shown && shown != keyModeConfig_) {
-        auto more = shown->readForButton();
-        co_await more;
+    if (shown == macroConfig_ && currentButton() == button) {
+        // Counted as running from here on.
+        auto macros = macroConfig_->readMacroData(button);
+        if (macrosAhead)
+            macroConfig_->readAheadDone(button);
+        co_await macros;
+    } else {
+        if (macrosAhead)
+            macroConfig_->readAheadDone(button);
+        if (shown && shown != keyModeConfig_) {
+            auto more = shown->readForButton();
+            co_await more;
+        }
     }
 }
 

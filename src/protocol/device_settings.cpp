@@ -12,7 +12,8 @@ namespace pttkeys::protocol {
 using namespace reply;
 
 namespace {
-constexpr std::uint8_t kHighestAscii = 127;
+// Names travel as Latin-1: one byte per character, 1..255.
+constexpr char16_t kHighestLatin1 = 0xFF;
 
 bool isGoodRead(ByteView reply, const Command& command, std::size_t minimumLength) {
     return _ok(reply, kDirRead, command.code) && reply.size() >= minimumLength;
@@ -44,7 +45,7 @@ std::string bleNameBytes(std::u16string_view name) {
     for (char16_t unit : name) {
         if (bytes.size() == kMaxBleNameLength)
             break;
-        if (unit == 0 || unit > kHighestAscii)
+        if (unit == 0 || unit > kHighestLatin1)
             continue;
         bytes += static_cast<char>(unit);
     }
@@ -87,7 +88,7 @@ std::optional<std::string> parseBleNameReply(ByteView reply) {
         return std::nullopt;
     std::string name;
     for (std::size_t i = 6; i < reply.size(); ++i) {
-        if (reply[i] == 0 || reply[i] > kHighestAscii)
+        if (reply[i] == 0)
             break;
         name += static_cast<char>(reply[i]);
     }

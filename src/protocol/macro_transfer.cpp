@@ -59,6 +59,23 @@ MacroSlotReply parseMacroSlotReply(ByteView reply, std::uint8_t button, int slot
     return {MacroSlotStatus::step, std::move(*entry)};
 }
 
+std::optional<MacroEntry> parseMacroSlotExact(ByteView reply, std::uint8_t button, int slot) {
+    // Reply bytes: 7 slot, 8 report, 9..12 delay, 13 length, data from 14.
+    constexpr std::size_t kLengthByte = 13;
+    constexpr std::size_t kDataByte = 14;
+    if (!_ok(reply, kDirRead, commands::readMacroData.code) || reply.size() <= kLengthByte ||
+        _d(reply, 0) != button || _d(reply, 1) != low8(slot))
+        return std::nullopt;
+    const int length = std::min<int>(reply[kLengthByte], kMaxMacroData);
+    const std::size_t end = kDataByte + static_cast<std::size_t>(length);
+    if (reply.size() < end)
+        return std::nullopt;
+    MacroEntry entry(reply[7], reply[8], length, MacroEntry::_be32(reply, 9),
+                     std::vector<int>(reply.begin() + kDataByte,
+                                      reply.begin() + static_cast<std::ptrdiff_t>(end)));
+    return entry;
+}
+
 Request clearMacroSlotsRequest(std::uint8_t button, int macroLen) {
     return makeRequest(commands::writeMacroData, {button, low8(2 * macroLen)});
 }

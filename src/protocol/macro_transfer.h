@@ -35,6 +35,13 @@ struct MacroSlotReply {
 // echoes the button (byte 6) and the slot (byte 7, compared as a byte).
 MacroSlotReply parseMacroSlotReply(ByteView reply, std::uint8_t button, int slot);
 
+// The slot exactly as the device holds it, for a copy of the device: an
+// empty slot (report 0) keeps its delay and bytes too, and a length of 0
+// stays 0 with no data (fromResponse, made for the editor, turns it into 1).
+// A length above 8 is 8, all the frame carries. Nothing when the reply is not
+// a good answer for this button and slot or ends before its data does.
+std::optional<MacroEntry> parseMacroSlotExact(ByteView reply, std::uint8_t button, int slot);
+
 // 72 73 AA 13 button 2×macroLen, 64 bytes: a step write one past the last
 // slot, on which the device empties both lists of the button.
 Request clearMacroSlotsRequest(std::uint8_t button, int macroLen);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "controller/device_lock.h"
+#include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
 #include "device/demo_backend.h"
 #include "device/emulated_hid_backend.h"
@@ -11,9 +13,11 @@
 #include "support/emulated_controller.h"
 #include "support/sample_profile.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -157,12 +161,14 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
     cli.attach();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set.join(QLatin1Char(' ')).toStdString());
-        QStringList set{QStringLiteral("set")};
-        set << c.set << QStringLiteral("--button") << QStringLiteral("5");
-        const Outcome written = cli.run(set);
+        // Device-wide settings take no --button.
+        const QStringList button =
+            c.set[0].startsWith(QLatin1String("ble-")) || c.set[0] == QLatin1String("auto-shutdown")
+                ? QStringList()
+                : QStringList{QStringLiteral("--button"), QStringLiteral("5")};
+        const Outcome written = cli.run(QStringList{QStringLiteral("set")} + c.set + button);
         EXPECT_EQ(written.code, cli::kDone) << written.err.toStdString();
-        const Outcome read = cli.run(
-            {QStringLiteral("get"), c.set[0], QStringLiteral("--button"), QStringLiteral("5")});
+        const Outcome read = cli.run(QStringList{QStringLiteral("get"), c.set[0]} + button);
         EXPECT_EQ(read.code, cli::kDone);
         EXPECT_EQ(read.out.trimmed(), c.expected);
     }
@@ -179,7 +185,7 @@ TEST(Cli, EveryExitCodeIsReachable) {
         QStringList arguments;
         enum { none, multi, legacy, unanswering, speedIgnoring } device;
         int code;
-        QString firstLine; // exact, or its start when it ends with "..."
+        QString firstLine; // exact, its start when it ends with "...", a part between "..."s
     };
     const std::vector<Case> cases{
         {"done", {"set", "status-color", "usb", "#123456"}, Case::multi, cli::kDone, ""},
@@ -302,7 +308,7 @@ TEST(Cli, EveryExitCodeIsReachable) {
          {"dump", "-o", "/nonexistent-folder/desk.json"},
          Case::multi,
          cli::kDeviceError,
-         "pttkeys-cli: Cannot write /nonexistent-folder/desk.json: ..."},
+         "pttkeys-cli: Dump not saved: cannot write /nonexistent-folder/desk.json: ..."},
         {"legacy device",
          {"dump"},
          Case::legacy,
@@ -326,6 +332,61 @@ TEST(Cli, EveryExitCodeIsReachable) {
          Case::speedIgnoring,
          cli::kDiffers,
          "pttkeys-cli: rgb-speed written as 300, but the device reports 500"},
+        {"empty device path",
+         {"--device", "", "info"},
+         Case::multi,
+         cli::kBadUsage,
+         "...--device needs a device path..."},
+        {"info with an argument",
+         {"info", "extra"},
+         Case::multi,
+         cli::kBadUsage,
+         "...info takes no arguments..."},
+        {"list with an argument",
+         {"list", "extra"},
+         Case::multi,
+         cli::kBadUsage,
+         "...list takes no arguments..."},
+        {"button on a device setting",
+         {"get", "ble-name", "--button", "2"},
+         Case::multi,
+         cli::kBadUsage,
+         "...setting of the whole device..."},
+        {"button on a device setting written",
+         {"set", "ble-power", "3", "--button", "2"},
+         Case::multi,
+         cli::kBadUsage,
+         "...setting of the whole device..."},
+        {"colour with a line break",
+         {"set", "rgb-color", "#FF8000\n", "--button", "1"},
+         Case::multi,
+         cli::kBadUsage,
+         "...#RRGGBB..."},
+        {"name with ESC",
+         {"set", "ble-name", "A\x1b[2JB"},
+         Case::multi,
+         cli::kBadUsage,
+         "...control character U+001B..."},
+        {"name with BEL",
+         {"set", "ble-name", "A\aB"},
+         Case::multi,
+         cli::kBadUsage,
+         "...control character U+0007..."},
+        {"name with LF",
+         {"set", "ble-name", "A\nB"},
+         Case::multi,
+         cli::kBadUsage,
+         "...control character U+000A..."},
+        {"untypeable legacy text",
+         {"legacy", "set", "1", "ab\u6309", "--button", "1"},
+         Case::legacy,
+         cli::kBadUsage,
+         "...character 3 (U+6309) cannot be typed..."},
+        {"control character in legacy text",
+         {"legacy", "set", "1", "a", "b\tc", "--button", "1"},
+         Case::legacy,
+         cli::kBadUsage,
+         "...The release text: character 2 (U+0009)..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,7 +409,11 @@ TEST(Cli, EveryExitCodeIsReachable) {
         const Outcome result = cli.run(c.arguments);
         EXPECT_EQ(result.code, c.code) << result.err.toStdString();
         const QString firstLine = result.err.section(QLatin1Char('\n'), 0, 0);
-        if (c.firstLine.endsWith(QLatin1String("...")))
+        if (c.firstLine.startsWith(QLatin1String("...")) &&
+            c.firstLine.endsWith(QLatin1String("...")))
+            EXPECT_TRUE(firstLine.contains(c.firstLine.mid(3).chopped(3)))
+                << firstLine.toStdString();
+        else if (c.firstLine.endsWith(QLatin1String("...")))
             EXPECT_TRUE(firstLine.startsWith(c.firstLine.chopped(3))) << firstLine.toStdString();
         else
             EXPECT_EQ(firstLine, c.firstLine);
@@ -513,4 +578,113 @@ TEST(Cli, DumpToFileAppliesToAnotherDeviceAndKeepsASnapshot) {
     EXPECT_EQ(target->flash().buttons[3].lighting.colour, (emulator::Rgb{0x10, 0x20, 0x30}));
     // The configuration before the apply was kept.
     EXPECT_EQ(SnapshotStore(second.folder.filePath(QStringLiteral("snapshots"))).list().size(), 1);
+}
+
+// No snapshot can be written (a file stands where the data folder would be):
+// every command that overwrites the device refuses before it writes a frame,
+// unless --no-snapshot says to go on.
+TEST(Cli, WithoutASnapshotNothingIsOverwrittenUnlessAskedTo) {
+    const std::vector<QStringList> commands{
+        {"factory-reset", "--yes"}, {"preset", "2"}, {"apply", "PROFILE"}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+        Cli cli;
+        auto firmware = cli.attach();
+        QStringList arguments = command;
+        if (arguments.back() == QLatin1String("PROFILE"))
+            arguments.back() =
+                cli.file(QStringLiteral("p.json"), ProfileJson::write(sampleProfile()));
+        QFile blocker(cli.folder.filePath(QStringLiteral("snapshots")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        const Outcome refused = cli.run(arguments);
+        EXPECT_EQ(refused.code, cli::kDeviceError);
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("No snapshot of the current configuration "
+                                                        "could be made")))
+            << refused.err.toStdString();
+        EXPECT_TRUE(writes(*firmware).empty());
+
+        arguments << QStringLiteral("--no-snapshot") << QStringLiteral("--json");
+        const Outcome forced = cli.run(arguments);
+        EXPECT_EQ(forced.code, cli::kDone) << forced.err.toStdString();
+        EXPECT_FALSE(writes(*firmware).empty());
+        // No file, so no path: a script must not be told of a backup that is not there.
+        EXPECT_FALSE(forced.out.contains(QStringLiteral("snapshot"))) << forced.out.toStdString();
+    }
+}
+
+// A device whose lighting speed reads 0 (no write can give that): the
+// snapshot taken before a factory reset still applies, so the reset can be
+// undone.
+TEST(Cli, FactoryResetOfADeviceWithSpeedZeroCanBeUndone) {
+    Cli cli;
+    auto firmware = cli.attach();
+    emulator::MultiButtonSettings settings = firmware->working();
+    settings.buttons[2].lighting.delayMs = 0;
+    settings.buttons[2].lighting.colour = {1, 2, 3};
+    firmware->setWorking(settings);
+    const Outcome reset = cli.run({QStringLiteral("factory-reset"), QStringLiteral("--yes")});
+    ASSERT_EQ(reset.code, cli::kDone) << reset.err.toStdString();
+    const QStringList snapshots =
+        SnapshotStore(cli.folder.filePath(QStringLiteral("snapshots"))).list();
+    ASSERT_EQ(snapshots.size(), 1);
+    EXPECT_TRUE(reset.err.contains(snapshots.front()));
+    ASSERT_NE(firmware->working().buttons[2].lighting.colour, (emulator::Rgb{1, 2, 3}));
+
+    const Outcome undo = cli.run({QStringLiteral("apply"), snapshots.front()});
+    EXPECT_EQ(undo.code, cli::kDone) << undo.err.toStdString();
+    EXPECT_EQ(firmware->flash().buttons[2].lighting.colour, (emulator::Rgb{1, 2, 3}));
+    EXPECT_EQ(firmware->flash().buttons[2].lighting.delayMs, 1);
+}
+
+// Text from the device reaches the terminal with its control characters
+// written out; JSON escapes them itself.
+TEST(Cli, DeviceTextIsPrintedWithControlCharactersEscaped) {
+    Cli cli;
+    auto firmware = cli.attach();
+    emulator::MultiButtonSettings settings = firmware->working();
+    settings.bleName = "Desk\x1b]0;owned\x07\\";
+    firmware->setWorking(settings);
+    const Outcome got = cli.run({QStringLiteral("get"), QStringLiteral("ble-name")});
+    ASSERT_EQ(got.code, cli::kDone) << got.err.toStdString();
+    EXPECT_EQ(got.out.trimmed(), QStringLiteral("Desk\\x1b]0;owned\\x07\\\\"));
+    const Outcome info = cli.run({QStringLiteral("info")});
+    ASSERT_EQ(info.code, cli::kDone);
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Desk\\x1b]0;owned\\x07")))
+        << info.out.toStdString();
+    EXPECT_FALSE(info.out.contains(QChar(0x1b)));
+    const Outcome json =
+        cli.run({QStringLiteral("--json"), QStringLiteral("get"), QStringLiteral("ble-name")});
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("value")),
+              QString::fromLatin1("Desk\x1b]0;owned\x07\\"));
+}
+
+// A second program on a device another one has open is told who has it and
+// sends nothing.
+TEST(Cli, ADeviceInUseByAnotherProgramIsRefusedWithItsName) {
+    QTemporaryDir runtime;
+    DeviceLock::setFolder(runtime.path());
+    Cli cli;
+    auto firmware = cli.attach();
+    {
+        // The first program: a controller that found the device and holds it open.
+        HomeController first(cli.backend, EmulatedController::fastTiming());
+        awaitTask(first.loadConnectedDevices());
+        ASSERT_TRUE(QTest::qWaitFor([&first] { return first.isIdle(); }));
+        ASSERT_EQ(first.productType(), 6);
+        firmware->clearReceived();
+        const Outcome second = cli.run({QStringLiteral("get"), QStringLiteral("ble-name")});
+        EXPECT_EQ(second.code, cli::kDeviceError);
+        const QString expected =
+            QStringLiteral("The device is in use by %1 (pid %2)")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                .arg(QCoreApplication::applicationPid());
+        EXPECT_TRUE(second.err.contains(expected)) << second.err.toStdString();
+        EXPECT_TRUE(firmware->receivedFrames().empty());
+        first.onClose();
+    }
+    // Once the first has let go, the device is free again.
+    EXPECT_EQ(cli.run({QStringLiteral("get"), QStringLiteral("ble-name")}).code, cli::kDone);
+    DeviceLock::setFolder(QString());
 }

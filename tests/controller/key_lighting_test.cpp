@@ -116,7 +116,9 @@ TEST(KeyLightingRead, TakesTheButtonWhenAsked) {
     device.rig->currentButton.set(4);
     EXPECT_TRUE(device.rig.run(std::move(read)));
     EXPECT_EQ(device.firmware->receivedFrames().at(0)[4], 1);
-    EXPECT_EQ(device.lighting.rgbMode(), 3);
+    // The reply lands on button 1; the screen shows button 4's own value.
+    EXPECT_EQ(device.lighting.deviceFor(1).mode, 3);
+    EXPECT_EQ(device.lighting.rgbMode(), device.lighting.shownFor(4).mode);
 }
 
 TEST(KeyLightingSave, WritesTheFourValuesThenStoresToFlash) {
@@ -188,7 +190,9 @@ TEST(KeyLightingSave, FailsWithoutStoringWhenAWriteFails) {
     EXPECT_FALSE(noDevice.run(noDevice->keyLighting().saveRgbSettings()));
 }
 
-TEST(KeyLightingWrite, TakesTheValueWhenItRunsAndTheButtonWhenAsked) {
+// A queued write sends the value its button showed when it was asked for: an
+// edit made on another button meanwhile never reaches this one.
+TEST(KeyLightingWrite, TakesTheButtonAndItsValueWhenAsked) {
     Connected device;
     // A slow read ahead in the queue keeps the write waiting for its turn.
     device.rig.backend().setLatency(std::chrono::milliseconds(200));
@@ -200,7 +204,8 @@ TEST(KeyLightingWrite, TakesTheValueWhenItRunsAndTheButtonWhenAsked) {
     device.lighting.setRgbBrightness(7);
     EXPECT_TRUE(device.rig.run(std::move(write)));
     EXPECT_TRUE(device.rig.run(std::move(ahead)));
-    EXPECT_EQ(device.firmware->received().at(1), onWire("72 73 AA 1B 02 07"));
+    EXPECT_EQ(device.firmware->received().at(1), onWire("72 73 AA 1B 02 03"));
+    EXPECT_EQ(device.lighting.shownFor(0).brightness, 7) << "button 0 keeps its edit";
 }
 
 TEST(KeyLightingSetters, KeepTheirRanges) {

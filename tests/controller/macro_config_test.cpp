@@ -50,8 +50,13 @@ constexpr std::uint8_t kWrite = 0xAA;
 constexpr std::uint8_t kRead = 0xBB;
 
 // Three press and two release steps of different kinds, as the editor keeps
-// them (each at its kind's full data length).
-void addSteps(MacroConfig& macros) {
+// them (each at its kind's full data length), added to the current button's
+// lists once they are read, as the editor allows.
+void addSteps(Connected& device) {
+    MacroConfig& macros = device.macros();
+    if (!macros.canEdit(device.rig->currentButton())) {
+        EXPECT_TRUE(device.rig.run(macros.readMacroData()));
+    }
     const std::vector<MacroEntry> press{
         MacroEntry(0, 6, 8, 1000, {1, 0, 6, 25, 0, 0, 0, 0}),
         MacroEntry(0, 7, 4, 20, {1, 10, 20, 1}),
@@ -83,7 +88,7 @@ std::vector<int> indexes(const std::vector<MacroEntry>& entries) {
 TEST(MacroTransfer, WritesClearingFrameThenNumberedStepsAndReadsThemBack) {
     Connected device;
     device.rig->currentButton.set(2);
-    addSteps(device.macros());
+    addSteps(device);
     EXPECT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
     // Numbered after their list positions by the write.
     const auto written = device.macros().pressMacroEntries();
@@ -114,16 +119,18 @@ TEST(MacroTransfer, ReadSkipsSlotsWithoutAGoodAnswerAndAsksForEverySlot) {
     const emulator::Faults faults[] = {{.badStatus = true}, {.wrongCommand = true}};
     for (const emulator::Faults& fault : faults) {
         Connected device;
-        addSteps(device.macros());
+        addSteps(device);
         ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
         device.firmware->clearReceived();
         device.firmware->setFaults(fault);
+        const auto written = device.macros().pressMacroEntries();
         EXPECT_FALSE(device.rig.run(device.macros().readMacroData())) << "no slot answered";
         std::vector<int> all(16);
         std::iota(all.begin(), all.end(), 0);
         EXPECT_EQ(device.slotsSent(kRead), all);
-        EXPECT_TRUE(device.macros().pressMacroEntries().empty());
-        EXPECT_TRUE(device.macros().releaseMacroEntries().empty());
+        // Nothing was learnt: what the button was known to hold stays.
+        EXPECT_EQ(device.macros().pressMacroEntries(), written);
+        EXPECT_EQ(device.macros().releaseMacroEntries().size(), 2u);
     }
 }
 
@@ -154,16 +161,19 @@ TEST(MacroTransfer, SilentDeviceSkipsEachSlotAfterItsTimeoutWhileEventsAreServed
 
 TEST(MacroTransfer, SwitchingButtonDuringAReadDiscardsItsResult) {
     Connected device;
-    addSteps(device.macros()); // button 0: three press steps
+    addSteps(device); // button 0: three press steps
     ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
     device.rig->currentButton.set(1);
+    addSteps(device);
     device.macros().removePressMacroEntry(2);
     ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData())); // button 1: two
     device.rig->currentButton.set(0);
+    device.firmware->clearReceived();
 
-    std::vector<std::size_t> pressSizesShown;
+    std::vector<std::size_t> button1SizesShown;
     QObject::connect(&device.macros(), &Feature::changed, [&] {
-        pressSizesShown.push_back(device.macros().pressMacroEntries().size());
+        if (device.rig->currentButton() == 1)
+            button1SizesShown.push_back(device.macros().pressMacroEntries().size());
     });
     // Slow replies keep the read of button 0 running while the button changes.
     device.rig.backend().setLatency(std::chrono::milliseconds(10));
@@ -172,14 +182,17 @@ TEST(MacroTransfer, SwitchingButtonDuringAReadDiscardsItsResult) {
     device.rig->switchKey(1); // while that read is queued or running
     ASSERT_TRUE(device.rig.waitIdle());
     EXPECT_EQ(device.macros().pressMacroEntries().size(), 2u);
-    EXPECT_EQ(std::count(pressSizesShown.begin(), pressSizesShown.end(), 3u), 0)
+    EXPECT_EQ(std::count(button1SizesShown.begin(), button1SizesShown.end(), 3u), 0)
         << "button 0's steps were never shown for button 1";
+    // Button 0's read landed on button 0.
+    ASSERT_NE(device.macros().deviceLists(0), nullptr);
+    EXPECT_EQ(device.macros().deviceLists(0)->press.size(), 3u);
     EXPECT_EQ(device.slotsSent(kRead), (std::vector<int>{0, 1, 2, 3, 8, 9, 10, 0, 1, 2, 8, 9, 10}));
 }
 
 TEST(MacroTransfer, FailedWritesShowTheFailureAndStoreNothing) {
     Connected device;
-    addSteps(device.macros());
+    addSteps(device);
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
     EXPECT_FALSE(device.rig.run(device.macros().writeAllMacroData()));
@@ -199,8 +212,10 @@ TEST(MacroTransfer, FailedWritesShowTheFailureAndStoreNothing) {
 }
 
 TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
-    EmulatedController rig;
+    Connected device;
+    EmulatedController& rig = device.rig;
     MacroConfig& macros = rig->macroConfig();
+    ASSERT_TRUE(rig.run(macros.readMacroData()));
     std::vector<QString> toasts;
     QObject::connect(&rig.controller(), &HomeController::toastRequested,
                      [&](const QString& text, ToastKind) { toasts.push_back(text); });
@@ -208,7 +223,8 @@ TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
         macros.addPressMacroEntry();
     EXPECT_EQ(macros.pressMacroEntries().size(), 8u);
     EXPECT_EQ(toasts, (std::vector<QString>{"Max macro length: 8"}));
-    EXPECT_EQ(macros.pressMacroEntries().back(), MacroEntry(7));
+    // A new step is a keyboard step with all eight bytes, as the editor shows it.
+    EXPECT_EQ(macros.pressMacroEntries().back(), MacroEntry(7, 6, 8, 10, std::vector<int>(8, 0)));
 
     macros.removePressMacroEntry(1);
     macros.removePressMacroEntry(99);
@@ -223,7 +239,7 @@ TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
 
 TEST(MacroTransfer, AReadWithoutAnyAnswerKeepsTheStepsReadBeforeForThatButton) {
     Connected device;
-    addSteps(device.macros());
+    addSteps(device);
     ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
     ASSERT_TRUE(device.rig.run(device.macros().readMacroData()));
     const auto press = device.macros().pressMacroEntries();

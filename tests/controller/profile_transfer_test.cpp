@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,7 +104,11 @@ TEST(ProfileTransfer, DumpOfOneDeviceAppliedToAnotherDumpsTheSame) {
     EXPECT_EQ(first.buttons[5].lighting, (LightingProfile{7, {0x12, 5, 0xFE}, 7, 240}));
     EXPECT_EQ(first.bleName, QStringLiteral("Studio"));
     EXPECT_EQ(first.autoShutdown, 900);
-    EXPECT_FALSE(first.buttons[0].loopInterval); // the device cannot report it
+    // The device cannot report loop values: the dump takes the ones this
+    // tool wrote (mode 3 saved its default interval) and says so.
+    EXPECT_EQ(first.buttons[0].loopInterval, 100);
+    EXPECT_FALSE(first.buttons[1].loopInterval);
+    EXPECT_TRUE(first.lastWrittenByThisTool.contains(QStringLiteral("buttons[0].loopInterval")));
     const QByteArray firstFile = ProfileJson::write(first);
 
     Rig target;
@@ -217,4 +223,117 @@ TEST(SnapshotStore, KeepsTheNewestTenAndListsThemNewestFirst) {
     const auto newest = readProfileFile(kept.front());
     ASSERT_TRUE(std::holds_alternative<Profile>(newest));
     EXPECT_EQ(std::get<Profile>(newest).autoShutdown, 11);
+}
+
+// Every field at an edge. What the device holds and a write can give comes
+// back byte for byte: name bytes above 127, an empty slot with steps behind
+// it, a step of no bytes, the largest delay, modes this program does not
+// know. A speed or brightness of 0, which no write can give, is dumped as
+// the nearest value that can be written, so the dump always applies.
+TEST(ProfileTransfer, EdgeValuesSurviveDumpAndApply) {
+    Rig source;
+    emulator::MultiButtonSettings edge = source.firmware->working();
+    emulator::ButtonState& first = edge.buttons[0];
+    first.keyMode = 255;
+    first.lighting = {200, {0, 0, 0}, 10, 0};
+    first.macroSlots[0] = {6, 0xFFFFFFFF, 8, {1, 2, 3, 4, 5, 6, 7, 8}};
+    first.macroSlots[1] = {0, 7, 0, {}};          // empty, with a step behind it
+    first.macroSlots[2] = {4, 0, 0, {}};          // a step of no bytes
+    first.macroSlots[15] = {5, 10, 2, {0xE9, 0}}; // the last release slot
+    edge.buttons[1].lighting = {0, {0xFF, 0xFF, 0xFF}, 0, 65535};
+    edge.bleName = "Caf\xe9 \xff" + std::string(23, 'z'); // 29 bytes
+    edge.blePower = 10;
+    edge.autoShutdownSeconds = 65535;
+    source.firmware->setWorking(edge);
+
+    const Profile dumped = source.dump();
+    ASSERT_EQ(dumped.buttons[0].pressMacro.size(), 3u);
+    EXPECT_EQ(dumped.buttons[0].pressMacro[1].reportId, 0);
+    EXPECT_TRUE(dumped.buttons[0].pressMacro[2].data.empty());
+    EXPECT_EQ(dumped.buttons[0].releaseMacro.size(), 8u);
+    EXPECT_EQ(dumped.buttons[0].lighting.speed, 1);
+    EXPECT_EQ(dumped.buttons[1].lighting.brightness, 1);
+    EXPECT_EQ(dumped.bleName, QString::fromLatin1("Caf\xe9 \xff") + QString(23, QLatin1Char('z')));
+
+    // Through the file, as a snapshot is restored.
+    const auto file = ProfileJson::read(ProfileJson::write(dumped));
+    ASSERT_TRUE(std::holds_alternative<Profile>(file))
+        << std::get<ProfileError>(file).message().toStdString();
+    Rig target;
+    const auto result = target.apply(std::get<Profile>(file));
+    EXPECT_EQ(result.outcome, Outcome::applied) << result.message.toStdString();
+    const emulator::MultiButtonSettings copied = target.firmware->flash();
+    emulator::MultiButtonSettings expected = edge;
+    expected.buttons[0].lighting.delayMs = 1;
+    expected.buttons[1].lighting.brightness = 1;
+    for (std::size_t b = 0; b < expected.buttons.size(); ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(copied.buttons[b].keyMode, expected.buttons[b].keyMode);
+        EXPECT_EQ(copied.buttons[b].macroSlots, expected.buttons[b].macroSlots);
+        EXPECT_EQ(copied.buttons[b].lighting, expected.buttons[b].lighting);
+    }
+    EXPECT_EQ(copied.bleName, expected.bleName);
+    EXPECT_EQ(copied.blePower, expected.blePower);
+    EXPECT_EQ(copied.autoShutdownSeconds, expected.autoShutdownSeconds);
+    EXPECT_EQ(ProfileJson::write(target.dump()), ProfileJson::write(dumped));
+}
+
+// Ten snapshots from a clock that was ahead, files that are not snapshots
+// and a link to a profile elsewhere: a new snapshot is kept, the wrongly
+// dated ones go first, and nothing that is not a snapshot is touched.
+TEST(SnapshotStore, PruningGoesByTheTimeInsideAndTouchesNothingElse) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("snapshots"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QJsonObject future = QJsonDocument::fromJson(ProfileJson::write(sampleProfile())).object();
+    future.insert(QStringLiteral("takenAt"), QStringLiteral("2099-01-01T00:00:00.000Z"));
+    QStringList futureFiles;
+    for (int i = 0; i < 10; ++i) {
+        futureFiles << QDir(folder).filePath(
+            QStringLiteral("snapshot-20990101-000000-000-%1-preset.json")
+                .arg(i, 2, 10, QChar('0')));
+        QFile file(futureFiles.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(future).toJson());
+    }
+    const QString foreign = QDir(folder).filePath(QStringLiteral("snapshot-zzz-notes.json"));
+    QFile notes(foreign);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("my notes, not a profile");
+    notes.close();
+    const QString outside = root.filePath(QStringLiteral("desk.json"));
+    QFile desk(outside);
+    ASSERT_TRUE(desk.open(QIODevice::WriteOnly));
+    desk.write(ProfileJson::write(sampleProfile()));
+    desk.close();
+    const QString link = QDir(folder).filePath(QStringLiteral("snapshot-99999999-link.json"));
+    ASSERT_TRUE(QFile::link(outside, link));
+
+    SnapshotStore store(folder);
+    QString error;
+    const QString path = store.save(sampleProfile(), QStringLiteral("factory-reset"), &error);
+    ASSERT_FALSE(path.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    const QStringList kept = store.list();
+    ASSERT_EQ(kept.size(), SnapshotStore::kKept);
+    EXPECT_EQ(kept.front(), path);
+    EXPECT_FALSE(QFileInfo::exists(futureFiles[0])) << "a wrongly dated one went first";
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_FALSE(kept.contains(link));
+}
+
+// A folder that cannot be made (a file stands where it would be): no
+// snapshot, a reason, and nothing written anywhere.
+TEST(SnapshotStore, UnwritableFolderGivesNoPathAndAReason) {
+    QTemporaryDir root;
+    QFile blocker(root.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SnapshotStore store(root.filePath(QStringLiteral("data/snapshots")));
+    QString error;
+    EXPECT_TRUE(store.save(sampleProfile(), QStringLiteral("preset"), &error).isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("cannot create the folder"))) << error.toStdString();
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
 }

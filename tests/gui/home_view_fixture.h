@@ -6,6 +6,7 @@
 #include "support/emulated_controller.h"
 #include "support/fake_screen_capture.h"
 #include "ui/dialogs/factory_reset_dialog.h"
+#include "ui/dialogs/no_backup_dialog.h"
 #include "ui/home/home_view.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ class HomeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(prefsDir_.isValid());
+        // A device that fails cannot be copied before an overwrite: tests
+        // that do not ask about it go on, as a person who agreed would.
+        NoBackupDialog::setAnswerSource([](const QString&) { return true; });
         MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
     }
 
@@ -32,6 +36,7 @@ protected:
         view_.reset();
         emulated_.reset();
         FactoryResetDialog::setAnswerSource({});
+        NoBackupDialog::setAnswerSource({});
         MySharedPref::close();
         LocalizationService::applyLocale(LocalizationService::defaultLanguage());
         QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -42,7 +42,8 @@ protected:
                              view_->setReleaseEntries(release_);
                          });
         QObject::connect(view_.get(), &MacroEditorView::addPressRequested, [this] {
-            press_.emplace_back(static_cast<int>(press_.size()));
+            // As the controller adds one: a keyboard step with all its bytes.
+            press_.emplace_back(static_cast<int>(press_.size()), 6, 8, 10, std::vector<int>(8, 0));
             view_->setPressEntries(press_);
         });
         QObject::connect(view_.get(), &MacroEditorView::removePressRequested, [this](int i) {

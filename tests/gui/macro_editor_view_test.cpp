@@ -48,22 +48,22 @@ TEST_F(MacroEditorTest, TheWorkModeChoosesWhatShows) {
     EXPECT_EQ(saves, 1);
 }
 
-TEST_F(MacroEditorTest, StepsAreShownAtTheirKindsLengthAndTheOwnerIsTold) {
+TEST_F(MacroEditorTest, StepsAreShownAtTheirKindsLengthAndStayAsStoredUntilEdited) {
     view_->show();
     EXPECT_TRUE(view_->pressBlock()->emptyBox()->isVisible()) << "No entries";
-    // "Add Entry": a new step is a one-byte keyboard step, widened to eight
-    // bytes as it is shown, so the list holds what the device will get.
     QTest::mouseClick(view_->pressBlock()->addButton(), Qt::LeftButton);
     ASSERT_EQ(press_.size(), 1u);
     EXPECT_EQ(press_[0], MacroEntry(0, 6, 8, 10, Bytes(8, 0)));
     EXPECT_FALSE(view_->pressBlock()->emptyBox()->isVisible());
 
     // A step of a report the editor does not know: "Custom" chip, keyboard
-    // form, cut to two bytes.
+    // form showing two bytes; the stored step keeps its eight until edited.
     press_.push_back(MacroEntry(1, 2, 8, 10, {1, 2, 3, 4, 5, 6, 7, 8}));
+    const int editsBefore = edits_;
     view_->setPressEntries(press_);
-    EXPECT_EQ(press_[1].data, (Bytes{1, 2}));
-    EXPECT_EQ(press_[1].dataLength, 2);
+    EXPECT_EQ(edits_, editsBefore) << "showing a step is no edit";
+    EXPECT_EQ(press_[1].data, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(pressRow(1)->entry().data, (Bytes{1, 2}));
     EXPECT_EQ(pressRow(1)->kindChip()->text(), QStringLiteral("Custom"));
     EXPECT_EQ(pressRow(1)->formKind(), MacroStepRow::FormKind::keyboard);
     // The keyboard form reads byte 0 as modifiers and byte 1 as reserved.

@@ -88,8 +88,14 @@ TEST_F(ProfileMenuTest, UndoAfterAFactoryResetPutsTheSettingsBack) {
     ASSERT_NE(undo, nullptr);
     EXPECT_EQ(undo->accessibleName(), QStringLiteral("Undo"));
     QTest::mouseClick(undo, Qt::LeftButton);
+    // The undo writes every button and reads every macro slot back: on a
+    // loaded machine that takes longer than the default wait.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return toast() == QStringLiteral("The previous settings are back."); }));
+        [this] { return toast().startsWith(QStringLiteral("The previous settings are back.")); },
+        60000));
+    // Nothing the device cannot report was written by this tool here.
+    EXPECT_TRUE(toast().endsWith(QStringLiteral(
+        "The loop values and status colours were not known and were not restored.")));
     ASSERT_TRUE(emulated_->waitIdle());
     expectConfigured(firmware->flash());
 }

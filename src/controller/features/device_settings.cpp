@@ -5,6 +5,7 @@
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/model/written_values.h"
 #include "controller/precise_pause.h"
 #include "controller/translate.h"
 #include "protocol/device_settings.h"
@@ -16,6 +17,67 @@ namespace pttkeys {
 
 DeviceSettings::DeviceSettings(HomeController& home) : Feature(home) {}
 
+void DeviceSettings::showValues() {
+    blePower.set(power_.shownOr(5));
+    bleName.set(name_.shownOr(QString()));
+    autoShutdown.set(shutdown_.shownOr(0));
+}
+
+void DeviceSettings::touched(bool editsToo) {
+    showValues();
+    emit changed();
+    if (editsToo)
+        emit editsChanged();
+}
+
+bool DeviceSettings::hasEdits(int /*button*/) const {
+    return power_.edited() || name_.edited() || shutdown_.edited();
+}
+
+void DeviceSettings::discardEdits(int /*button*/) {
+    if (!hasEdits())
+        return;
+    power_.discard();
+    name_.discard();
+    shutdown_.discard();
+    touched(true);
+}
+
+void DeviceSettings::forgetDevice() {
+    power_.device.reset();
+    name_.device.reset();
+    shutdown_.device.reset();
+    btAddress.set(QString());
+    touched(true);
+}
+
+QCoro::Task<bool> DeviceSettings::saveEdits(int /*button*/) {
+    if (shutdown_.edited()) {
+        finishAutoShutdownEditing();
+        auto write = writeAutoShutdown();
+        if (!co_await write)
+            co_return false;
+    }
+    bool restart = false;
+    if (power_.edited()) {
+        auto write = writeBlePower();
+        if (!co_await write)
+            co_return false;
+        restart = true;
+    }
+    if (name_.edited()) {
+        auto write = writeBleName(bleName());
+        if (!co_await write)
+            co_return false;
+        restart = true;
+    }
+    if (restart) {
+        auto restarting = restartDevice();
+        co_return co_await restarting;
+    }
+    co_return true;
+}
+
 QCoro::Task<bool> DeviceSettings::readBtAddress() {
     auto apply = [this](const protocol::Bytes& reply) {
         const auto address = protocol::parseBtAddressReply(reply);
@@ -23,6 +85,9 @@ QCoro::Task<bool> DeviceSettings::readBtAddress() {
             return false;
         btAddress.set(QString::fromStdString(*address));
         logLine(QStringLiteral("BT addr: ") + btAddress());
+        // The values this tool wrote to this device before come back.
+        home_.writtenValues().setDeviceAddress(btAddress());
+        emit changed();
         return true;
     };
     auto op =
@@ -35,8 +100,9 @@ QCoro::Task<bool> DeviceSettings::readBlePower() {
         const auto power = protocol::parseBlePowerReply(reply);
         if (!power)
             return false;
-        blePower.set(*power);
+        power_.read(*power);
         logLine(QStringLiteral("BLE power: %1").arg(*power));
+        touched(false);
         return true;
     };
     auto op =
@@ -50,8 +116,11 @@ QCoro::Task<bool> DeviceSettings::readBleName() {
         if (!name)
             return false;
         // Only bytes 1..127 get here, so Latin-1 maps them one to one.
-        bleName.set(QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size())));
-        logLine(QStringLiteral("BLE name: ") + bleName());
+        const QString read =
+            QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
+        name_.read(read);
+        logLine(QStringLiteral("BLE name: ") + read);
+        showValues();
         return true;
     };
     auto op = link_.read(protocol::readBleNameRequest(), QStringLiteral("0x20r"), std::move(apply));
@@ -67,7 +136,8 @@ QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
         const auto seconds = protocol::parseAutoShutdownReply(reply);
         if (!seconds)
             return false;
-        autoShutdown.set(*seconds);
+        shutdown_.read(*seconds);
+        showValues();
         logLine(QStringLiteral("0x1Cr: val=%1").arg(*seconds));
         return true;
     };
@@ -78,11 +148,29 @@ QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
     co_return read;
 }
 
+DeviceSettings::Values DeviceSettings::deviceValues() const {
+    return {power_.device.value_or(5), name_.device.value_or(QString()),
+            shutdown_.device.value_or(0)};
+}
+
 QCoro::Task<bool> DeviceSettings::writeBlePower() {
-    const int level = protocol::clampBlePower(blePower());
-    auto op = link_.send(protocol::writeBlePowerRequest(level), QStringLiteral("0x1Fw"), [this] {
-        logLine(QStringLiteral("BLE power: written %1").arg(blePower()));
-    });
+    auto op = writeBlePower(blePower());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::writeAutoShutdown() {
+    auto op = writeAutoShutdown(autoShutdown());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> DeviceSettings::writeBlePower(int level) {
+    level = protocol::clampBlePower(level);
+    auto op =
+        link_.send(protocol::writeBlePowerRequest(level), QStringLiteral("0x1Fw"), [this, level] {
+            logLine(QStringLiteral("BLE power: written %1").arg(level));
+            power_.wrote(level);
+            touched(true);
+        });
     co_return co_await op;
 }
 
@@ -92,28 +180,36 @@ QCoro::Task<bool> DeviceSettings::writeBleName(QString name) {
                              // The field keeps the name as typed, characters the
                              // device cannot store included, until the next read
                              // shows what it kept.
-                             bleName.set(name);
+                             name_.wrote(name);
                              logLine(QStringLiteral("BLE name: written ") + name);
+                             touched(true);
                          });
     co_return co_await op;
 }
 
-QCoro::Task<bool> DeviceSettings::writeAutoShutdown() {
-    const std::int64_t seconds = autoShutdown();
-    auto op = link_.send(protocol::writeAutoShutdownRequest(seconds), QStringLiteral("0x1Cw"));
+QCoro::Task<bool> DeviceSettings::writeAutoShutdown(std::int64_t seconds) {
+    auto op = link_.send(protocol::writeAutoShutdownRequest(seconds), QStringLiteral("0x1Cw"),
+                         [this, seconds] {
+                             shutdown_.wrote(protocol::clampAutoShutdown(seconds));
+                             touched(true);
+                         });
     co_return co_await op;
 }
 
 void DeviceSettings::setBlePower(int level) {
     if (level == blePower())
         return;
-    blePower.set(level);
-    emit changed();
+    power_.setEdit(level);
+    touched(true);
 }
 
 void DeviceSettings::editBleName(const QString& name) {
     // Kept as typed until the save writes it.
-    bleName.set(name);
+    if (name == bleName())
+        return;
+    name_.setEdit(name);
+    showValues();
+    emit editsChanged();
 }
 
 int DeviceSettings::autoShutdownFromText(const QString& text) {
@@ -123,12 +219,22 @@ int DeviceSettings::autoShutdownFromText(const QString& text) {
 }
 
 void DeviceSettings::setAutoShutdownFromText(const QString& text) {
-    autoShutdown.set(autoShutdownFromText(text));
+    const int seconds = autoShutdownFromText(text);
+    if (seconds == autoShutdown())
+        return;
+    shutdown_.setEdit(seconds);
+    showValues();
+    emit editsChanged();
 }
 
 void DeviceSettings::finishAutoShutdownEditing() {
     // The write clamps the same way, so the device gets what is shown.
-    autoShutdown.set(protocol::clampAutoShutdown(autoShutdown()));
+    const int seconds = protocol::clampAutoShutdown(autoShutdown());
+    if (seconds == autoShutdown())
+        return;
+    shutdown_.setEdit(seconds);
+    showValues();
+    emit editsChanged();
 }
 
 QCoro::Task<bool> DeviceSettings::restartDevice() {

@@ -3,9 +3,11 @@
 
 #include "controller/features/feature.h"
 #include "controller/features/restart_save.h"
+#include "controller/model/layered.h"
 #include "controller/observable.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace pttkeys {
 
@@ -17,6 +19,8 @@ class DeviceSettings : public Feature {
 public:
     explicit DeviceSettings(HomeController& home);
 
+    // As the screen shows them: the person's edit, else what the device
+    // reported or was sent. The address is read only.
     Observable<QString> btAddress;
     Observable<int> blePower{5};
     Observable<QString> bleName;
@@ -26,9 +30,20 @@ public:
     QCoro::Task<bool> readBlePower();
     QCoro::Task<bool> readBleName();
     QCoro::Task<bool> readAutoShutdown();
+    // Without a value they send what the screen shows.
     QCoro::Task<bool> writeBlePower();
+    QCoro::Task<bool> writeBlePower(int level);
     QCoro::Task<bool> writeBleName(QString name);
     QCoro::Task<bool> writeAutoShutdown();
+    QCoro::Task<bool> writeAutoShutdown(std::int64_t seconds);
+
+    struct Values {
+        int blePower = 5;
+        QString bleName;
+        int autoShutdown = 0;
+    };
+    // What the device reported or was sent, without the person's edits.
+    Values deviceValues() const;
     QCoro::Task<bool> restartDevice();
     QCoro::Task<bool> shutdownDevice();
     // Store to flash, after a short pause inside its operation.
@@ -58,6 +73,25 @@ public:
     void finishAutoShutdownEditing();
 
     void readWhenShown() override { readDeviceTabSettings(); }
+
+    // The device-wide edits: power, name, auto-shutdown.
+    bool perButton() const override { return false; }
+    bool hasEdits(int button = 0) const override;
+    void discardEdits(int button = 0) override;
+    // Writes what was edited (auto-shutdown, power, name), then restarts the
+    // device once when the power or the name went out, as their own saves do.
+    QCoro::Task<bool> saveEdits(int button = 0) override;
+    // Another device: nothing of it is known yet. Edits stay until saved
+    // or dropped.
+    void forgetDevice();
+
+private:
+    void showValues();
+    void touched(bool editsToo);
+
+    Layered<int> power_;
+    Layered<QString> name_;
+    Layered<int> shutdown_;
 };
 
 } // namespace pttkeys

@@ -32,7 +32,8 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
     // Queued behind the restart, so it asks the restarted device.
     auto reading = readBlePower();
     const bool read = co_await reading;
-    outcome.reported = QString::number(blePower());
+    // What the device holds now, not an edit made while it restarted.
+    outcome.reported = QString::number(deviceValues().blePower);
     outcome.kind = !read                                 ? RestartSaveOutcome::Kind::unconfirmed
                    : outcome.reported == outcome.written ? RestartSaveOutcome::Kind::confirmed
                                                          : RestartSaveOutcome::Kind::differs;
@@ -48,7 +49,7 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBleNameRestartAndCheck() {
         co_return outcome;
     auto reading = readBleName();
     const bool read = co_await reading;
-    outcome.reported = bleName();
+    outcome.reported = deviceValues().bleName;
     outcome.kind = !read                                 ? RestartSaveOutcome::Kind::unconfirmed
                    : outcome.reported == outcome.written ? RestartSaveOutcome::Kind::confirmed
                                                          : RestartSaveOutcome::Kind::differs;

@@ -11,4 +11,14 @@ QCoro::Task<void> Feature::readForButton() {
     co_return;
 }
 
+bool Feature::hasEdits(int /*button*/) const {
+    return false;
+}
+
+void Feature::discardEdits(int /*button*/) {}
+
+QCoro::Task<bool> Feature::saveEdits(int /*button*/) {
+    co_return true;
+}
+
 } // namespace pttkeys

@@ -24,11 +24,24 @@ public:
     // tab is chosen.
     virtual void readWhenShown() {}
 
+    // The person's edits that have not reached the device. A per-button
+    // feature answers for `button`; a device-wide one ignores it.
+    virtual bool hasEdits(int button) const;
+    virtual bool perButton() const { return true; }
+    // Drops the edits of `button` (all of them, for a device-wide feature):
+    // the screen shows what the device holds again.
+    virtual void discardEdits(int button);
+    // Writes the edits of `button` the way the tab's save does, store to
+    // flash included. True when there was nothing to write or all went out.
+    virtual QCoro::Task<bool> saveEdits(int button);
+
     // The way to the device, for a screen that tells how an operation went.
     const DeviceLink& deviceLink() const { return link_; }
 
 signals:
     void changed();
+    // An edit was made, saved or dropped somewhere in this feature.
+    void editsChanged();
 
 protected:
     HomeController& home_;

@@ -9,7 +9,16 @@
 
 namespace pttkeys {
 
-KeyLighting::KeyLighting(HomeController& home) : Feature(home) {}
+namespace {
+std::uint8_t wireButton(int button) {
+    // These commands take the index from 0, unchanged.
+    return static_cast<std::uint8_t>(button);
+}
+} // namespace
+
+KeyLighting::KeyLighting(HomeController& home) : Feature(home) {
+    home.currentButton.watch([this](int) { showCurrent(); });
+}
 
 QStringList KeyLighting::rgbModeNames() {
     return {QStringLiteral("Off"),
@@ -23,91 +32,165 @@ QStringList KeyLighting::rgbModeNames() {
             QStringLiteral("Breathing (Random Press)")};
 }
 
-std::uint8_t KeyLighting::buttonIndex() const {
-    // These commands take the index from 0, unchanged.
-    return static_cast<std::uint8_t>(home_.currentButton());
+KeyLighting::Values KeyLighting::shownFor(int button) const {
+    const Values fallback;
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return fallback;
+    const ButtonLighting& b = found->second;
+    return {b.mode.shownOr(fallback.mode), b.color.shownOr(fallback.color),
+            b.brightness.shownOr(fallback.brightness), b.delay.shownOr(fallback.delay)};
 }
 
-// ---- setters -------------------------------------------------------------------
+KeyLighting::Values KeyLighting::deviceFor(int button) const {
+    const Values fallback;
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return fallback;
+    const ButtonLighting& b = found->second;
+    return {b.mode.device.value_or(fallback.mode), b.color.device.value_or(fallback.color),
+            b.brightness.device.value_or(fallback.brightness),
+            b.delay.device.value_or(fallback.delay)};
+}
+
+void KeyLighting::showCurrent() {
+    const Values shown = shownFor(home_.currentButton());
+    rgbMode.set(shown.mode);
+    rgbColor.set(shown.color);
+    rgbBrightness.set(shown.brightness);
+    rgbDelay.set(shown.delay);
+}
+
+void KeyLighting::touched(int button, bool editsToo) {
+    if (button == home_.currentButton()) {
+        showCurrent();
+        emit changed();
+    }
+    if (editsToo)
+        emit editsChanged();
+}
+
+// ---- edits ---------------------------------------------------------------------
 
 void KeyLighting::setRgbMode(int mode) {
-    rgbMode.set(mode);
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).mode.setEdit(mode);
+    touched(button, true);
 }
 
 void KeyLighting::setRgbColor(const RgbColor& color) {
-    rgbColor.set(color);
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).color.setEdit(color);
+    touched(button, true);
 }
 
 void KeyLighting::setRgbBrightness(int level) {
-    rgbBrightness.set(protocol::clampRgbBrightness(level));
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).brightness.setEdit(protocol::clampRgbBrightness(level));
+    touched(button, true);
 }
 
 void KeyLighting::setRgbDelay(int delayMs) {
-    rgbDelay.set(protocol::clampRgbDelay(delayMs));
+    const int button = home_.currentButton();
+    at(button).delay.setEdit(protocol::clampRgbDelay(delayMs));
+    touched(button, true);
+}
+
+bool KeyLighting::hasEdits(int button) const {
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return false;
+    const ButtonLighting& b = found->second;
+    return b.mode.edited() || b.color.edited() || b.brightness.edited() || b.delay.edited();
+}
+
+void KeyLighting::discardEdits(int button) {
+    if (!hasEdits(button))
+        return;
+    ButtonLighting& b = at(button);
+    b.mode.discard();
+    b.color.discard();
+    b.brightness.discard();
+    b.delay.discard();
+    touched(button, true);
+}
+
+void KeyLighting::forgetDevice() {
+    for (auto& [button, b] : buttons_) {
+        b.mode.device.reset();
+        b.color.device.reset();
+        b.brightness.device.reset();
+        b.delay.device.reset();
+    }
+    showCurrent();
     emit changed();
+    emit editsChanged();
 }
 
 // ---- reads ---------------------------------------------------------------------
 
 QCoro::Task<void> KeyLighting::readForButton() {
-    auto mode = readRgbMode();
-    co_await mode;
-    auto color = getRgbSetting();
-    co_await color;
-    auto brightness = readRgbBrightness();
-    co_await brightness;
-    auto delay = readRgbDelay();
-    co_await delay;
+    auto read = readButton(home_.currentButton());
+    co_await read;
 }
 
-QCoro::Task<bool> KeyLighting::readRgbMode() {
-    auto apply = [this](const protocol::Bytes& reply) {
+QCoro::Task<bool> KeyLighting::readButton(int button) {
+    auto mode = readRgbMode(button);
+    bool all = co_await mode;
+    auto color = getRgbSetting(button);
+    all = co_await color && all;
+    auto brightness = readRgbBrightness(button);
+    all = co_await brightness && all;
+    auto delay = readRgbDelay(button);
+    all = co_await delay && all;
+    co_return all;
+}
+
+QCoro::Task<bool> KeyLighting::readRgbMode(int button) {
+    auto apply = [this, button](const protocol::Bytes& reply) {
         const auto mode = protocol::parseRgbModeReply(reply);
         if (!mode)
             return false;
-        rgbMode.set(*mode);
-        emit changed();
+        at(button).mode.read(*mode);
+        touched(button, false);
         return true;
     };
-    auto op = link_.read(protocol::readRgbModeRequest(buttonIndex()), QStringLiteral("0x14r"),
+    auto op = link_.read(protocol::readRgbModeRequest(wireButton(button)), QStringLiteral("0x14r"),
                          std::move(apply));
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::getRgbSetting() {
-    auto apply = [this](const protocol::Bytes& reply) {
+QCoro::Task<bool> KeyLighting::getRgbSetting(int button) {
+    auto apply = [this, button](const protocol::Bytes& reply) {
         const auto colour = protocol::parseRgbSettingReply(reply);
         if (!colour)
             return false;
-        rgbColor.set(RgbColor::fromBytes(*colour));
-        emit changed();
+        at(button).color.read(RgbColor::fromBytes(*colour));
+        touched(button, false);
         return true;
     };
-    auto op = link_.read(protocol::getRgbSettingRequest(buttonIndex()), QStringLiteral("0x15r"),
-                         std::move(apply));
+    auto op = link_.read(protocol::getRgbSettingRequest(wireButton(button)),
+                         QStringLiteral("0x15r"), std::move(apply));
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::readRgbBrightness() {
-    auto apply = [this](const protocol::Bytes& reply) {
+QCoro::Task<bool> KeyLighting::readRgbBrightness(int button) {
+    auto apply = [this, button](const protocol::Bytes& reply) {
         // The parser already keeps the level in 1..10 (0 -> 1).
         const auto level = protocol::parseRgbBrightnessReply(reply);
         if (!level)
             return false;
-        rgbBrightness.set(*level);
-        emit changed();
+        at(button).brightness.read(*level);
+        touched(button, false);
         return true;
     };
-    auto op = link_.read(protocol::readRgbBrightnessRequest(buttonIndex()), QStringLiteral("0x1Br"),
-                         std::move(apply));
+    auto op = link_.read(protocol::readRgbBrightnessRequest(wireButton(button)),
+                         QStringLiteral("0x1Br"), std::move(apply));
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::readRgbDelay() {
-    auto apply = [this](const protocol::Bytes& reply) {
+QCoro::Task<bool> KeyLighting::readRgbDelay(int button) {
+    auto apply = [this, button](const protocol::Bytes& reply) {
         const auto delay = protocol::parseRgbDelayReply(reply);
         if (!delay) {
             const bool ok = protocol::reply::_ok(reply, protocol::kDirRead, 0x16);
@@ -117,104 +200,165 @@ QCoro::Task<bool> KeyLighting::readRgbDelay() {
             return false;
         }
         // Stored as reported, 0 included; the write sends at least 1.
-        rgbDelay.set(*delay);
+        at(button).delay.read(*delay);
         logLine(QStringLiteral("0x16r: val=%1").arg(*delay));
-        emit changed();
+        touched(button, false);
         return true;
     };
-    auto op = link_.read(protocol::readRgbDelayRequest(buttonIndex()), QStringLiteral("0x16r"),
+    auto op = link_.read(protocol::readRgbDelayRequest(wireButton(button)), QStringLiteral("0x16r"),
                          std::move(apply));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyLighting::readRgbMode() {
+    auto op = readRgbMode(home_.currentButton());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyLighting::getRgbSetting() {
+    auto op = getRgbSetting(home_.currentButton());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyLighting::readRgbBrightness() {
+    auto op = readRgbBrightness(home_.currentButton());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyLighting::readRgbDelay() {
+    auto op = readRgbDelay(home_.currentButton());
     co_return co_await op;
 }
 
 // ---- writes --------------------------------------------------------------------
 
-QCoro::Task<bool> KeyLighting::writeWhenRun(std::uint8_t button, RequestBuilder build,
-                                            QString tag) {
-    auto op = link_.runHidOp([this, button, build = std::move(build),
-                              tag = std::move(tag)](HidDevice& device) -> QCoro::Task<bool> {
-        auto opening = link_.openHidDevice();
-        if (!co_await opening)
-            co_return false;
-        auto exchange = DeviceLink::exchangeIn(device, build(button), tag);
-        const std::optional<protocol::Bytes> sent = co_await exchange;
-        co_return sent.has_value();
-    });
+QCoro::Task<bool> KeyLighting::writeRgbMode(int button, int mode) {
+    // The number goes out as it is, even one above the known effects.
+    auto op = link_.send(
+        protocol::writeRgbModeRequest(wireButton(button), static_cast<std::uint8_t>(mode)),
+        QStringLiteral("0x14w"), [this, button, mode] {
+            at(button).mode.sent(mode);
+            touched(button, false);
+        });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::writeRgbModeFor(std::uint8_t button) {
-    // The stored number goes out as it is, even one above the known effects.
-    auto op = writeWhenRun(
-        button,
-        [this](std::uint8_t b) {
-            return protocol::writeRgbModeRequest(b, static_cast<std::uint8_t>(rgbMode()));
-        },
-        QStringLiteral("0x14w"));
+QCoro::Task<bool> KeyLighting::sendRgbSetting(int button, RgbColor color) {
+    auto op = link_.send(protocol::sendRgbSettingRequest(wireButton(button), color.toBytes()),
+                         QStringLiteral("0x15w"), [this, button, color] {
+                             at(button).color.sent(color);
+                             touched(button, false);
+                         });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::sendRgbSettingFor(std::uint8_t button) {
-    auto op = writeWhenRun(
-        button,
-        [this](std::uint8_t b) { return protocol::sendRgbSettingRequest(b, rgbColor().toBytes()); },
-        QStringLiteral("0x15w"));
+QCoro::Task<bool> KeyLighting::writeRgbBrightness(int button, int level) {
+    auto op = link_.send(protocol::writeRgbBrightnessRequest(wireButton(button), level),
+                         QStringLiteral("0x1Bw"), [this, button, level] {
+                             at(button).brightness.sent(protocol::clampRgbBrightness(level));
+                             touched(button, false);
+                         });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::writeRgbBrightnessFor(std::uint8_t button) {
-    auto op = writeWhenRun(
-        button,
-        [this](std::uint8_t b) { return protocol::writeRgbBrightnessRequest(b, rgbBrightness()); },
-        QStringLiteral("0x1Bw"));
-    co_return co_await op;
-}
-
-QCoro::Task<bool> KeyLighting::writeRgbDelayFor(std::uint8_t button) {
+QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
     // A reported 0 goes out as 1: the request keeps the delay in 1..65535.
-    auto op = writeWhenRun(
-        button, [this](std::uint8_t b) { return protocol::writeRgbDelayRequest(b, rgbDelay()); },
-        QStringLiteral("0x16w"));
+    auto op = link_.send(protocol::writeRgbDelayRequest(wireButton(button), delayMs),
+                         QStringLiteral("0x16w"), [this, button, delayMs] {
+                             at(button).delay.sent(protocol::clampRgbDelay(delayMs));
+                             touched(button, false);
+                         });
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbMode() {
-    auto op = writeRgbModeFor(buttonIndex());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbMode();
+    auto op = writeRgbMode(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::mode, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::sendRgbSetting() {
-    auto op = sendRgbSettingFor(buttonIndex());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbColor();
+    auto op = sendRgbSetting(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::color, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbBrightness() {
-    auto op = writeRgbBrightnessFor(buttonIndex());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbBrightness();
+    auto op = writeRgbBrightness(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::brightness, value);
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbDelay() {
-    auto op = writeRgbDelayFor(buttonIndex());
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const auto value = rgbDelay();
+    auto op = writeRgbDelay(button, value);
+    const bool sent = co_await op;
+    // A write of its own: once out, the edit it carried has reached the device.
+    if (sent)
+        finishedWrite(button, &ButtonLighting::delay, value);
+    co_return sent;
+}
+
+template <typename T>
+void KeyLighting::finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value) {
+    (at(button).*field).saved(value);
+    touched(button, true);
 }
 
 QCoro::Task<bool> KeyLighting::saveRgbSettings() {
-    // One button for the whole save, even if another is chosen meanwhile.
-    const std::uint8_t button = buttonIndex();
-    auto mode = writeRgbModeFor(button);
+    // One button and one set of values for the whole save, taken when it is
+    // asked for, even if another button is chosen meanwhile.
+    const int button = home_.currentButton();
+    auto saving = saveButton(button, shownFor(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> KeyLighting::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    auto saving = saveButton(button, shownFor(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> KeyLighting::saveButton(int button, Values values) {
+    auto mode = writeRgbMode(button, values.mode);
     if (!co_await mode)
         co_return false;
-    auto color = sendRgbSettingFor(button);
+    auto color = sendRgbSetting(button, values.color);
     if (!co_await color)
         co_return false;
-    auto brightness = writeRgbBrightnessFor(button);
+    auto brightness = writeRgbBrightness(button, values.brightness);
     if (!co_await brightness)
         co_return false;
-    auto delay = writeRgbDelayFor(button);
+    auto delay = writeRgbDelay(button, values.delay);
     if (!co_await delay)
         co_return false;
     auto flashSave = home_.deviceSettings().saveSettings();
-    co_return co_await flashSave;
+    if (!co_await flashSave)
+        co_return false;
+    ButtonLighting& b = at(button);
+    b.mode.saved(values.mode);
+    b.color.saved(values.color);
+    b.brightness.saved(values.brightness);
+    b.delay.saved(values.delay);
+    touched(button, true);
+    co_return true;
 }
 
 } // namespace pttkeys

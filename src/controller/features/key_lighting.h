@@ -2,23 +2,27 @@
 #pragma once
 
 #include "controller/features/feature.h"
+#include "controller/model/layered.h"
 #include "controller/observable.h"
 #include "controller/rgb_color.h"
 
 #include <QStringList>
 #include <cstdint>
-#include <functional>
+#include <map>
 
 namespace pttkeys {
 
-// The lighting of the current button: effect, colour, brightness and colour
-// change speed. The "RGB Settings" tab reads them after the key mode and
-// edits them here; nothing reaches the device until the save.
+// The lighting of each button: effect, colour, brightness and colour change
+// speed. Every button keeps what its device holds and the person's edits over
+// it; the "RGB Settings" tab shows the current button's and reads them after
+// the key mode. Nothing edited reaches the device until the save.
 class KeyLighting : public Feature {
     Q_OBJECT
 public:
     explicit KeyLighting(HomeController& home);
 
+    // The current button's values as the screen shows them: the edit, else
+    // what the device holds, else the value a save would send.
     // Any effect number, as the device reported it or the person chose it.
     Observable<int> rgbMode{0};
     Observable<RgbColor> rgbColor{RgbColor{}};
@@ -27,9 +31,21 @@ public:
     // written as 1.
     Observable<int> rgbDelay{500};
 
+    struct Values {
+        int mode = 0;
+        RgbColor color;
+        int brightness = 5;
+        int delay = 500;
+    };
+    // What a button's lighting shows (edits included) and what the device
+    // holds of it (as last read or written; unknown fields from `Values`).
+    Values shownFor(int button) const;
+    Values deviceFor(int button) const;
+
     // The effects' translation keys; the index is the number sent.
     static QStringList rgbModeNames();
 
+    // The person's edits of the current button.
     void setRgbMode(int mode);
     void setRgbColor(const RgbColor& color);
     // Kept in 1..10.
@@ -37,38 +53,65 @@ public:
     // Kept in 1..65535.
     void setRgbDelay(int delayMs);
 
-    // Reads take the button current when they are asked for and store a good
-    // reply; a bad or missing reply leaves the value as it was. The result
-    // says whether a good reply came back.
+    // Reads store a good reply as what `button` holds; a bad or missing reply
+    // leaves the value as it was. The result says whether a good reply came
+    // back. Without a button they read the current one.
+    QCoro::Task<bool> readRgbMode(int button);
+    QCoro::Task<bool> getRgbSetting(int button);
+    QCoro::Task<bool> readRgbBrightness(int button);
+    QCoro::Task<bool> readRgbDelay(int button);
     QCoro::Task<bool> readRgbMode();
     QCoro::Task<bool> getRgbSetting();
     QCoro::Task<bool> readRgbBrightness();
     QCoro::Task<bool> readRgbDelay();
 
-    // Writes take the button when asked for and the value when their turn
-    // comes. The result says whether the frame went out.
+    // One frame each, for `button` with the given value; what went out is what
+    // the device holds. The result says whether the frame went out. Without
+    // arguments they send what the current button shows.
+    QCoro::Task<bool> writeRgbMode(int button, int mode);
+    QCoro::Task<bool> sendRgbSetting(int button, RgbColor color);
+    QCoro::Task<bool> writeRgbBrightness(int button, int level);
+    QCoro::Task<bool> writeRgbDelay(int button, int delayMs);
     QCoro::Task<bool> writeRgbMode();
     QCoro::Task<bool> sendRgbSetting();
     QCoro::Task<bool> writeRgbBrightness();
     QCoro::Task<bool> writeRgbDelay();
 
-    // The tab's save: the four writes for one button, then store to flash.
-    // Stops at the first step that fails, so a half-written set is never
-    // stored; true only when every frame went out.
+    // The tab's save: the four writes of what the current button shows, then
+    // store to flash. Stops at the first step that fails, so a half-written
+    // set is never stored; true only when every frame went out.
     QCoro::Task<bool> saveRgbSettings();
 
-    // Mode, colour, brightness, speed, in that order, each awaited.
+    // Mode, colour, brightness, speed of the current button, each awaited.
     QCoro::Task<void> readForButton() override;
+    // The same four reads for any button.
+    QCoro::Task<bool> readButton(int button);
+
+    bool hasEdits(int button) const override;
+    void discardEdits(int button) override;
+    QCoro::Task<bool> saveEdits(int button) override;
+    // Another device: nothing of it is known yet. Edits stay until saved
+    // or dropped.
+    void forgetDevice();
 
 private:
-    using RequestBuilder = std::function<protocol::Request(std::uint8_t button)>;
-    // One queued write whose request is built from the fields when it runs.
-    QCoro::Task<bool> writeWhenRun(std::uint8_t button, RequestBuilder build, QString tag);
-    QCoro::Task<bool> writeRgbModeFor(std::uint8_t button);
-    QCoro::Task<bool> sendRgbSettingFor(std::uint8_t button);
-    QCoro::Task<bool> writeRgbBrightnessFor(std::uint8_t button);
-    QCoro::Task<bool> writeRgbDelayFor(std::uint8_t button);
-    std::uint8_t buttonIndex() const;
+    struct ButtonLighting {
+        Layered<int> mode;
+        Layered<RgbColor> color;
+        Layered<int> brightness;
+        Layered<int> delay;
+    };
+    ButtonLighting& at(int button) { return buttons_[button]; }
+    // The current button's values into the observables above.
+    void showCurrent();
+    // A change of `button`'s values: the screen hears of it when that button
+    // is the one it shows.
+    void touched(int button, bool editsToo);
+    QCoro::Task<bool> saveButton(int button, Values values);
+    template <typename T>
+    void finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value);
+
+    std::map<int, ButtonLighting> buttons_;
 };
 
 } // namespace pttkeys

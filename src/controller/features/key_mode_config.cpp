@@ -5,6 +5,7 @@
 #include "controller/features/device_settings.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/model/written_values.h"
 #include "protocol/key_mode.h"
 #include "protocol/reply.h"
 
@@ -16,16 +17,99 @@ namespace {
 constexpr std::int64_t kMaxLoopValue = protocol::kMaxLoopValue;
 constexpr std::int64_t kDefaultLoopInterval = 100;
 constexpr std::int64_t kDefaultLoopCount = 1;
+
+std::int64_t clampInterval(std::int64_t value) {
+    return std::clamp<std::int64_t>(value, 0, kMaxLoopValue);
+}
+std::int64_t clampCount(std::int64_t value) {
+    return std::clamp<std::int64_t>(value, 1, kMaxLoopValue);
+}
+std::uint8_t wireButton(int button) {
+    return static_cast<std::uint8_t>(button);
+}
 } // namespace
 
 KeyModeConfig::KeyModeConfig(HomeController& home)
     : Feature(home), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
-      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {}
+      macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {
+    home.currentButton.watch([this](int button) {
+        showCurrent();
+        finishLoopTextEditing();
+        touched(button, false);
+    });
+    connect(&home.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
+}
 
 QStringList KeyModeConfig::keyModeNames() {
     return {QStringLiteral("Mode 0: No Send"), QStringLiteral("Mode 1: Press/Release Macro"),
             QStringLiteral("Mode 2: Release Loop (Counted)"),
             QStringLiteral("Mode 3: Toggle Press Loop")};
+}
+
+KeyModeConfig::Values KeyModeConfig::shownFor(int button) const {
+    const Values fallback;
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return fallback;
+    const ButtonMode& b = found->second;
+    return {b.mode.shownOr(fallback.mode), b.interval.shownOr(fallback.interval),
+            b.count.shownOr(fallback.count)};
+}
+
+std::optional<int> KeyModeConfig::deviceMode(int button) const {
+    const auto found = buttons_.find(button);
+    return found == buttons_.end() ? std::nullopt : found->second.mode.device;
+}
+
+std::optional<std::int64_t> KeyModeConfig::writtenInterval(int button) const {
+    const auto found = buttons_.find(button);
+    return found == buttons_.end() ? std::nullopt : found->second.interval.device;
+}
+
+std::optional<std::int64_t> KeyModeConfig::writtenCount(int button) const {
+    const auto found = buttons_.find(button);
+    return found == buttons_.end() ? std::nullopt : found->second.count.device;
+}
+
+void KeyModeConfig::showCurrent() {
+    const Values shown = shownFor(home_.currentButton());
+    keyMode.set(shown.mode);
+    macroLoopInterval.set(shown.interval);
+    macroLoopCount.set(shown.count);
+}
+
+void KeyModeConfig::touched(int button, bool editsToo) {
+    if (button == home_.currentButton()) {
+        showCurrent();
+        emit changed();
+    }
+    if (editsToo)
+        emit editsChanged();
+}
+
+void KeyModeConfig::takeWrittenValues() {
+    const WrittenValues& written = home_.writtenValues();
+    for (int button = 0; button < home_.keyCount(); ++button) {
+        const WrittenValues::Loop loop = written.loop(button);
+        ButtonMode& b = at(button);
+        if (loop.interval && !b.interval.known())
+            b.interval.read(*loop.interval);
+        if (loop.count && !b.count.known())
+            b.count.read(*loop.count);
+    }
+    showCurrent();
+    finishLoopTextEditing();
+    emit changed();
+}
+
+void KeyModeConfig::forgetDevice() {
+    for (auto& [button, b] : buttons_) {
+        b.mode.device.reset();
+        b.interval.device.reset();
+        b.count.device.reset();
+    }
+    takeWrittenValues();
+    emit editsChanged();
 }
 
 QCoro::Task<void> KeyModeConfig::readForButton() {
@@ -34,10 +118,12 @@ QCoro::Task<void> KeyModeConfig::readForButton() {
 }
 
 QCoro::Task<bool> KeyModeConfig::readKeyMode() {
-    // The button is the one current when the read is asked for, not when
-    // its turn in the queue comes.
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
-    auto apply = [this](const protocol::Bytes& reply) {
+    auto op = readKeyMode(home_.currentButton());
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyModeConfig::readKeyMode(int button) {
+    auto apply = [this, button](const protocol::Bytes& reply) {
         logLine(QStringLiteral("0x10r: len=%1 raw=%2")
                     .arg(reply.size())
                     .arg(QString::fromStdString(protocol::hexDump(reply))));
@@ -51,74 +137,129 @@ QCoro::Task<bool> KeyModeConfig::readKeyMode() {
                         .arg(QString::number(_st(reply), 16)));
             return false;
         }
-        keyMode.set(*mode);
+        at(button).mode.read(*mode);
         logLine(QStringLiteral("0x10r: mode=%1").arg(*mode));
-        emit changed();
+        touched(button, false);
         return true;
     };
-    auto op =
-        link_.read(protocol::readKeyModeRequest(button), QStringLiteral("0x10r"), std::move(apply));
+    auto op = link_.read(protocol::readKeyModeRequest(wireButton(button)), QStringLiteral("0x10r"),
+                         std::move(apply));
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyModeConfig::writeKeyMode(int button, int mode) {
+    // Any mode byte the device reported goes back as it came, 7 included.
+    auto op = link_.send(
+        protocol::writeKeyModeRequest(wireButton(button), static_cast<std::uint8_t>(mode)),
+        QStringLiteral("0x10w"), [this, button, mode] {
+            at(button).mode.sent(mode);
+            touched(button, false);
+        });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval(int button, std::int64_t interval) {
+    interval = clampInterval(interval);
+    auto op = link_.send(protocol::writeMacroLoopIntervalRequest(
+                             wireButton(button), static_cast<std::uint32_t>(interval)),
+                         QStringLiteral("0x11w"), [this, button, interval] {
+                             at(button).interval.sent(interval);
+                             home_.writtenValues().rememberLoopInterval(button, interval);
+                             touched(button, false);
+                         });
+    co_return co_await op;
+}
+
+QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount(int button, std::int64_t count) {
+    count = clampCount(count);
+    auto op = link_.send(
+        protocol::writeMacroLoopCountRequest(wireButton(button), static_cast<std::uint32_t>(count)),
+        QStringLiteral("0x12w"), [this, button, count] {
+            at(button).count.sent(count);
+            home_.writtenValues().rememberLoopCount(button, count);
+            touched(button, false);
+        });
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyModeConfig::writeKeyMode() {
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
-    // Any mode byte the device reported goes back as it came, 7 included.
-    const auto mode = static_cast<std::uint8_t>(keyMode());
-    auto op = link_.send(protocol::writeKeyModeRequest(button, mode), QStringLiteral("0x10w"));
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const int mode = keyMode();
+    auto op = writeKeyMode(button, mode);
+    const bool sent = co_await op;
+    // A mode chosen on the screen goes out at once; once it is out there
+    // is nothing left to save of it.
+    if (sent) {
+        at(button).mode.saved(mode);
+        touched(button, true);
+    }
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval() {
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
-    const auto interval =
-        static_cast<std::uint32_t>(std::clamp<std::int64_t>(macroLoopInterval(), 0, kMaxLoopValue));
-    auto op = link_.send(protocol::writeMacroLoopIntervalRequest(button, interval),
-                         QStringLiteral("0x11w"));
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const std::int64_t interval = clampInterval(macroLoopInterval());
+    auto op = writeMacroLoopInterval(button, interval);
+    const bool sent = co_await op;
+    if (sent) {
+        at(button).interval.saved(interval);
+        touched(button, true);
+    }
+    co_return sent;
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount() {
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
-    const auto count =
-        static_cast<std::uint32_t>(std::clamp<std::int64_t>(macroLoopCount(), 1, kMaxLoopValue));
-    auto op =
-        link_.send(protocol::writeMacroLoopCountRequest(button, count), QStringLiteral("0x12w"));
-    co_return co_await op;
+    const int button = home_.currentButton();
+    const std::int64_t count = clampCount(macroLoopCount());
+    auto op = writeMacroLoopCount(button, count);
+    const bool sent = co_await op;
+    if (sent) {
+        at(button).count.saved(count);
+        touched(button, true);
+    }
+    co_return sent;
 }
 
 void KeyModeConfig::setKeyMode(int mode) {
-    keyMode.set(mode);
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).mode.setEdit(mode);
+    touched(button, true);
 }
 
 void KeyModeConfig::setMacroLoopInterval(std::int64_t value) {
-    macroLoopInterval.set(std::clamp<std::int64_t>(value, 0, kMaxLoopValue));
+    const int button = home_.currentButton();
+    at(button).interval.setEdit(clampInterval(value));
+    touched(button, true);
     macroLoopIntervalText->setText(QString::number(macroLoopInterval()));
-    emit changed();
 }
 
 void KeyModeConfig::setMacroLoopCount(std::int64_t value) {
-    macroLoopCount.set(std::clamp<std::int64_t>(value, 1, kMaxLoopValue));
+    const int button = home_.currentButton();
+    at(button).count.setEdit(clampCount(value));
+    touched(button, true);
     macroLoopCountText->setText(QString::number(macroLoopCount()));
-    emit changed();
 }
 
 // Rewriting the text on every keystroke would fight the person typing: a
 // cleared "100" would come back at once and "250" typed after it would read
 // "100250". The text stays as typed until editing ends.
 void KeyModeConfig::setMacroLoopIntervalFromText(const QString& text) {
+    // The field echoing what this feature just showed is not an edit.
+    if (text == macroLoopIntervalText->text())
+        return;
     macroLoopIntervalText->setText(text);
-    macroLoopInterval.set(std::clamp<std::int64_t>(
-        parseDecimal(text).value_or(kDefaultLoopInterval), 0, kMaxLoopValue));
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).interval.setEdit(clampInterval(parseDecimal(text).value_or(kDefaultLoopInterval)));
+    touched(button, true);
 }
 
 void KeyModeConfig::setMacroLoopCountFromText(const QString& text) {
+    if (text == macroLoopCountText->text())
+        return;
     macroLoopCountText->setText(text);
-    macroLoopCount.set(
-        std::clamp<std::int64_t>(parseDecimal(text).value_or(kDefaultLoopCount), 1, kMaxLoopValue));
-    emit changed();
+    const int button = home_.currentButton();
+    at(button).count.setEdit(clampCount(parseDecimal(text).value_or(kDefaultLoopCount)));
+    touched(button, true);
 }
 
 void KeyModeConfig::finishLoopTextEditing() {
@@ -126,28 +267,78 @@ void KeyModeConfig::finishLoopTextEditing() {
     macroLoopCountText->setText(QString::number(macroLoopCount()));
 }
 
+bool KeyModeConfig::hasEdits(int button) const {
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return false;
+    const ButtonMode& b = found->second;
+    return b.mode.edited() || b.interval.edited() || b.count.edited();
+}
+
+void KeyModeConfig::discardEdits(int button) {
+    if (!hasEdits(button))
+        return;
+    ButtonMode& b = at(button);
+    b.mode.discard();
+    b.interval.discard();
+    b.count.discard();
+    touched(button, true);
+    if (button == home_.currentButton())
+        finishLoopTextEditing();
+}
+
 QCoro::Task<bool> KeyModeConfig::saveKeyModeConfig() {
     // What the fields show is what goes out: text still being typed is
     // replaced by the number it stands for before anything is written.
     finishLoopTextEditing();
+    const int button = home_.currentButton();
+    auto saving = saveButton(button, shownFor(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> KeyModeConfig::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    auto saving = saveButton(button, shownFor(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
     // Each step waits for the previous one; the first that fails ends the
     // sequence, so a half-written configuration is never stored in flash.
-    const int mode = keyMode();
-    auto modeWrite = writeKeyMode();
+    auto modeWrite = writeKeyMode(button, values.mode);
     if (!co_await modeWrite)
         co_return false;
-    if (mode > 1) {
-        auto intervalWrite = writeMacroLoopInterval();
+    if (values.mode > 1) {
+        auto intervalWrite = writeMacroLoopInterval(button, values.interval);
         if (!co_await intervalWrite)
             co_return false;
     }
-    if (mode == 2) {
-        auto countWrite = writeMacroLoopCount();
+    if (values.mode == 2) {
+        auto countWrite = writeMacroLoopCount(button, values.count);
         if (!co_await countWrite)
             co_return false;
     }
     auto flashSave = home_.deviceSettings().saveSettings();
-    co_return co_await flashSave;
+    if (!co_await flashSave)
+        co_return false;
+    // Saved: the mode and the loop values it uses are on the device. Loop
+    // values the mode does not use were not written and are not kept as
+    // edits: the save covers what this mode sends.
+    ButtonMode& b = at(button);
+    b.mode.saved(values.mode);
+    if (values.mode > 1)
+        b.interval.saved(values.interval);
+    else
+        b.interval.discard();
+    if (values.mode == 2)
+        b.count.saved(values.count);
+    else
+        b.count.discard();
+    touched(button, true);
+    if (button == home_.currentButton())
+        finishLoopTextEditing();
+    co_return true;
 }
 
 } // namespace pttkeys

@@ -2,23 +2,28 @@
 #pragma once
 
 #include "controller/features/feature.h"
+#include "controller/model/layered.h"
 #include "controller/observable.h"
 #include "controller/text_field_model.h"
 
 #include <QStringList>
 #include <cstdint>
+#include <map>
 
 namespace pttkeys {
 
-// The work mode of the current button (multi-button devices) with its loop
-// interval and count: read on every button or tab change, written from the
-// "Key Config" tab. Writes take the button and values when they are asked
-// for, so a later change of button cannot redirect a write still queued.
+// The work mode of each button (multi-button devices) with its loop interval
+// and count. The mode is read on every button or tab change; the loop values
+// cannot be read back, so what the tool last wrote stands for them (kept per
+// device) and "not known" where it never wrote any. Every operation takes its
+// button when it is asked for, so a later change of button cannot redirect a
+// write still queued, and a reply lands on the button it was asked for.
 class KeyModeConfig : public Feature {
     Q_OBJECT
 public:
     explicit KeyModeConfig(HomeController& home);
 
+    // The current button's values as the screen shows them.
     Observable<int> keyMode{1};
     Observable<std::int64_t> macroLoopInterval{100};
     Observable<std::int64_t> macroLoopCount{1};
@@ -30,8 +35,28 @@ public:
 
     static QStringList keyModeNames();
 
+    struct Values {
+        int mode = 1;
+        std::int64_t interval = 100;
+        std::int64_t count = 1;
+    };
+    // What a button shows (edits over the device's values, else the values a
+    // save would send).
+    Values shownFor(int button) const;
+    // The work mode the device reported or was sent for `button`, if any.
+    std::optional<int> deviceMode(int button) const;
+    // Loop values the tool wrote to this device (this session or before);
+    // nothing where it never wrote one.
+    std::optional<std::int64_t> writtenInterval(int button) const;
+    std::optional<std::int64_t> writtenCount(int button) const;
+
     // Every operation's result says whether its frames went out (and, for
-    // the read, whether a good reply came back).
+    // the read, whether a good reply came back). Without a button they act on
+    // the current one with the values it shows.
+    QCoro::Task<bool> readKeyMode(int button);
+    QCoro::Task<bool> writeKeyMode(int button, int mode);
+    QCoro::Task<bool> writeMacroLoopInterval(int button, std::int64_t interval);
+    QCoro::Task<bool> writeMacroLoopCount(int button, std::int64_t count);
     QCoro::Task<bool> readKeyMode();
     QCoro::Task<bool> writeKeyMode();
     QCoro::Task<bool> writeMacroLoopInterval();
@@ -39,6 +64,7 @@ public:
     // The Key Config save: mode, the loop values the mode uses, then flash.
     QCoro::Task<bool> saveKeyModeConfig();
 
+    // The person's edits of the current button.
     void setKeyMode(int mode);
     // Clamp to 0..4294967295 and 1..4294967295 and rewrite the field text.
     void setMacroLoopInterval(std::int64_t value);
@@ -52,6 +78,28 @@ public:
     void finishLoopTextEditing();
 
     QCoro::Task<void> readForButton() override;
+    bool hasEdits(int button) const override;
+    void discardEdits(int button) override;
+    QCoro::Task<bool> saveEdits(int button) override;
+    // Another device: nothing of it is known yet. Edits stay until saved
+    // or dropped.
+    void forgetDevice();
+
+private:
+    struct ButtonMode {
+        Layered<int> mode;
+        Layered<std::int64_t> interval;
+        Layered<std::int64_t> count;
+    };
+    ButtonMode& at(int button) { return buttons_[button]; }
+    void showCurrent();
+    void touched(int button, bool editsToo);
+    // The loop values the tool wrote before come back for the buttons that
+    // know none this session.
+    void takeWrittenValues();
+    QCoro::Task<bool> saveButton(int button, Values values);
+
+    std::map<int, ButtonMode> buttons_;
 };
 
 } // namespace pttkeys

@@ -5,6 +5,7 @@
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
+#include "protocol/macro_step_edit.h"
 #include "protocol/macro_transfer.h"
 
 #include <memory>
@@ -63,7 +64,110 @@ QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, i
 
 } // namespace
 
-MacroConfig::MacroConfig(HomeController& home) : Feature(home) {}
+MacroConfig::MacroConfig(HomeController& home) : Feature(home) {
+    home.currentButton.watch([this](int button) { touched(button, false); });
+}
+
+namespace {
+const std::vector<protocol::MacroEntry>& noSteps() {
+    static const std::vector<protocol::MacroEntry> none;
+    return none;
+}
+} // namespace
+
+const MacroConfig::Lists* MacroConfig::shownLists(int button) const {
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return nullptr;
+    if (found->second.edit)
+        return &*found->second.edit;
+    return found->second.device ? &*found->second.device : nullptr;
+}
+
+const MacroConfig::Lists* MacroConfig::deviceLists(int button) const {
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end() || !found->second.device)
+        return nullptr;
+    return &*found->second.device;
+}
+
+const std::vector<protocol::MacroEntry>& MacroConfig::pressMacroEntries() const {
+    const Lists* lists = shownLists(home_.currentButton());
+    return lists ? lists->press : noSteps();
+}
+
+const std::vector<protocol::MacroEntry>& MacroConfig::releaseMacroEntries() const {
+    const Lists* lists = shownLists(home_.currentButton());
+    return lists ? lists->release : noSteps();
+}
+
+void MacroConfig::forgetLists(int button) {
+    ButtonMacros& macros = buttons_[button];
+    macros.device.reset();
+    macros.complete = false;
+    touched(button, false);
+    emit readingChanged();
+}
+
+void MacroConfig::readAhead(int button) {
+    ++buttons_[button].readsAhead;
+    touched(button, false);
+    emit readingChanged();
+}
+
+void MacroConfig::readAheadDone(int button) {
+    ButtonMacros& macros = buttons_[button];
+    if (macros.readsAhead > 0)
+        --macros.readsAhead;
+    touched(button, false);
+    emit readingChanged();
+}
+
+bool MacroConfig::isReading(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() &&
+           (found->second.readsRunning > 0 || found->second.readsAhead > 0);
+}
+
+bool MacroConfig::canEdit(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() && !isReading(button) &&
+           (found->second.device || found->second.edit);
+}
+
+bool MacroConfig::readComplete(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() && found->second.device && found->second.complete;
+}
+
+bool MacroConfig::hasEdits(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() && found->second.edit.has_value();
+}
+
+void MacroConfig::touched(int button, bool editsToo) {
+    if (button == home_.currentButton())
+        emit changed();
+    if (editsToo)
+        emit editsChanged();
+}
+
+void MacroConfig::discardEdits(int button) {
+    if (!hasEdits(button))
+        return;
+    buttons_[button].edit.reset();
+    touched(button, true);
+}
+
+void MacroConfig::forgetDevice() {
+    // Reads still running keep their count: they end on their own.
+    for (auto& [button, macros] : buttons_) {
+        macros.device.reset();
+        macros.complete = false;
+    }
+    emit changed();
+    emit editsChanged();
+}
 
 QCoro::Task<void> MacroConfig::readForButton() {
     auto read = readMacroData();
@@ -71,13 +175,18 @@ QCoro::Task<void> MacroConfig::readForButton() {
 }
 
 QCoro::Task<bool> MacroConfig::readMacroData() {
-    // The editor shows "No entries" while the read runs.
-    std::vector<protocol::MacroEntry> shownPress = std::exchange(press_, {});
-    std::vector<protocol::MacroEntry> shownRelease = std::exchange(release_, {});
-    emit changed();
-    lastReadComplete_ = false;
+    auto read = readMacroData(home_.currentButton());
+    co_return co_await read;
+}
 
-    const int button = home_.currentButton();
+QCoro::Task<bool> MacroConfig::readMacroData(int button) {
+    // Until the read ends the editor cannot change or save this button's
+    // lists: they may be about to change under it.
+    ++buttons_[button].readsRunning;
+    lastReadButton_ = button;
+    touched(button, false);
+    emit readingChanged();
+
     const int macroLen = home_.macroLen();
     const std::chrono::milliseconds timeout = link_.timing().macroSlotReply;
     // Shared with the operation, which may outlive a caller that stopped
@@ -98,30 +207,25 @@ QCoro::Task<bool> MacroConfig::readMacroData() {
             co_return true;
         });
     co_await op;
-    // Another button was chosen meanwhile: its own read fills the lists.
-    if (home_.currentButton() != button)
-        co_return false;
+
+    ButtonMacros& macros = buttons_[button];
+    --macros.readsRunning;
     if (result->answered == 0) {
         // Not one slot came back: nothing was learnt about the device, so
-        // this button's steps shown before stay (another button's do not),
-        // and the read counts as failed.
+        // what was known of this button stays, and the read counts as failed.
         logLine(QStringLiteral("r13: no slot answered"));
-        if (listsButton_ == button) {
-            press_ = std::move(shownPress);
-            release_ = std::move(shownRelease);
-            emit changed();
-        }
+        touched(button, false);
+        emit readingChanged();
         co_return false;
     }
-    // What did answer is shown; a slot that did not makes the read
-    // incomplete, and it says so.
-    listsButton_ = button;
-    press_ = std::move(result->press);
-    release_ = std::move(result->release);
-    lastReadComplete_ = result->unanswered == 0;
-    emit changed();
+    // What did answer is what the device holds; a slot that did not makes
+    // the read incomplete, and it says so. An edit stays over it.
+    macros.device = Lists{std::move(result->press), std::move(result->release)};
+    macros.complete = result->unanswered == 0;
     if (result->unanswered > 0)
         logLine(QStringLiteral("r13: %1 slot(s) without an answer").arg(result->unanswered));
+    touched(button, false);
+    emit readingChanged();
     co_return result->unanswered == 0;
 }
 
@@ -137,22 +241,45 @@ QCoro::Task<bool> MacroConfig::writeFrames(std::vector<protocol::Request> frames
     co_return allSent;
 }
 
-QCoro::Task<bool> MacroConfig::writeMacroLists() {
-    // The button is taken once, so a change of button halfway cannot send
-    // the rest of these steps to another button after its clearing frame.
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
+QCoro::Task<bool> MacroConfig::writeMacroLists(int button, Lists lists) {
+    // The button and the steps are taken once, so a change of button
+    // halfway cannot send the rest of these steps to another button after
+    // its clearing frame.
     const int macroLen = home_.macroLen();
-    protocol::renumberMacroEntries(press_, 0);
-    protocol::renumberMacroEntries(release_, macroLen);
-    auto writing = writeFrames(protocol::writeAllMacroRequests(button, macroLen, press_, release_));
-    co_return co_await writing;
+    protocol::renumberMacroEntries(lists.press, 0);
+    protocol::renumberMacroEntries(lists.release, macroLen);
+    auto writing = writeFrames(protocol::writeAllMacroRequests(
+        static_cast<std::uint8_t>(button), macroLen, lists.press, lists.release));
+    const bool allSent = co_await writing;
+    if (allSent) {
+        ButtonMacros& macros = buttons_[button];
+        macros.device = std::move(lists);
+        macros.complete = true;
+        touched(button, false);
+    }
+    co_return allSent;
+}
+
+QCoro::Task<bool> MacroConfig::writeMacroLists() {
+    const int button = home_.currentButton();
+    const Lists* shown = shownLists(button);
+    const Lists lists = shown ? *shown : Lists{};
+    auto writing = writeMacroLists(button, lists);
+    const bool allSent = co_await writing;
+    // A write of its own: once out, the edit it carried has reached the device.
+    ButtonMacros& macros = buttons_[button];
+    if (allSent && macros.edit && *macros.edit == lists) {
+        macros.edit.reset();
+        touched(button, true);
+    }
+    co_return allSent;
 }
 
 void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
                                       std::vector<protocol::MacroEntry> release) {
-    press_ = std::move(press);
-    release_ = std::move(release);
-    emit changed();
+    const int button = home_.currentButton();
+    buttons_[button].edit = Lists{std::move(press), std::move(release)};
+    edited(button);
 }
 
 QCoro::Task<bool> MacroConfig::writeAllMacroData() {
@@ -166,15 +293,40 @@ QCoro::Task<bool> MacroConfig::writeAllMacroData() {
 }
 
 QCoro::Task<bool> MacroConfig::saveMacroData() {
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
-    const int macroLen = home_.macroLen();
-    protocol::renumberMacroEntries(press_, 0);
-    protocol::renumberMacroEntries(release_, macroLen);
-    auto writing = writeFrames(protocol::writeAllMacroRequests(button, macroLen, press_, release_));
+    const int button = home_.currentButton();
+    if (!canEdit(button)) {
+        // The lists on screen are not this button's yet (still being read,
+        // or never read): writing them could erase what the device holds.
+        logLine(QStringLiteral("w13: save refused, the lists of key %1 are not read").arg(button));
+        co_return false;
+    }
+    auto saving = saveButton(button, *shownLists(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> MacroConfig::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    if (!canEdit(button))
+        co_return false;
+    auto saving = saveButton(button, *shownLists(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<bool> MacroConfig::saveButton(int button, Lists lists) {
+    const Lists saved = lists;
+    auto writing = writeMacroLists(button, std::move(lists));
     if (!co_await writing)
         co_return false;
     auto flashSave = home_.deviceSettings().saveSettings();
-    co_return co_await flashSave;
+    if (!co_await flashSave)
+        co_return false;
+    // Saved: an edit made meanwhile stays an edit.
+    ButtonMacros& macros = buttons_[button];
+    if (macros.edit && *macros.edit == saved)
+        macros.edit.reset();
+    touched(button, true);
+    co_return true;
 }
 
 QCoro::Task<bool> MacroConfig::writeMacroEntry(const protocol::MacroEntry& entry) {
@@ -184,53 +336,110 @@ QCoro::Task<bool> MacroConfig::writeMacroEntry(const protocol::MacroEntry& entry
     co_return co_await sending;
 }
 
+namespace {
+// A new step as the editor shows it: a keyboard step with all eight bytes,
+// so the list holds from the start what a save will send.
+protocol::MacroEntry newStep(int slot) {
+    protocol::MacroEntry step(slot);
+    protocol::_ensureLength(step, protocol::formDataLength(step.reportId));
+    return step;
+}
+} // namespace
+
+MacroConfig::Lists* MacroConfig::editable() {
+    const int button = home_.currentButton();
+    if (!canEdit(button))
+        return nullptr;
+    ButtonMacros& macros = buttons_[button];
+    if (!macros.edit)
+        macros.edit = *macros.device;
+    return &*macros.edit;
+}
+
+void MacroConfig::edited(int button) {
+    // Each step numbered after its list position, as a write will send it;
+    // edited back to what the device holds, there is nothing left to save.
+    ButtonMacros& macros = buttons_[button];
+    if (macros.edit) {
+        protocol::renumberMacroEntries(macros.edit->press, 0);
+        protocol::renumberMacroEntries(macros.edit->release, home_.macroLen());
+    }
+    if (macros.edit && macros.device && *macros.edit == *macros.device)
+        macros.edit.reset();
+    touched(button, true);
+}
+
 void MacroConfig::addPressMacroEntry() {
-    if (static_cast<int>(press_.size()) >= home_.macroLen()) {
+    Lists* lists = editable();
+    if (!lists)
+        return;
+    if (static_cast<int>(lists->press.size()) >= home_.macroLen()) {
         _maxToast();
         return;
     }
-    press_.emplace_back(static_cast<int>(press_.size()));
-    emit changed();
+    lists->press.push_back(newStep(static_cast<int>(lists->press.size())));
+    edited(home_.currentButton());
 }
 
 void MacroConfig::addReleaseMacroEntry() {
+    Lists* lists = editable();
+    if (!lists)
+        return;
     const int macroLen = home_.macroLen();
-    if (static_cast<int>(release_.size()) >= macroLen) {
+    if (static_cast<int>(lists->release.size()) >= macroLen) {
         _maxToast();
         return;
     }
-    release_.emplace_back(macroLen + static_cast<int>(release_.size()));
-    emit changed();
+    lists->release.push_back(newStep(macroLen + static_cast<int>(lists->release.size())));
+    edited(home_.currentButton());
 }
 
 void MacroConfig::removePressMacroEntry(int position) {
-    if (position < 0 || position >= static_cast<int>(press_.size()))
+    const Lists* shown = shownLists(home_.currentButton());
+    if (!shown || position < 0 || position >= static_cast<int>(shown->press.size()))
         return;
-    press_.erase(press_.begin() + position);
-    protocol::renumberMacroEntries(press_, 0);
-    emit changed();
+    Lists* lists = editable();
+    if (!lists)
+        return;
+    lists->press.erase(lists->press.begin() + position);
+    protocol::renumberMacroEntries(lists->press, 0);
+    edited(home_.currentButton());
 }
 
 void MacroConfig::removeReleaseMacroEntry(int position) {
-    if (position < 0 || position >= static_cast<int>(release_.size()))
+    const Lists* shown = shownLists(home_.currentButton());
+    if (!shown || position < 0 || position >= static_cast<int>(shown->release.size()))
         return;
-    release_.erase(release_.begin() + position);
-    protocol::renumberMacroEntries(release_, home_.macroLen());
-    emit changed();
+    Lists* lists = editable();
+    if (!lists)
+        return;
+    lists->release.erase(lists->release.begin() + position);
+    protocol::renumberMacroEntries(lists->release, home_.macroLen());
+    edited(home_.currentButton());
 }
 
 void MacroConfig::editPressMacroEntry(int position, const protocol::MacroEntry& entry) {
-    if (position < 0 || position >= static_cast<int>(press_.size()))
+    const Lists* shown = shownLists(home_.currentButton());
+    if (!shown || position < 0 || position >= static_cast<int>(shown->press.size()) ||
+        shown->press[static_cast<std::size_t>(position)] == entry)
         return;
-    press_[static_cast<std::size_t>(position)] = entry;
-    emit changed();
+    Lists* lists = editable();
+    if (!lists)
+        return;
+    lists->press[static_cast<std::size_t>(position)] = entry;
+    edited(home_.currentButton());
 }
 
 void MacroConfig::editReleaseMacroEntry(int position, const protocol::MacroEntry& entry) {
-    if (position < 0 || position >= static_cast<int>(release_.size()))
+    const Lists* shown = shownLists(home_.currentButton());
+    if (!shown || position < 0 || position >= static_cast<int>(shown->release.size()) ||
+        shown->release[static_cast<std::size_t>(position)] == entry)
         return;
-    release_[static_cast<std::size_t>(position)] = entry;
-    emit changed();
+    Lists* lists = editable();
+    if (!lists)
+        return;
+    lists->release[static_cast<std::size_t>(position)] = entry;
+    edited(home_.currentButton());
 }
 
 void MacroConfig::_maxToast() {

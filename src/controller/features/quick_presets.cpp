@@ -2,6 +2,7 @@
 #include "controller/features/quick_presets.h"
 
 #include "controller/features/device_settings.h"
+#include "controller/features/macro_config.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
@@ -24,6 +25,9 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
     // operations may run between two frames but never inside one. The first
     // frame that fails ends the run: a half-written preset is not stored to
     // flash, and the person is told it failed.
+    // A preset writes Key 0 and Key 1: their edits are given up (the window
+    // asked the person first).
+    home_.discardEdits({0, 1}, false);
     const std::vector<protocol::PresetFrame> frames =
         protocol::presetFrames(preset, home_.macroLen());
     bool ok = true;
@@ -40,6 +44,9 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
             break;
         }
     }
+    // Whatever went out, the two buttons' lists are no longer what was read.
+    home_.macroConfig().forgetLists(0);
+    home_.macroConfig().forgetLists(1);
     if (ok) {
         auto store = home_.deviceSettings().saveSettings();
         ok = co_await store;

@@ -3,6 +3,7 @@
 
 #include "controller/features/device_settings.h"
 #include "controller/home_controller.h"
+#include "controller/model/written_values.h"
 
 namespace pttkeys {
 
@@ -26,13 +27,51 @@ protocol::Request statusColourRequest(std::uint8_t command, std::uint32_t rgb) {
 }
 } // namespace
 
-SystemRgb::SystemRgb(HomeController& home) : Feature(home) {}
+SystemRgb::SystemRgb(HomeController& home) : Feature(home) {
+    connect(&home.writtenValues(), &WrittenValues::loaded, this, &SystemRgb::takeWrittenValues);
+}
+
+void SystemRgb::touched(bool editsToo) {
+    systemRgb.set(config_.shownOr(SystemRgbConfig{}));
+    emit changed();
+    if (editsToo)
+        emit editsChanged();
+}
+
+void SystemRgb::takeWrittenValues() {
+    if (config_.known())
+        return;
+    if (const auto written = home_.writtenValues().statusColors()) {
+        config_.read(*written);
+        touched(true);
+    }
+}
+
+void SystemRgb::forgetDevice() {
+    config_.device.reset();
+    takeWrittenValues();
+    touched(true);
+}
 
 void SystemRgb::setColor(Field field, std::uint32_t rgb) {
     SystemRgbConfig config = systemRgb();
     config.*field = rgb & 0xFFFFFF;
-    systemRgb.set(config);
-    emit changed();
+    config_.setEdit(config);
+    touched(true);
+}
+
+void SystemRgb::discardEdits(int /*button*/) {
+    if (!config_.edited())
+        return;
+    config_.discard();
+    touched(true);
+}
+
+QCoro::Task<bool> SystemRgb::saveEdits(int /*button*/) {
+    if (!config_.edited())
+        co_return true;
+    auto saving = saveSystemRgb();
+    co_return co_await saving;
 }
 
 QCoro::Task<bool> SystemRgb::_wSys(std::uint8_t command, std::uint32_t rgb) {
@@ -64,25 +103,42 @@ QCoro::Task<bool> SystemRgb::writeFullChargeRgb() {
 }
 
 QCoro::Task<bool> SystemRgb::writeAllSystemRgb() {
-    auto bt = writeBtRgb();
+    auto writes = writeAllSystemRgb(systemRgb());
+    co_return co_await writes;
+}
+
+QCoro::Task<bool> SystemRgb::writeAllSystemRgb(SystemRgbConfig colors) {
+    auto bt = _wSys(kBtRgb, colors.btRgb);
     if (!co_await bt)
         co_return false;
-    auto usb = writeUsbRgb();
+    auto usb = _wSys(kUsbRgb, colors.usbRgb);
     if (!co_await usb)
         co_return false;
-    auto charging = writeChargingRgb();
+    auto charging = _wSys(kChargingRgb, colors.chargingRgb);
     if (!co_await charging)
         co_return false;
-    auto full = writeFullChargeRgb();
-    co_return co_await full;
+    auto full = _wSys(kFullChargeRgb, colors.fullChargeRgb);
+    if (!co_await full)
+        co_return false;
+    // All four are on the device now; they cannot be read back, so the tool
+    // keeps them for this device.
+    config_.sent(colors);
+    home_.writtenValues().rememberStatusColors(colors);
+    touched(false);
+    co_return true;
 }
 
 QCoro::Task<bool> SystemRgb::saveSystemRgb() {
-    auto writes = writeAllSystemRgb();
+    const SystemRgbConfig colors = systemRgb();
+    auto writes = writeAllSystemRgb(colors);
     if (!co_await writes)
         co_return false;
     auto flashSave = home_.deviceSettings().saveSettings();
-    co_return co_await flashSave;
+    if (!co_await flashSave)
+        co_return false;
+    config_.saved(colors);
+    touched(true);
+    co_return true;
 }
 
 } // namespace pttkeys

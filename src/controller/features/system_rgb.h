@@ -2,24 +2,31 @@
 #pragma once
 
 #include "controller/features/feature.h"
+#include "controller/model/layered.h"
 #include "controller/observable.h"
 #include "protocol/system_rgb_config.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pttkeys {
 
 using protocol::SystemRgbConfig;
 
 // The colours of the device's status light (Bluetooth, USB, charging, fully
-// charged). The device cannot report them, so they start from the defaults
-// and hold what the person chose since the tool started.
+// charged). The device cannot report them: what the tool last wrote to this
+// device stands for them (kept per device), else the defaults, shown as not
+// known.
 class SystemRgb : public Feature {
     Q_OBJECT
 public:
     explicit SystemRgb(HomeController& home);
 
+    // As the screen shows them: the edit, else the last written, else the
+    // defaults.
     Observable<SystemRgbConfig> systemRgb{SystemRgbConfig{}};
+    // The colours this tool wrote to the device, if it ever did.
+    std::optional<SystemRgbConfig> writtenColors() const { return config_.device; }
 
     // One of the record's colours (red << 16 | green << 8 | blue).
     using Field = std::uint32_t SystemRgbConfig::*;
@@ -33,11 +40,25 @@ public:
     QCoro::Task<bool> writeFullChargeRgb();
     // The four in that order, each awaited; stops at the first that fails.
     QCoro::Task<bool> writeAllSystemRgb();
+    // The same four frames with the given colours (a profile being applied).
+    QCoro::Task<bool> writeAllSystemRgb(SystemRgbConfig colors);
     // "Write All": the four writes, then store to flash; true only when
     // every frame went out.
     QCoro::Task<bool> saveSystemRgb();
 
+    bool perButton() const override { return false; }
+    bool hasEdits(int /*button*/ = 0) const override { return config_.edited(); }
+    void discardEdits(int button = 0) override;
+    QCoro::Task<bool> saveEdits(int button = 0) override;
+    // Another device: nothing of it is known yet. Edits stay until saved
+    // or dropped.
+    void forgetDevice();
+
 private:
+    void touched(bool editsToo);
+    void takeWrittenValues();
+
+    Layered<SystemRgbConfig> config_;
     QCoro::Task<bool> _wSys(std::uint8_t command, std::uint32_t rgb);
 };
 

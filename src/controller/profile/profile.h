@@ -6,6 +6,7 @@
 #include "protocol/system_rgb_config.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +50,10 @@ struct Profile {
     int blePower = 5;
     int autoShutdown = 0;
     std::optional<protocol::SystemRgbConfig> statusColors;
+    // Paths of the values above that the device could not report and that a
+    // dump took from what this tool last wrote to it ("buttons[0].loopCount",
+    // "device.statusColors").
+    QStringList lastWrittenByThisTool;
 
     bool operator==(const Profile&) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/profile_json.h"
 
+#include "controller/profile/profile_limits.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
 #include "protocol/key_mode.h"
@@ -16,9 +17,8 @@ namespace pttkeys {
 
 namespace {
 
-constexpr std::int64_t kMaxLoop = protocol::kMaxLoopValue;
-// Slot numbers travel as one byte, two lists per button.
-constexpr int kMaxMacroLen = 127;
+using Limits = ProfileLimits;
+constexpr std::int64_t kMaxLoop = Limits::kMaxLoop;
 
 // Thrown inside the reader only; read() turns it into its result.
 struct Refusal {
@@ -138,14 +138,17 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
         const Node step = objectAt(steps, i, path);
         protocol::MacroEntry entry;
         entry.index = firstSlot + static_cast<int>(i);
-        // Report 0 marks an empty slot on the device: it would end the list.
-        entry.reportId = static_cast<int>(step.integer(QStringLiteral("reportId"), 1, 255));
-        entry.delayMs = step.integer(QStringLiteral("delayMs"), 0, kMaxLoop);
+        // Report 0 is an empty slot: a dump keeps one that steps follow, so
+        // they are written back behind it.
+        entry.reportId =
+            static_cast<int>(step.integer(QStringLiteral("reportId"), 0, Limits::kMaxReportId));
+        entry.delayMs = step.integer(QStringLiteral("delayMs"), 0, Limits::kMaxDelay);
         const QJsonArray data = step.array(QStringLiteral("data"));
         const QString dataPath = step.pathOf(QStringLiteral("data"));
-        if (data.isEmpty() || data.size() > protocol::kMaxMacroData)
-            refuse(dataPath, QStringLiteral("must hold 1..%1 bytes, not %2")
-                                 .arg(protocol::kMaxMacroData)
+        // A step of no bytes is what the device holds, and stays so.
+        if (data.size() > Limits::kMaxStepBytes)
+            refuse(dataPath, QStringLiteral("must hold 0..%1 bytes, not %2")
+                                 .arg(Limits::kMaxStepBytes)
                                  .arg(data.size()));
         entry.data.clear();
         for (qsizetype b = 0; b < data.size(); ++b) {
@@ -165,7 +168,7 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
 
 ButtonProfile readButton(const Node& node, int macroLen) {
     ButtonProfile button;
-    button.mode = static_cast<int>(node.integer(QStringLiteral("mode"), 0, 255));
+    button.mode = static_cast<int>(node.integer(QStringLiteral("mode"), 0, Limits::kMaxMode));
     if (node.has(QStringLiteral("loopInterval")))
         button.loopInterval = node.integer(QStringLiteral("loopInterval"), 0, kMaxLoop);
     if (node.has(QStringLiteral("loopCount")))
@@ -173,27 +176,20 @@ ButtonProfile readButton(const Node& node, int macroLen) {
     button.pressMacro = readMacro(node, QStringLiteral("pressMacro"), macroLen, 0);
     button.releaseMacro = readMacro(node, QStringLiteral("releaseMacro"), macroLen, macroLen);
     const Node light = node.object(QStringLiteral("lighting"));
-    button.lighting.mode = static_cast<int>(light.integer(QStringLiteral("mode"), 0, 255));
+    button.lighting.mode =
+        static_cast<int>(light.integer(QStringLiteral("mode"), 0, Limits::kMaxMode));
     button.lighting.color = light.color(QStringLiteral("color"));
     button.lighting.brightness = static_cast<int>(light.integer(
-        QStringLiteral("brightness"), protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness));
+        QStringLiteral("brightness"), Limits::kMinBrightness, Limits::kMaxBrightness));
     button.lighting.speed = static_cast<int>(
-        light.integer(QStringLiteral("speed"), protocol::kMinRgbDelay, protocol::kMaxRgbDelay));
+        light.integer(QStringLiteral("speed"), Limits::kMinSpeed, Limits::kMaxSpeed));
     return button;
 }
 
 QString readBleName(const Node& device) {
     const QString name = device.text(QStringLiteral("bleName"));
-    const QString path = device.pathOf(QStringLiteral("bleName"));
-    for (const QChar c : name)
-        if (c.unicode() == 0 || c.unicode() > 127)
-            refuse(
-                path,
-                QStringLiteral("holds \"%1\", which the device cannot store (ASCII only)").arg(c));
-    if (name.size() > static_cast<qsizetype>(protocol::kMaxBleNameLength))
-        refuse(path, QStringLiteral("is %1 characters long; the device stores at most %2")
-                         .arg(name.size())
-                         .arg(protocol::kMaxBleNameLength));
+    if (const auto problem = Limits::bleNameProblem(name))
+        refuse(device.pathOf(QStringLiteral("bleName")), *problem);
     return name;
 }
 
@@ -216,14 +212,15 @@ Profile readProfile(const Node& root) {
 
     Profile profile;
     const Node device = root.object(QStringLiteral("device"));
-    profile.buttonCount = static_cast<int>(device.integer(QStringLiteral("buttonCount"), 1, 255));
+    profile.buttonCount =
+        static_cast<int>(device.integer(QStringLiteral("buttonCount"), 1, Limits::kMaxButtons));
     profile.macroLen =
-        static_cast<int>(device.integer(QStringLiteral("macroLen"), 1, kMaxMacroLen));
+        static_cast<int>(device.integer(QStringLiteral("macroLen"), 1, Limits::kMaxMacroLen));
     profile.bleName = readBleName(device);
     profile.blePower = static_cast<int>(
-        device.integer(QStringLiteral("blePower"), protocol::kMinBlePower, protocol::kMaxBlePower));
+        device.integer(QStringLiteral("blePower"), Limits::kMinBlePower, Limits::kMaxBlePower));
     profile.autoShutdown = static_cast<int>(
-        device.integer(QStringLiteral("autoShutdown"), 0, protocol::kMaxAutoShutdownSeconds));
+        device.integer(QStringLiteral("autoShutdown"), 0, Limits::kMaxAutoShutdown));
     if (device.has(QStringLiteral("statusColors"))) {
         const Node colors = device.object(QStringLiteral("statusColors"));
         protocol::SystemRgbConfig config;
@@ -243,6 +240,13 @@ Profile readProfile(const Node& root) {
     for (qsizetype i = 0; i < buttons.size(); ++i)
         profile.buttons.push_back(
             readButton(objectAt(buttons, i, QStringLiteral("buttons")), profile.macroLen));
+    // Only a note on where values came from: texts are kept, anything else
+    // in the list is left out.
+    const QString noteKey = QStringLiteral("lastWrittenByThisTool");
+    if (root.has(noteKey))
+        for (const QJsonValue& path : root.value(noteKey).toArray())
+            if (path.isString() && profile.lastWrittenByThisTool.size() < 1024)
+                profile.lastWrittenByThisTool << path.toString().left(64);
     return profile;
 }
 
@@ -275,7 +279,8 @@ QString ProfileJson::colorText(std::uint32_t rgb) {
 }
 
 std::optional<protocol::RgbBytes> ProfileJson::parseColor(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    // \z, not $: "$" would also match before a final line break.
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}\\z"));
     if (!pattern.match(text).hasMatch())
         return std::nullopt;
     const uint value = text.mid(1).toUInt(nullptr, 16);
@@ -314,10 +319,13 @@ QByteArray ProfileJson::write(const Profile& profile) {
             button.insert(QStringLiteral("loopCount"), static_cast<double>(*b.loopCount));
         buttons.append(button);
     }
-    const QJsonObject root{{QStringLiteral("format"), formatName()},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("device"), device},
-                           {QStringLiteral("buttons"), buttons}};
+    QJsonObject root{{QStringLiteral("format"), formatName()},
+                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("device"), device},
+                     {QStringLiteral("buttons"), buttons}};
+    if (!profile.lastWrittenByThisTool.isEmpty())
+        root.insert(QStringLiteral("lastWrittenByThisTool"),
+                    QJsonArray::fromStringList(profile.lastWrittenByThisTool));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

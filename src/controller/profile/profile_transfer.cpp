@@ -8,18 +8,13 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/profile/macro_slot_copy.h"
 #include "controller/profile/profile_check.h"
+#include "controller/profile/profile_limits.h"
 
 namespace pttkeys {
 
 namespace {
-
-// Puts the current button back however the walk over the buttons ends.
-struct ButtonRestore {
-    HomeController& home;
-    int button;
-    ~ButtonRestore() { home.currentButton.set(button); }
-};
 
 // Steps per button (mode and loops, macros, lighting) and for the device.
 constexpr int kStepsPerButton = 3;
@@ -59,12 +54,17 @@ QCoro::Task<ProfileTransfer::DumpResult> ProfileTransfer::dump() {
     done_ = 0;
     total_ = home_.keyCount() * kStepsPerButton + 1;
     auto reading = readAll();
-    co_return co_await reading;
+    DumpResult result = co_await reading;
+    // What the device reported is brought into what a profile may hold, so
+    // the dump can always be applied again (a speed of 0 is dumped as 1).
+    if (result.profile)
+        ProfileLimits::clampRead(*result.profile);
+    co_return result;
 }
 
 QCoro::Task<ProfileTransfer::DumpResult> ProfileTransfer::readAll() {
-    ButtonRestore restore{home_, home_.currentButton()};
     Profile profile;
+    lastWritten_.clear();
     profile.buttonCount = home_.keyCount();
     profile.macroLen = home_.macroLen();
     QString failure;
@@ -78,50 +78,58 @@ QCoro::Task<ProfileTransfer::DumpResult> ProfileTransfer::readAll() {
     auto device = readDevice(profile, failure);
     if (!co_await device)
         co_return DumpResult{std::nullopt, failure};
+    profile.lastWrittenByThisTool = lastWritten_;
     co_return DumpResult{std::move(profile), QString()};
 }
 
 QCoro::Task<bool> ProfileTransfer::readButton(int index, ButtonProfile& button, QString& failure) {
-    home_.currentButton.set(index);
+    // Every read names its button and lands on it; what the screen shows,
+    // the current button and the person's edits are not touched.
     const auto noReply = [&failure](const QString& path) {
         failure = QStringLiteral("no reply from the device for %1").arg(path);
         return false;
     };
     KeyModeConfig& modes = home_.keyModeConfig();
-    auto mode = modes.readKeyMode();
+    auto mode = modes.readKeyMode(index);
     if (!co_await mode)
         co_return noReply(at(index, "mode"));
-    button.mode = modes.keyMode();
+    button.mode = modes.deviceMode(index).value_or(button.mode);
+    // The device cannot report the loop values: what this tool last wrote
+    // stands for them, marked as such.
+    if ((button.loopInterval = modes.writtenInterval(index)))
+        lastWritten_ << at(index, "loopInterval");
+    if ((button.loopCount = modes.writtenCount(index)))
+        lastWritten_ << at(index, "loopCount");
     step(at(index, "mode"));
 
-    MacroConfig& macros = home_.macroConfig();
-    auto macroRead = macros.readMacroData();
-    // A skipped slot may have held a step: a copy without it is no copy.
-    if (!co_await macroRead || !macros.lastReadComplete())
+    // Slot for slot, so nothing behind an empty slot is lost; a skipped slot
+    // may have held a step, and a copy without it is no copy.
+    auto macroRead = MacroSlotCopy::read(home_, index);
+    const std::optional<MacroSlotCopy::Lists> macros = co_await macroRead;
+    if (!macros)
         co_return noReply(at(index, "pressMacro"));
-    button.pressMacro = macros.pressMacroEntries();
-    button.releaseMacro = macros.releaseMacroEntries();
+    button.pressMacro = macros->press;
+    button.releaseMacro = macros->release;
     step(at(index, "macros"));
 
-    // Each value is taken as soon as its read is back: a read another part
-    // of the program queues meanwhile may store another button's value.
     KeyLighting& light = home_.keyLighting();
-    auto lightMode = light.readRgbMode();
-    if (!co_await lightMode)
+    auto lightRead = light.readRgbMode(index);
+    if (!co_await lightRead)
         co_return noReply(at(index, "lighting.mode"));
-    button.lighting.mode = light.rgbMode();
-    auto color = light.getRgbSetting();
+    auto color = light.getRgbSetting(index);
     if (!co_await color)
         co_return noReply(at(index, "lighting.color"));
-    button.lighting.color = light.rgbColor().toBytes();
-    auto brightness = light.readRgbBrightness();
+    auto brightness = light.readRgbBrightness(index);
     if (!co_await brightness)
         co_return noReply(at(index, "lighting.brightness"));
-    button.lighting.brightness = light.rgbBrightness();
-    auto speed = light.readRgbDelay();
+    auto speed = light.readRgbDelay(index);
     if (!co_await speed)
         co_return noReply(at(index, "lighting.speed"));
-    button.lighting.speed = light.rgbDelay();
+    const KeyLighting::Values read = light.deviceFor(index);
+    button.lighting.mode = read.mode;
+    button.lighting.color = read.color.toBytes();
+    button.lighting.brightness = read.brightness;
+    button.lighting.speed = read.delay;
     step(at(index, "lighting"));
     co_return true;
 }
@@ -136,15 +144,18 @@ QCoro::Task<bool> ProfileTransfer::readDevice(Profile& profile, QString& failure
     auto power = device.readBlePower();
     if (!co_await power)
         co_return noReply("blePower");
-    profile.blePower = device.blePower();
     auto name = device.readBleName();
     if (!co_await name)
         co_return noReply("bleName");
-    profile.bleName = device.bleName();
     auto shutdown = device.readAutoShutdown();
     if (!co_await shutdown)
         co_return noReply("autoShutdown");
-    profile.autoShutdown = device.autoShutdown();
+    const DeviceSettings::Values read = device.deviceValues();
+    profile.blePower = read.blePower;
+    profile.bleName = read.bleName;
+    profile.autoShutdown = read.autoShutdown;
+    if ((profile.statusColors = home_.systemRgb().writtenColors()))
+        lastWritten_ << QStringLiteral("device.statusColors");
     step(QStringLiteral("device"));
     co_return true;
 }
@@ -152,17 +163,21 @@ QCoro::Task<bool> ProfileTransfer::readDevice(Profile& profile, QString& failure
 QCoro::Task<ProfileTransfer::ApplyResult> ProfileTransfer::apply(Profile profile) {
     if (const auto error = check(profile))
         co_return ApplyResult{Outcome::refused, error->message(), {}};
+    for (ButtonProfile& button : profile.buttons) {
+        MacroSlotCopy::trimBlankTail(button.pressMacro);
+        MacroSlotCopy::trimBlankTail(button.releaseMacro);
+    }
     done_ = 0;
     // Writing, the flash store, then the read-back.
     total_ = 2 * (profile.buttonCount * kStepsPerButton + 1) + 1;
     QString failure;
-    {
-        ButtonRestore restore{home_, home_.currentButton()};
-        for (int b = 0; b < profile.buttonCount; ++b) {
-            auto writing = writeButton(b, profile.buttons[static_cast<std::size_t>(b)], failure);
-            if (!co_await writing)
-                co_return ApplyResult{Outcome::deviceError, failure, {}};
-        }
+    // The profile replaces what the buttons and the device hold; edits of
+    // them were given up when the person confirmed.
+    home_.discardAllEdits();
+    for (int b = 0; b < profile.buttonCount; ++b) {
+        auto writing = writeButton(b, profile.buttons[static_cast<std::size_t>(b)], failure);
+        if (!co_await writing)
+            co_return ApplyResult{Outcome::deviceError, failure, {}};
     }
     auto device = writeDevice(profile, failure);
     if (!co_await device)
@@ -195,52 +210,47 @@ QCoro::Task<ProfileTransfer::ApplyResult> ProfileTransfer::apply(Profile profile
 
 QCoro::Task<bool> ProfileTransfer::writeButton(int index, const ButtonProfile& button,
                                                QString& failure) {
-    home_.currentButton.set(index);
     const auto notSent = [&failure](const QString& path) {
         failure = QStringLiteral("could not write %1 to the device").arg(path);
         return false;
     };
     KeyModeConfig& modes = home_.keyModeConfig();
-    modes.setKeyMode(button.mode);
-    auto mode = modes.writeKeyMode();
+    auto mode = modes.writeKeyMode(index, button.mode);
     if (!co_await mode)
         co_return notSent(at(index, "mode"));
     if (button.loopInterval) {
-        modes.setMacroLoopInterval(*button.loopInterval);
-        auto interval = modes.writeMacroLoopInterval();
+        auto interval = modes.writeMacroLoopInterval(index, *button.loopInterval);
         if (!co_await interval)
             co_return notSent(at(index, "loopInterval"));
     }
     if (button.loopCount) {
-        modes.setMacroLoopCount(*button.loopCount);
-        auto count = modes.writeMacroLoopCount();
+        auto count = modes.writeMacroLoopCount(index, *button.loopCount);
         if (!co_await count)
             co_return notSent(at(index, "loopCount"));
     }
     step(at(index, "mode"));
 
-    MacroConfig& macros = home_.macroConfig();
-    macros.replaceMacroEntries(button.pressMacro, button.releaseMacro);
-    auto macroWrite = macros.writeMacroLists();
-    if (!co_await macroWrite)
+    auto macroWrite = MacroSlotCopy::write(home_, index, {button.pressMacro, button.releaseMacro});
+    const bool macrosSent = co_await macroWrite;
+    // Written slot for slot, past the macro feature: what it read of this
+    // button is no longer what the device holds.
+    home_.macroConfig().forgetLists(index);
+    if (!macrosSent)
         co_return notSent(at(index, "pressMacro"));
     step(at(index, "macros"));
 
     KeyLighting& light = home_.keyLighting();
-    light.setRgbMode(button.lighting.mode);
-    light.setRgbColor(RgbColor::fromBytes(button.lighting.color));
-    light.setRgbBrightness(button.lighting.brightness);
-    light.setRgbDelay(button.lighting.speed);
-    auto lightMode = light.writeRgbMode();
+    const LightingProfile& l = button.lighting;
+    auto lightMode = light.writeRgbMode(index, l.mode);
     if (!co_await lightMode)
         co_return notSent(at(index, "lighting.mode"));
-    auto color = light.sendRgbSetting();
+    auto color = light.sendRgbSetting(index, RgbColor::fromBytes(l.color));
     if (!co_await color)
         co_return notSent(at(index, "lighting.color"));
-    auto brightness = light.writeRgbBrightness();
+    auto brightness = light.writeRgbBrightness(index, l.brightness);
     if (!co_await brightness)
         co_return notSent(at(index, "lighting.brightness"));
-    auto speed = light.writeRgbDelay();
+    auto speed = light.writeRgbDelay(index, l.speed);
     if (!co_await speed)
         co_return notSent(at(index, "lighting.speed"));
     step(at(index, "lighting"));
@@ -254,25 +264,17 @@ QCoro::Task<bool> ProfileTransfer::writeDevice(const Profile& profile, QString& 
             QStringLiteral("could not write device.%1 to the device").arg(QLatin1String(field));
         return false;
     };
-    device.setBlePower(profile.blePower);
-    auto power = device.writeBlePower();
+    auto power = device.writeBlePower(profile.blePower);
     if (!co_await power)
         co_return notSent("blePower");
     auto name = device.writeBleName(profile.bleName);
     if (!co_await name)
         co_return notSent("bleName");
-    device.autoShutdown.set(profile.autoShutdown);
-    auto shutdown = device.writeAutoShutdown();
+    auto shutdown = device.writeAutoShutdown(profile.autoShutdown);
     if (!co_await shutdown)
         co_return notSent("autoShutdown");
     if (profile.statusColors) {
-        SystemRgb& status = home_.systemRgb();
-        const protocol::SystemRgbConfig& c = *profile.statusColors;
-        status.setColor(&protocol::SystemRgbConfig::btRgb, c.btRgb);
-        status.setColor(&protocol::SystemRgbConfig::usbRgb, c.usbRgb);
-        status.setColor(&protocol::SystemRgbConfig::chargingRgb, c.chargingRgb);
-        status.setColor(&protocol::SystemRgbConfig::fullChargeRgb, c.fullChargeRgb);
-        auto colors = status.writeAllSystemRgb();
+        auto colors = home_.systemRgb().writeAllSystemRgb(*profile.statusColors);
         if (!co_await colors)
             co_return notSent("statusColors");
     }

@@ -14,8 +14,9 @@ class HomeController;
 // Copies a whole configuration between a multi-button device and a Profile,
 // through the features' own operations: a dump reads every button in turn,
 // an apply writes every button, stores to flash and reads everything back.
-// Both walk the buttons by moving the current button and put it back when
-// they end; the caller re-reads what its screen shows afterwards.
+// Every operation names its button: neither walk moves the current button or
+// touches the person's edits, except that an apply drops the edits it
+// overwrites (the person confirmed that before).
 class ProfileTransfer : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +62,8 @@ private:
     void step(const QString& what);
 
     HomeController& home_;
+    // Paths a dump filled from what this tool last wrote.
+    QStringList lastWritten_;
     int done_ = 0;
     int total_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/profile/bounded_file_read.h"
 #include "controller/profile/profile_json.h"
 #include "controller/translate.h"
 
@@ -20,10 +21,10 @@ void SafetyNet::refreshScreen() {
 }
 
 QCoro::Task<ProfileTransfer::DumpResult> SafetyNet::dump() {
+    // Read only: every read names its button, so the screen, the current
+    // button and the edits stay as they are.
     auto dumping = transfer_.dump();
-    ProfileTransfer::DumpResult result = co_await dumping;
-    refreshScreen();
-    co_return result;
+    co_return co_await dumping;
 }
 
 QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::apply(Profile profile) {
@@ -35,10 +36,17 @@ QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::apply(Profile profile) {
 
 QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString doneText) {
     QString failure;
+    emit snapshotStarted();
     auto taking = takeSnapshot(reason, failure);
     const QString path = co_await taking;
-    // The action goes ahead without a snapshot too (the device may simply
-    // not be a multi-button one); it just cannot be undone.
+    emit snapshotEnded();
+    // A device that has no configuration to copy (an older one) goes ahead
+    // as before; one whose copy failed is overwritten only when the person
+    // agrees, since the action could not be undone.
+    if (path.isEmpty() && !transfer_.unsupported() && question_ && !question_(shownFailure_)) {
+        logLine(QStringLiteral("snapshot: ") + reason + QStringLiteral(" not run"));
+        co_return false;
+    }
     auto running = action();
     const bool done = co_await running;
     if (done && !path.isEmpty())
@@ -46,14 +54,44 @@ QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString 
     co_return done;
 }
 
+QString SafetyNet::undoneText(const Profile& profile) {
+    // The loop values and status colours cannot be read from the device; a
+    // snapshot holds them only where this tool had written them, so the
+    // toast says which came back.
+    bool loops = false;
+    for (const ButtonProfile& button : profile.buttons)
+        loops = loops || button.loopInterval || button.loopCount;
+    const bool colors = profile.statusColors.has_value();
+    const QString back = translated("The previous settings are back.");
+    if (loops && colors)
+        return back + QLatin1Char(' ') +
+               translated("So are the loop values and status colours this tool last wrote.");
+    if (loops)
+        return back + QLatin1Char(' ') +
+               translated("So are the loop values this tool last wrote; the status colours were "
+                          "not known and were not restored.");
+    if (colors)
+        return back + QLatin1Char(' ') +
+               translated("So are the status colours this tool last wrote; the loop values were "
+                          "not known and were not restored.");
+    return back + QLatin1Char(' ') +
+           translated("The loop values and status colours were not known and were not restored.");
+}
+
 QCoro::Task<bool> SafetyNet::undo(QString snapshotPath) {
-    auto restoring = restore(snapshotPath);
-    const ProfileTransfer::ApplyResult result = co_await restoring;
+    auto read = readProfileFile(snapshotPath);
+    if (auto* error = std::get_if<ProfileError>(&read)) {
+        logLine(QStringLiteral("undo: ") + error->message());
+        home_.showToast(translated("Undo failed!"), ToastKind::failure);
+        co_return false;
+    }
+    const Profile profile = std::get<Profile>(read);
+    auto applying = apply(profile);
+    const ProfileTransfer::ApplyResult result = co_await applying;
     const bool done = result.outcome == ProfileTransfer::Outcome::applied;
     if (!done)
         logLine(QStringLiteral("undo: ") + result.message);
-    home_.showToast(done ? translated("The previous settings are back.")
-                         : translated("Undo failed!"),
+    home_.showToast(done ? undoneText(profile) : translated("Undo failed!"),
                     done ? ToastKind::success : ToastKind::failure);
     co_return done;
 }
@@ -63,12 +101,17 @@ QCoro::Task<QString> SafetyNet::takeSnapshot(QString reason, QString& failure) {
     const ProfileTransfer::DumpResult dumped = co_await dumping;
     if (!dumped.profile) {
         failure = dumped.failure;
+        shownFailure_ = translated("the device did not give its settings");
         logLine(QStringLiteral("snapshot: none taken: ") + failure);
         co_return QString();
     }
     const QString path = store_.save(*dumped.profile, reason, &failure);
-    if (!path.isEmpty())
+    if (path.isEmpty()) {
+        logLine(QStringLiteral("snapshot: none taken: ") + failure);
+        shownFailure_ = translated("the folder %1 cannot be written").arg(store_.folder());
+    } else {
         logLine(QStringLiteral("snapshot: ") + path);
+    }
     co_return path;
 }
 
@@ -82,15 +125,16 @@ QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::restore(QString path) {
 }
 
 std::variant<Profile, ProfileError> readProfileFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ProfileError{QString(),
-                            QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     // A profile is a few kilobytes; anything far larger is not one.
     constexpr qint64 kMaxSize = 4 * 1024 * 1024;
-    if (file.size() > kMaxSize)
-        return ProfileError{QString(), QStringLiteral("%1 is too large to be a profile").arg(path)};
-    return ProfileJson::read(file.readAll());
+    const BoundedFileRead::Result read = BoundedFileRead::read(path, kMaxSize);
+    if (const auto* why = std::get_if<QString>(&read))
+        return ProfileError{QString(), QStringLiteral("cannot read %1: %2").arg(path, *why)};
+    if (std::holds_alternative<BoundedFileRead::TooLarge>(read))
+        return ProfileError{QString(), QStringLiteral("%1 is too large to be a profile (more "
+                                                      "than 4 MiB)")
+                                           .arg(path)};
+    return ProfileJson::read(std::get<QByteArray>(read));
 }
 
 } // namespace pttkeys

@@ -23,7 +23,7 @@ FactoryResetDialog::AnswerSource& answerSource() {
 }
 } // namespace
 
-FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
+FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) : QDialog(parent) {
     setObjectName(QStringLiteral("factoryResetDialog"));
     setWindowTitle(translated("Factory Reset"));
     setModal(true);
@@ -43,15 +43,22 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(14);
     layout->addLayout(heading);
     layout->addWidget(message);
+    if (!dropped.isEmpty()) {
+        auto* lost =
+            new QLabel(translated("These unsaved changes will be lost: %1").arg(dropped), this);
+        lost->setObjectName(QStringLiteral("factoryResetDroppedEdits"));
+        lost->setWordWrap(true);
+        layout->addWidget(lost);
+    }
     layout->addLayout(buttons);
     // Cancel is the default: Enter must never wipe a device by accident.
     cancel->setDefault(true);
 }
 
-bool FactoryResetDialog::ask(QWidget* parent) {
+bool FactoryResetDialog::ask(QWidget* parent, const QString& dropped) {
     if (answerSource())
         return answerSource()(parent);
-    FactoryResetDialog dialog(parent);
+    FactoryResetDialog dialog(parent, dropped);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -11,11 +11,12 @@ namespace pttkeys {
 class FactoryResetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FactoryResetDialog(QWidget* parent = nullptr);
+    // `dropped` names unsaved edits the reset would drop (none when empty).
+    explicit FactoryResetDialog(QWidget* parent = nullptr, const QString& dropped = {});
 
     // Asks the person; true only when they confirmed. Tests replace the
     // question through setAnswerSource.
-    static bool ask(QWidget* parent);
+    static bool ask(QWidget* parent, const QString& dropped = {});
     using AnswerSource = std::function<bool(QWidget* parent)>;
     // An empty source restores the real dialog.
     static void setAnswerSource(AnswerSource source);

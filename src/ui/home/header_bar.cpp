@@ -16,6 +16,7 @@
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/profile_menu.h"
+#include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
@@ -133,10 +134,8 @@ void HeaderBar::buildProductMenu() {
         action->setCheckable(true);
         action->setData(entry.productType);
         productGroup_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, type = entry.productType] {
-            controller_.chooseProduct(type);
-            emit productChosen();
-        });
+        connect(action, &QAction::triggered, this,
+                [this, type = entry.productType] { chooseProduct(type); });
     }
     productMenu_->addSeparator();
     buildLanguageMenu();
@@ -272,6 +271,16 @@ QCoro::Task<void> rescanAndTell(HomeController& home) {
 
 } // namespace
 
+void HeaderBar::chooseProduct(int type) {
+    // Another product shows another screen; edits would be left behind.
+    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), true)) {
+        refresh();
+        return;
+    }
+    controller_.chooseProduct(type);
+    emit productChosen();
+}
+
 void HeaderBar::rescan() {
     startDetached(rescanAndTell(controller_));
 }
@@ -283,8 +292,12 @@ void HeaderBar::saveToFlash() {
 }
 
 void HeaderBar::factoryReset() {
-    if (!FactoryResetDialog::ask(window()))
+    // Every button and setting goes back to its default: the confirmation
+    // names the unsaved edits that go with them.
+    const QString dropped = describeEdits(controller_, allButtons(controller_), true);
+    if (!FactoryResetDialog::ask(window(), dropped))
         return;
+    controller_.discardAllEdits();
     // The operation toasts its own outcome; a copy of the settings taken
     // before lets the person undo it.
     HomeController& home = controller_;

@@ -56,6 +56,7 @@ private:
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
 
+    void chooseProduct(int type);
     void saveToFlash();
     void factoryReset();
     void readFromDevice();

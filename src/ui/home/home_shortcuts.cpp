@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/home_shortcuts.h"
 
+#include "controller/features/feature.h"
+#include "controller/features/macro_config.h"
 #include "controller/home_controller.h"
 #include "controller/tab.h"
+#include "controller/translate.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/home_view.h"
 #include "ui/home/tabbed_body.h"
+#include "ui/home/tabs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 
 namespace pttkeys {
 
@@ -27,6 +35,8 @@ HomeShortcuts::HomeShortcuts(HomeView& view, HomeController& controller)
         connect(shortcut, &QShortcut::activated, this, action);
     };
     bind(QKeySequence::Save, [this] { save(); });
+    // Closing asks first when something is not saved.
+    bind(QKeySequence::Quit, [this] { view_.close(); });
     bind(QKeySequence(Qt::Key_F5), [this] { readAgain(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { stepTab(1); });
     // Shift+Tab arrives as Backtab.
@@ -64,8 +74,23 @@ void HomeShortcuts::readAgain() {
         clickButton(&view_, "readSettingsButton");
         return;
     }
+    // Reading again shows what the device holds: edits of what the tab
+    // shows would hide that, so the person chooses to drop them or to stay.
+    const int tab = controller_.selectedTab();
+    if (controller_.tabHasUnsavedEdits(tab)) {
+        Feature* shown = controller_.featureShownOn(tab);
+        QString what = translated(tabTable()[static_cast<std::size_t>(tab)].labelKey);
+        if (shown->perButton())
+            what +=
+                QStringLiteral(" (%1 %2)").arg(translated("Key")).arg(controller_.currentButton());
+        const QString detail = translated("These unsaved changes will be lost: %1").arg(what);
+        if (UnsavedChangesDialog::ask(&view_, detail, false) !=
+            UnsavedChangesDialog::Answer::discard)
+            return;
+        shown->discardEdits(controller_.currentButton());
+    }
     // Choosing the shown tab again reads what it shows again.
-    controller_.changeTab(controller_.selectedTab());
+    controller_.changeTab(tab);
 }
 
 void HomeShortcuts::stepTab(int step) {
@@ -77,22 +102,45 @@ void HomeShortcuts::chooseTab(int index) {
     if (!view_.showsTabbedLayout() || index < 0 || index >= kTabCount)
         return;
     controller_.changeTab(index);
-    focusFirstControl(view_.tabbedBody()->panel(index));
+    QWidget* panel = view_.tabbedBody()->panel(index);
+    if (focusFirstControl(panel))
+        return;
+    // The panel's controls may be disabled while what they edit is read (the
+    // macro lists): the focus follows as soon as one can take it, unless the
+    // person moved it or chose another tab meanwhile.
+    QPointer<QWidget> holder = QApplication::focusWidget();
+    QPointer<QWidget> target = panel;
+    auto* retry = new QTimer(this);
+    retry->setInterval(20);
+    auto attempt = [this, retry, holder, target, index, tries = 0]() mutable {
+        const bool done = !target || controller_.selectedTab() != index ||
+                          QApplication::focusWidget() != holder || focusFirstControl(target) ||
+                          ++tries > 250;
+        if (done) {
+            retry->stop();
+            retry->deleteLater();
+        }
+    };
+    connect(retry, &QTimer::timeout, this, attempt);
+    // The end of the read is the moment; the timer only backs it up.
+    connect(&controller_.macroConfig(), &MacroConfig::readingChanged, retry, attempt);
+    retry->start();
 }
 
-void HomeShortcuts::focusFirstControl(QWidget* panel) {
+bool HomeShortcuts::focusFirstControl(QWidget* panel) {
     // The focus goes where the person now looks: the first control of the
     // shown panel in Tab order, not a control left behind on a hidden one.
     if (!panel)
-        return;
+        return false;
     for (QWidget* widget = panel->nextInFocusChain(); widget && widget != panel;
          widget = widget->nextInFocusChain()) {
         if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
             widget->isVisibleTo(panel) && widget->isEnabled()) {
             widget->setFocus(Qt::ShortcutFocusReason);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 } // namespace pttkeys

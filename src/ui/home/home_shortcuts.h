@@ -29,7 +29,8 @@ public:
 private:
     // Clicks the shown and enabled button of that name, if there is one.
     bool clickButton(QWidget* within, const char* objectName);
-    void focusFirstControl(QWidget* panel);
+    // True when a control of `panel` took the focus.
+    bool focusFirstControl(QWidget* panel);
 
     HomeView& view_;
     HomeController& controller_;

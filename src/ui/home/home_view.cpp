@@ -10,13 +10,17 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/enter_activation.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/dialogs/no_backup_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/connection_badge.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/home_shortcuts.h"
 #include "ui/home/no_device_view.h"
 #include "ui/home/panel_registry.h"
+#include "ui/home/snapshot_progress.h"
 #include "ui/home/tabbed_body.h"
+#include "ui/home/unsaved_guard.h"
 #include "ui/legacy/legacy_key_screen.h"
 #include "ui/theme/my_fonts.h"
 #include "ui/theme/my_styles.h"
@@ -27,6 +31,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -118,9 +123,15 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
     connect(&controller_.safetyNet(), &SafetyNet::undoOffered, this,
             [this](const QString& text, const QString& snapshot) {
                 showAppSnackBarWithAction(
-                    text, MyStyles::success(), translated("Undo"),
-                    [this, snapshot] { startDetached(controller_.safetyNet().undo(snapshot)); });
+                    text, MyStyles::success(), translated("Undo"), [this, snapshot] {
+                        if (confirmDroppingEdits(this, controller_, allButtons(controller_), true))
+                            startDetached(controller_.safetyNet().undo(snapshot));
+                    });
             });
+    new SnapshotProgress(controller_.safetyNet(), this);
+    // Overwriting a device that could not be copied first is the person's call.
+    controller_.safetyNet().setNoSnapshotQuestion(
+        [this](const QString& why) { return NoBackupDialog::ask(why, window()); });
     connect(&controller_, &HomeController::updated, this, &HomeView::refresh);
     new HomeShortcuts(*this, controller_);
     followLanguageDirection();
@@ -129,6 +140,7 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
 }
 
 HomeView::~HomeView() {
+    controller_.safetyNet().setNoSnapshotQuestion({});
     if (messageArea() == this)
         setMessageArea(nullptr);
 }
@@ -183,8 +195,42 @@ void HomeView::fitFirstSize() {
 }
 
 void HomeView::closeEvent(QCloseEvent* event) {
+    if (controller_.anyUnsavedEdits() && !closingAfterSave_) {
+        const QString detail = translated("These unsaved changes will be lost: %1")
+                                   .arg(describeEdits(controller_, allButtons(controller_), true));
+        switch (UnsavedChangesDialog::ask(this, detail, true)) {
+        case UnsavedChangesDialog::Answer::cancel:
+            event->ignore();
+            return;
+        case UnsavedChangesDialog::Answer::saveAll:
+            // The window stays until every save is in; it closes when all
+            // went out, and stays with the edits when one did not.
+            event->ignore();
+            startDetached(saveAllAndClose());
+            return;
+        case UnsavedChangesDialog::Answer::discard:
+            controller_.discardAllEdits();
+            break;
+        }
+    }
     MySharedPref::setWindowGeometry(saveGeometry());
     QWidget::closeEvent(event);
+}
+
+QCoro::Task<void> HomeView::saveAllAndClose() {
+    QPointer<HomeView> self(this);
+    HomeController& home = controller_;
+    auto saving = home.saveAllEdits();
+    const bool saved = co_await saving;
+    if (!self)
+        co_return;
+    if (!saved || home.anyUnsavedEdits()) {
+        home.showToast(translated("Save settings failed!"), ToastKind::failure);
+        co_return;
+    }
+    closingAfterSave_ = true;
+    close();
+    closingAfterSave_ = false;
 }
 
 void HomeView::buildLegacyBody() {

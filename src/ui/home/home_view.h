@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 
 class QScrollArea;
@@ -53,6 +54,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // With unsaved edits, asks first: save them all, drop them, or stay.
     // Remembers where the window stood for the next start.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +63,7 @@ private:
     void followLanguageDirection();
     void tryTheDemo();
     void fitFirstSize();
+    QCoro::Task<void> saveAllAndClose();
     void buildLegacyBody();
 
     HomeController& controller_;
@@ -72,6 +75,7 @@ private:
     NoDeviceView* noDevice_;
     QWidget* starting_ = nullptr;
     int shownProductType_ = -1;
+    bool closingAfterSave_ = false;
     bool demo_ = false;
     bool awaitingFirstScan_ = false;
     int typeBeforeFirstScan_ = -1;

@@ -5,6 +5,7 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/blocks/unsaved_mark.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -44,6 +45,7 @@ KeySelector::KeySelector(HomeController& controller, QWidget* parent)
     focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(chips_.begin(), chips_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::switchKey);
     connect(&controller_, &HomeController::updated, this, &KeySelector::refresh);
+    connect(&controller_, &HomeController::editsChanged, this, &KeySelector::retranslate);
     refresh();
 }
 
@@ -84,8 +86,8 @@ void KeySelector::setChipCount(int count) {
 void KeySelector::retranslate() {
     for (int index = 0; index < chipCount(); ++index) {
         const QString label = translated("Key") + QLatin1Char(' ') + QString::number(index);
-        chips_[index]->setText(label);
         chips_[index]->setAccessibleName(label);
+        showUnsavedMark(chips_[index], label, controller_.hasUnsavedEdits(index));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "ui/dialogs/profile_file_dialog.h"
+#include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -147,6 +148,9 @@ QCoro::Task<void> ProfileMenu::applyChosen(int purpose, QString folder) {
         toastRefused(home, *error);
         co_return;
     }
+    // The profile overwrites every button and the device's settings.
+    if (!confirmDroppingEdits(dialogParent_, home, allButtons(home), true))
+        co_return;
     const QPointer<QProgressDialog> progress =
         showProgress(net, dialogParent_, "Writing the profile to the device…");
     auto applying = net.runUndoable(

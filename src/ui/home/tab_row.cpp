@@ -5,6 +5,7 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/blocks/unsaved_mark.h"
 #include "ui/home/tabs.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -42,6 +43,9 @@ TabRow::TabRow(HomeController& controller, QWidget* parent)
     focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::changeTab);
     connect(&controller_, &HomeController::updated, this, &TabRow::refresh);
+    connect(&controller_, &HomeController::editsChanged, this, &TabRow::retranslate);
+    // The marks are for the shown button.
+    connect(&controller_, &HomeController::updated, this, &TabRow::retranslate);
     retranslate();
     refresh();
 }
@@ -57,11 +61,14 @@ void TabRow::retranslate() {
     for (const TabEntry& entry : tabTable()) {
         const QString label = translated(entry.labelKey);
         QPushButton* tab = tabs_[static_cast<std::size_t>(entry.tab)];
-        tab->setText(label);
         tab->setAccessibleName(label);
+        const bool unsaved = controller_.tabHasUnsavedEdits(static_cast<int>(entry.tab));
+        showUnsavedMark(tab, label, unsaved);
         // Ctrl+1 .. Ctrl+6 choose the tabs from anywhere in the window.
-        tab->setToolTip(
-            QStringLiteral("%1 (Ctrl+%2)").arg(label).arg(static_cast<int>(entry.tab) + 1));
+        const QString shortcut =
+            QStringLiteral("%1 (Ctrl+%2)").arg(label).arg(static_cast<int>(entry.tab) + 1);
+        tab->setToolTip(unsaved ? shortcut + QStringLiteral(" — ") + translated("Unsaved changes")
+                                : shortcut);
     }
 }
 

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -194,6 +196,10 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     auto* column = cardColumn(QStringLiteral("rename-box"), "BLE Name");
     nameField_ = new QLineEdit;
     nameField_->setObjectName(QStringLiteral("bleNameField"));
+    // A control character in a name is refused as it is typed or pasted: the
+    // device would store it and every terminal showing the name act on it.
+    nameField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*")), nameField_));
     nameField_->setText(settings_.bleName());
     followLanguage(nameField_, [this] {
         nameField_->setPlaceholderText(translated("BLE Name"));

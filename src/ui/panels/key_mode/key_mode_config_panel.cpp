@@ -3,6 +3,7 @@
 
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
+#include "controller/translate.h"
 #include "ui/accessibility/focus_group.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
@@ -40,6 +41,7 @@ QFrame[role="modeRow"][current="true"] QRadioButton { color: #0D47A1; font-weigh
 QFrame[role="modeRow"] QRadioButton:focus { background: #BBDEFB; border: 2px solid #0D47A1; }
 QWidget[role="loopBox"] { background: transparent; }
 QLabel[role="loopCaption"] { color: #4B5563; }
+QLabel[role="loopNote"] { color: #6B7280; font-size: 8pt; font-style: italic; }
 )";
 } // namespace
 
@@ -58,6 +60,7 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
             [this](const QString& text) { config_.setMacroLoopIntervalFromText(text); },
             [this] { config_.finishLoopTextEditing(); }, parentRow);
         box->field()->setObjectName(name);
+        intervalBoxes_.push_back(box);
         return box;
     };
 
@@ -70,6 +73,7 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
                 [this](const QString& text) { config_.setMacroLoopCountFromText(text); },
                 [this] { config_.finishLoopTextEditing(); }, row);
             count->field()->setObjectName(QStringLiteral("loopCountField"));
+            countBox_ = count;
             row->addBox(count);
         } else if (mode == 3) {
             row->addBox(intervalBox(row, QStringLiteral("loopIntervalField_3")));
@@ -110,6 +114,16 @@ void KeyModeConfigPanel::refresh() {
         row->setCurrent(row->mode() == config_.keyMode());
     modeFocus_->update();
     saveButton_->setEnabled(!controller_.noDevice());
+    // The device cannot report its loop values: say where the shown ones
+    // come from, for this button only.
+    const int button = controller_.currentButton();
+    const auto note = [](bool known) {
+        return known ? translated("last written by this tool") : translated("not known");
+    };
+    for (LoopValueBox* box : intervalBoxes_)
+        box->setNote(note(config_.writtenInterval(button).has_value()));
+    if (countBox_)
+        countBox_->setNote(note(config_.writtenCount(button).has_value()));
 }
 
 void KeyModeConfigPanel::chooseMode(int mode) {

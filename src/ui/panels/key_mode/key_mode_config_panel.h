@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QPushButton;
 
@@ -33,6 +34,8 @@ private:
     std::array<KeyModeRow*, 4> rows_{};
     QPushButton* saveButton_ = nullptr;
     FocusGroup* modeFocus_ = nullptr;
+    std::vector<LoopValueBox*> intervalBoxes_;
+    LoopValueBox* countBox_ = nullptr;
 };
 
 } // namespace pttkeys

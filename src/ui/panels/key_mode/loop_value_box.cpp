@@ -38,6 +38,10 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     layout->setSpacing(2);
     layout->addLayout(row);
     layout->addWidget(note);
+    note_ = new QLabel(this);
+    note_->setProperty("role", "loopNote");
+    note_->setObjectName(QStringLiteral("loopValueNote"));
+    row->addWidget(note_);
 
     followLanguage(this, [this, captionLabel, unitLabel, captionKey, unitKey] {
         captionLabel->setText(translated(captionKey));
@@ -61,6 +65,12 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
                 finished();
                 note->explain(typed, field_->text());
             });
+}
+
+void LoopValueBox::setNote(const QString& note) {
+    if (note_->text() != note)
+        note_->setText(note);
+    field_->setAccessibleDescription(note);
 }
 
 void LoopValueBox::showModelText() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 
 namespace pttkeys {
@@ -24,6 +25,10 @@ public:
                  QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
+    // A short word on where the value comes from ("not known"), after the
+    // unit and in the field's accessible description.
+    void setNote(const QString& note);
+    QLabel* note() const { return note_; }
 
 private:
     void showModelText();
@@ -32,6 +37,7 @@ private:
     // happen before the screen goes away.
     QPointer<TextFieldModel> model_;
     QLineEdit* field_;
+    QLabel* note_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -87,17 +87,13 @@ void MacroBlock::setEntries(const std::vector<protocol::MacroEntry>& entries) {
         rowsLayout_->addWidget(row);
         rows_.append(row);
     }
-    std::vector<std::pair<int, protocol::MacroEntry>> reshaped;
-    for (int position = 0; position < count; ++position) {
-        const protocol::MacroEntry& entry = entries[static_cast<std::size_t>(position)];
-        protocol::MacroEntry shown = rows_[position]->setEntry(entry, position);
-        if (!(shown == entry))
-            reshaped.emplace_back(position, std::move(shown));
-    }
+    // A row shows a step in its form's full shape (a keyboard step with all
+    // eight bytes, say), but the step itself stays exactly as it came until
+    // the person edits it: a list saved untouched goes back byte for byte.
+    for (int position = 0; position < count; ++position)
+        rows_[position]->setEntry(entries[static_cast<std::size_t>(position)], position);
     empty_->setVisible(count == 0);
     orderTabStops();
-    for (const auto& [position, entry] : reshaped)
-        emit entryEdited(position, entry);
 }
 
 void MacroBlock::orderTabStops() {

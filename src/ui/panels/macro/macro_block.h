@@ -25,9 +25,8 @@ public:
     MacroBlock(MacroList list, std::shared_ptr<const MacroEditorContext> context,
                QWidget* parent = nullptr);
 
-    // Shows the steps. A step that its form widens or cuts to its length is
-    // signalled back through entryEdited, once the rows are refreshed, so the
-    // owner's list holds exactly what is shown.
+    // Shows the steps. Only the person's edits come back through
+    // entryEdited: a step shown in its form's full shape stays as it is.
     void setEntries(const std::vector<protocol::MacroEntry>& entries);
 
     MacroList list() const { return list_; }

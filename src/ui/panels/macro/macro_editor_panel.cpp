@@ -44,6 +44,8 @@ MacroEditorPanel::MacroEditorPanel(HomeController& controller, ScreenCapture& ca
             &RefreshWhenShown::request);
     auto* deviceRefresher = new RefreshWhenShown(this, [this] { refreshDevice(); });
     connect(&controller_, &HomeController::updated, deviceRefresher, &RefreshWhenShown::request);
+    connect(&macros_, &MacroConfig::readingChanged, deviceRefresher, &RefreshWhenShown::request);
+    connect(&macros_, &Feature::changed, deviceRefresher, &RefreshWhenShown::request);
     refreshSteps();
     refreshMode();
     refreshDevice();
@@ -61,6 +63,9 @@ void MacroEditorPanel::refreshMode() {
 
 void MacroEditorPanel::refreshDevice() {
     view_->setNoDevice(controller_.noDevice());
+    // The lists must be this button's, read from it, before they can be
+    // changed or saved.
+    view_->setEditable(macros_.canEdit(controller_.currentButton()));
 }
 
 void MacroEditorPanel::save() {

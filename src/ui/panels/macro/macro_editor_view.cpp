@@ -98,7 +98,12 @@ void MacroEditorView::setReleaseEntries(const std::vector<protocol::MacroEntry>&
 
 void MacroEditorView::setNoDevice(bool noDevice) {
     noDevice_ = noDevice;
-    save_->setEnabled(!noDevice_);
+    showLayout();
+}
+
+void MacroEditorView::setEditable(bool editable) {
+    editable_ = editable;
+    showLayout();
 }
 
 void MacroEditorView::showLayout() {
@@ -107,7 +112,9 @@ void MacroEditorView::showLayout() {
     press_->setVisible(keyMode_ == kModePressAndRelease || keyMode_ == kModePressOnly);
     release_->setVisible(keyMode_ == kModePressAndRelease || keyMode_ == kModeReleaseOnly);
     save_->setVisible(!disabled);
-    save_->setEnabled(!noDevice_);
+    save_->setEnabled(!noDevice_ && editable_);
+    press_->addButton()->setEnabled(editable_);
+    release_->addButton()->setEnabled(editable_);
 }
 
 void MacroEditorView::refreshSteps() {

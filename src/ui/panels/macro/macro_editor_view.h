@@ -38,11 +38,13 @@ public:
 
     void setKeyMode(int keyMode);
     // The two lists. Steps are shown at the data length their kind keeps;
-    // one that had to be widened or cut is signalled back at once through
-    // pressEntryEdited / releaseEntryEdited.
+    // only the person's edits are signalled back.
     void setPressEntries(const std::vector<protocol::MacroEntry>& entries);
     void setReleaseEntries(const std::vector<protocol::MacroEntry>& entries);
     void setNoDevice(bool noDevice);
+    // Whether the shown lists may be changed and saved: not while they are
+    // being read, nor before they were.
+    void setEditable(bool editable);
 
     int keyMode() const { return keyMode_; }
     MacroBlock* pressBlock() const { return press_; }
@@ -69,6 +71,7 @@ private:
     std::vector<protocol::MacroEntry> releaseEntries_;
     int keyMode_ = 0;
     bool noDevice_ = true;
+    bool editable_ = true;
     QFrame* disabledCard_ = nullptr;
     MacroBlock* press_ = nullptr;
     MacroBlock* release_ = nullptr;

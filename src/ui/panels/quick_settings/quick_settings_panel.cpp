@@ -7,6 +7,7 @@
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "ui/blocks/refresh_when_shown.h"
+#include "ui/home/unsaved_guard.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"
 
 #include <QPointer>
@@ -38,6 +39,11 @@ QCoro::Task<void> QuickSettingsPanel::apply(int index) {
     // A copy of the two buttons' old settings is kept first, so the preset
     // can be undone from its toast.
     HomeController& home = controller_;
+    // Every preset writes Key 0 and Key 1.
+    if (!confirmDroppingEdits(window(), home, {0, 1}, false)) {
+        view_->setApplyingIndex(-1);
+        co_return;
+    }
     auto op = home.safetyNet().runUndoable(
         QStringLiteral("preset"), [&home, index] { return home.quickPresets()._apply(index); },
         translated("Settings saved successfully!"));

@@ -3,10 +3,13 @@
 
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
+#include "controller/translate.h"
 #include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <array>
 
@@ -26,6 +29,11 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    origin_ = new QLabel(this);
+    origin_->setObjectName(QStringLiteral("systemRgbOrigin"));
+    origin_->setWordWrap(true);
+    origin_->setProperty("role", "placeholderText");
+    layout->addWidget(origin_);
 
     connect(view_, &SystemRgbView::colorChosen, this,
             [this](SystemRgbView::Light light, std::uint32_t rgb) {
@@ -44,6 +52,17 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
 void SystemRgbPanel::refresh() {
     view_->setColors(status_.systemRgb());
     view_->setNoDevice(controller_.noDevice());
+    origin_->setText(status_.writtenColors()
+                         ? translated("The device cannot report these colours: shown are the "
+                                      "ones this tool last wrote to it.")
+                         : translated("The device cannot report these colours, and this tool has "
+                                      "not written any to it: they are not known."));
+}
+
+void SystemRgbPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void SystemRgbPanel::upload(int light) {

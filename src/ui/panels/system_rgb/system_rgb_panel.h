@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace pttkeys {
 
 class HomeController;
@@ -20,6 +22,9 @@ public:
 
     void refresh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void upload(int light);
     void writeAll();
@@ -27,6 +32,8 @@ private:
     HomeController& controller_;
     SystemRgb& status_;
     SystemRgbView* view_;
+    // Where the shown colours come from: the device cannot report them.
+    QLabel* origin_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/home/unsaved_guard.h"
+
+#include "controller/home_controller.h"
+#include "controller/translate.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
+
+#include <QStringList>
+
+namespace pttkeys {
+
+std::vector<int> allButtons(const HomeController& controller) {
+    std::vector<int> buttons;
+    for (int button = 0; button < controller.keyCount(); ++button)
+        buttons.push_back(button);
+    return buttons;
+}
+
+QString describeEdits(const HomeController& controller, const std::vector<int>& buttons,
+                      bool deviceToo) {
+    QStringList parts;
+    for (int button : buttons)
+        if (controller.hasUnsavedEdits(button))
+            parts << translated("Key") + QLatin1Char(' ') + QString::number(button);
+    if (deviceToo && controller.hasDeviceEdits())
+        parts << translated("device settings");
+    // A neutral separator reads the same in every language and direction.
+    return parts.join(QStringLiteral(" · "));
+}
+
+bool confirmDroppingEdits(QWidget* parent, HomeController& controller,
+                          const std::vector<int>& buttons, bool deviceToo) {
+    const QString what = describeEdits(controller, buttons, deviceToo);
+    if (what.isEmpty())
+        return true;
+    const QString detail = translated("These unsaved changes will be lost: %1").arg(what);
+    if (UnsavedChangesDialog::ask(parent, detail, false) != UnsavedChangesDialog::Answer::discard)
+        return false;
+    controller.discardEdits(buttons, deviceToo);
+    return true;
+}
+
+} // namespace pttkeys
