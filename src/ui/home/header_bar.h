@@ -24,6 +24,13 @@ public:
     explicit HeaderBar(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // Scans again and tells the outcome: "No device found", or what was found.
+    void rescan();
+
+signals:
+    // A product was chosen from the menu: the person wants that layout,
+    // device or not.
+    void productChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,7 +56,6 @@ private:
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
 
-    void rescan();
     void chooseProduct(int type);
     void saveToFlash();
     void factoryReset();
