@@ -208,10 +208,10 @@ void HeaderBar::refresh() {
     const int type = controller_.productType();
     const bool multiButton = type == 6;
     const bool noDevice = controller_.noDevice();
-    title_->setText(controller_.productTitle());
+    title_->setText(emptyState_ ? QStringLiteral("pttkeys") : controller_.productTitle());
     for (const Action& action : actions_) {
-        const bool shown =
-            action.shown == Shown::always || (action.shown == Shown::multiButton) == multiButton;
+        const bool shown = action.shown == Shown::always ||
+                           (!emptyState_ && (action.shown == Shown::multiButton) == multiButton);
         action.button->setVisible(shown);
         // A disabled button neither reacts nor hides its dimmed icon.
         action.button->setEnabled(!(action.needsDevice && noDevice));
@@ -222,6 +222,13 @@ void HeaderBar::refresh() {
     for (QAction* entry : languageMenu_->actions())
         entry->setChecked(entry->data().toString() == language);
     profileMenu_->refresh();
+}
+
+void HeaderBar::setEmptyState(bool empty) {
+    if (empty == emptyState_)
+        return;
+    emptyState_ = empty;
+    refresh();
 }
 
 void HeaderBar::retranslate() {

@@ -167,6 +167,7 @@ void HomeView::refresh() {
                      : awaitingFirstScan_ ? starting_
                                           : static_cast<QWidget*>(legacyScroll_);
     body_->setCurrentWidget(shown);
+    header_->setEmptyState(shown == noDevice_);
     if (productType != shownProductType_) {
         // Another product starts the screen afresh: every scrolled area back
         // to its top.
