@@ -146,7 +146,7 @@ void HeaderBar::buildProductMenu() {
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
     connect(permissionEntry_, &QAction::triggered, this, &HeaderBar::showPermissionHelp);
     deviceLogEntry_ = productMenu_->addAction(
-        Icons::icon(QStringLiteral("text-box-outline"), MyStyles::text()), QString());
+        Icons::icon(QStringLiteral("file-document"), MyStyles::text()), QString());
     deviceLogEntry_->setObjectName(QStringLiteral("deviceLogEntry"));
     connect(deviceLogEntry_, &QAction::triggered, this, &HeaderBar::showDeviceLog);
     aboutEntry_ = productMenu_->addAction(
