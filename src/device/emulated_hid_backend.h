@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace pttkeys {
@@ -21,6 +22,10 @@ public:
     void detach(std::size_t index);
     void reattach(std::size_t index);
     bool isAttached(std::size_t index) const;
+
+    // Called on the writing thread after a device has taken an output
+    // report, with the device's index: the demo keeps its state from it.
+    void setWriteObserver(std::function<void(std::size_t)> observer);
 
     // Delay between a request and the device's reply.
     void setLatency(std::chrono::milliseconds latency);
@@ -59,6 +64,7 @@ private:
     std::condition_variable arrived_;
     std::deque<Slot> slots_;
     std::chrono::milliseconds latency_{0};
+    std::function<void(std::size_t)> writeObserver_;
     std::string lastError_;
     OpenFailure lastOpenFailure_ = OpenFailure::other;
     int enumerateCount_ = 0;

@@ -32,10 +32,11 @@ std::uint8_t wireButton(int button) {
 KeyModeConfig::KeyModeConfig(FeatureHost& host, QObject* parent)
     : Feature(host, parent), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
       macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {
-    host.editedButton().watch([this](int button) {
+    // Another button shown: its values, and its loop fields' text, at once.
+    host.editedButton().watch([this](int) {
         showCurrent();
         finishLoopTextEditing();
-        touched(button, false);
+        emit changed();
     });
     connect(&host.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
 }

@@ -18,6 +18,7 @@
 #include "ui/home/profile_menu.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
+#include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QActionGroup>
@@ -145,7 +146,7 @@ void HeaderBar::buildProductMenu() {
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
     connect(permissionEntry_, &QAction::triggered, this, &HeaderBar::showPermissionHelp);
     deviceLogEntry_ = productMenu_->addAction(
-        Icons::icon(QStringLiteral("text-box-outline"), MyStyles::text()), QString());
+        Icons::icon(QStringLiteral("file-document"), MyStyles::text()), QString());
     deviceLogEntry_->setObjectName(QStringLiteral("deviceLogEntry"));
     connect(deviceLogEntry_, &QAction::triggered, this, &HeaderBar::showDeviceLog);
     aboutEntry_ = productMenu_->addAction(
@@ -207,10 +208,10 @@ void HeaderBar::refresh() {
     const int type = controller_.productType();
     const bool multiButton = hasButtonSettings(type);
     const bool noDevice = controller_.noDevice();
-    title_->setText(controller_.productTitle());
+    title_->setText(emptyState_ ? QStringLiteral("pttkeys") : controller_.productTitle());
     for (const Action& action : actions_) {
-        const bool shown =
-            action.shown == Shown::always || (action.shown == Shown::multiButton) == multiButton;
+        const bool shown = action.shown == Shown::always ||
+                           (!emptyState_ && (action.shown == Shown::multiButton) == multiButton);
         action.button->setVisible(shown);
         // A disabled button neither reacts nor hides its dimmed icon.
         action.button->setEnabled(!(action.needsDevice && noDevice));
@@ -221,6 +222,13 @@ void HeaderBar::refresh() {
     for (QAction* entry : languageMenu_->actions())
         entry->setChecked(entry->data().toString() == language);
     profileMenu_->refresh();
+}
+
+void HeaderBar::setEmptyState(bool empty) {
+    if (empty == emptyState_)
+        return;
+    emptyState_ = empty;
+    refresh();
 }
 
 void HeaderBar::retranslate() {
@@ -251,6 +259,25 @@ void HeaderBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+QCoro::Task<void> rescanAndTell(HomeController& home) {
+    auto scanning = home.loadConnectedDevices();
+    co_await scanning;
+    // A refused device has its own toast, from the scan.
+    if (!home.deviceLink().deniedNode().isEmpty())
+        co_return;
+    if (home.noDevice())
+        CustomSnackBar::showFailure(translated("No device found"));
+    else if (home.isMultiButton())
+        CustomSnackBar::showSuccess(
+            translated("Found a device with %1 buttons.").arg(home.keyCount()));
+    else
+        CustomSnackBar::showSuccess(translated("Found an older one-assignment device."));
+}
+
+} // namespace
+
 void HeaderBar::chooseProduct(int type) {
     // Another product shows another screen; edits would be left behind.
     if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), true)) {
@@ -258,10 +285,11 @@ void HeaderBar::chooseProduct(int type) {
         return;
     }
     controller_.chooseProduct(type);
+    emit productChosen();
 }
 
 void HeaderBar::rescan() {
-    startDetached(controller_.loadConnectedDevices());
+    startDetached(rescanAndTell(controller_));
 }
 
 void HeaderBar::saveToFlash() {

@@ -11,6 +11,7 @@ namespace pttkeys {
 
 class HeaderBar;
 class HomeController;
+class NoDeviceView;
 class ScreenCapture;
 class TabbedBody;
 
@@ -45,6 +46,9 @@ public:
     // Under --demo the badges say the device is the emulator.
     void setDemo(bool demo);
     TabbedBody* tabbedBody() const { return tabbed_; }
+    // Shown in place of either layout once a scan has found no device,
+    // unless the person chose a product from the menu to look at.
+    bool showsNoDeviceState() const;
     // The legacy screen; null until the legacy layout has been shown.
     QWidget* legacyBody() const { return legacy_; }
 
@@ -57,6 +61,7 @@ protected:
 
 private:
     void followLanguageDirection();
+    void tryTheDemo();
     void fitFirstSize();
     QCoro::Task<void> saveAllAndClose();
     void buildLegacyBody();
@@ -67,12 +72,16 @@ private:
     QScrollArea* legacyScroll_ = nullptr;
     QWidget* legacy_ = nullptr;
     TabbedBody* tabbed_;
+    NoDeviceView* noDevice_;
     QWidget* starting_ = nullptr;
     int shownProductType_ = -1;
     bool closingAfterSave_ = false;
     bool demo_ = false;
     bool awaitingFirstScan_ = false;
     int typeBeforeFirstScan_ = -1;
+    // The last scan found nothing, and no product was chosen since.
+    bool scanFoundNothing_ = false;
+    bool productChosen_ = false;
 };
 
 } // namespace pttkeys
