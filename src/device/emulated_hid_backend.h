@@ -21,6 +21,8 @@ public:
     void detach(std::size_t index);
     void reattach(std::size_t index);
     bool isAttached(std::size_t index) const;
+    // The firmware of an attached device (null for an index never attached).
+    std::shared_ptr<emulator::DeviceFirmware> firmware(std::size_t index) const;
 
     // Delay between a request and the device's reply.
     void setLatency(std::chrono::milliseconds latency);

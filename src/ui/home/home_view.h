@@ -10,6 +10,7 @@ class QStackedWidget;
 namespace pttkeys {
 
 class HeaderBar;
+class SimulatedButton;
 class HomeController;
 class ScreenCapture;
 class TabbedBody;
@@ -44,6 +45,8 @@ public:
     void awaitFirstScan();
     // Under --demo the badges say the device is the emulator.
     void setDemo(bool demo);
+    // The demo's emulated button, which the key tester can press; not owned.
+    void setSimulatedButton(SimulatedButton* simulated);
     TabbedBody* tabbedBody() const { return tabbed_; }
     // The legacy screen; null until the legacy layout has been shown.
     QWidget* legacyBody() const { return legacy_; }
