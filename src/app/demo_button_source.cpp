@@ -35,9 +35,9 @@ SimulatedButton::ConfigSource emulatedButtonSource(EmulatedHidBackend& backend) 
         if (button < 0 || button >= static_cast<int>(settings.buttons.size()))
             return std::nullopt;
         const emulator::ButtonState& state = settings.buttons[static_cast<std::size_t>(button)];
-        const int slots = device->config().macroSlots;
+        const int perList = device->config().macroSlots;
         return ButtonConfig{state.keyMode, state.loopInterval, state.loopCount,
-                            slotsToList(state, 0, slots), slotsToList(state, slots, slots)};
+                            slotsToList(state, 0, perList), slotsToList(state, perList, perList)};
     };
 }
 

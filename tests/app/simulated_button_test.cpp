@@ -16,7 +16,7 @@ namespace {
 // The demo's emulated device plays a button's timeline into the key tester:
 // what it lists is what the tool's own timeline of that button says.
 TEST(SimulatedButton, PressAndReleaseOfTheEmulatedButtonMatchItsTimeline) {
-    LocalizationService::applyLocale(QStringLiteral("en"));
+    LocalizationService::applyLocale(QLocale(QStringLiteral("en_US")));
     EmulatedController emulated;
     auto firmware = emulated.attachMultiButton();
     auto settings = firmware->working();

@@ -15,7 +15,7 @@ namespace {
 class KeyTesterDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalizationService::applyLocale(QStringLiteral("en"));
+        LocalizationService::applyLocale(QLocale(QStringLiteral("en_US")));
         dialog_ = std::make_unique<KeyTesterDialog>(emulated_.controller(), nullptr);
         dialog_->setClock([this] { return now_; });
         dialog_->show();
@@ -47,9 +47,10 @@ TEST_F(KeyTesterDialogTest, KeysAndClicksReachTheListWithTheirGaps) {
 
     QTest::keyPress(field, Qt::Key_Control);
     now_ = 1020;
-    QTest::keyPress(field, Qt::Key_M, Qt::ControlModifier);
+    // Without modifier flags: QTest would press and release Ctrl again.
+    QTest::keyPress(field, Qt::Key_M);
     now_ = 1050;
-    QTest::keyRelease(field, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyRelease(field, Qt::Key_M);
     QTest::keyRelease(field, Qt::Key_Control);
     now_ = 1100;
     auto* pad = dialog_->findChild<QWidget*>(QStringLiteral("keyTesterPad"));
@@ -80,7 +81,9 @@ TEST_F(KeyTesterDialogTest, EscapeTwiceWithinASecondCloses) {
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(dialog_->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog_->received().size(), 6u) << "every Escape was listed, down and up";
+    // Every Escape was listed, down and up, but for the release of the last,
+    // which comes after the dialog has closed.
+    EXPECT_EQ(dialog_->received().size(), 5u);
 }
 
 } // namespace

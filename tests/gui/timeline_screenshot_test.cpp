@@ -49,7 +49,7 @@ TEST_F(HomeViewTest, ScreenshotsOfTheTimelineAndTheKeyTester) {
         save(view_.get(), QStringLiteral("timeline-keyconfig") + suffix);
 
         SimulatedButton simulated([&](int) -> std::optional<ButtonConfig> {
-            const auto& b = firmware->working().buttons[0];
+            const auto b = firmware->working().buttons[0];
             auto entry = [](const emulator::MacroSlot& s, int slot) {
                 return protocol::MacroEntry(
                     slot, s.reportId, s.dataLength, s.delayMs,
