@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Apply predefined macro presets — overwrites key settings for the selected button.</source>
-        <translation>تطبيق إعدادات ماكرو جاهزة — تستبدل إعدادات المفاتيح للأزرار المحددة.</translation>
+        <translation>تطبيق إعدادات ماكرو جاهزة — تستبدل إعدادات المفتاح 0 والمفتاح 1.</translation>
     </message>
     <message>
         <source>— Select a preset —</source>
@@ -604,11 +604,6 @@
         <source>Click for help: Why can&apos;t I connect?</source>
         <extracomment>tool message</extracomment>
         <translation>انقر للمساعدة: لماذا لا أستطيع الاتصال؟</translation>
-    </message>
-    <message>
-        <source>No device was refused: the device is not attached, or it opened normally.</source>
-        <extracomment>tool message</extracomment>
-        <translation>لم يُرفض أي جهاز: الجهاز غير موصول، أو فُتح بشكل طبيعي.</translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -1624,6 +1619,91 @@
         <source>Writing the profile failed!</source>
         <extracomment>tool message</extracomment>
         <translation>فشلت كتابة ملف التعريف!</translation>
+    </message>
+    <message>
+        <source>Name saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم حفظ الاسم. يُعاد تشغيل الجهاز لاستخدامه.</translation>
+    </message>
+    <message>
+        <source>BLE power saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم حفظ قدرة إرسال BLE. يُعاد تشغيل الجهاز لاستخدامها.</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports BLE power %1, not %2.</source>
+        <extracomment>tool message</extracomment>
+        <translation>بعد إعادة التشغيل يُبلغ الجهاز عن قدرة إرسال BLE ‏%1، لا %2.</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports the name &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>بعد إعادة التشغيل يُبلغ الجهاز عن الاسم &quot;%1&quot;، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Saved. The device restarts, but it did not answer afterwards, so what it kept is not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم الحفظ. يُعاد تشغيل الجهاز، لكنه لم يُجب بعد ذلك، فلا يُعرف ما احتفظ به.</translation>
+    </message>
+    <message>
+        <source>No device is attached that pttkeys knows: it looks for USB vendor id %1 with product id %2 or %3, over USB or Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يوجد جهاز متصل يعرفه pttkeys: يبحث عن معرّف المصنّع %1 في USB مع معرّف المنتج %2 أو %3، عبر USB أو البلوتوث.</translation>
+    </message>
+    <message>
+        <source>Check the cable, or that the device is switched on and paired over Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تحقق من الكابل، أو من أن الجهاز قيد التشغيل ومقترن عبر البلوتوث.</translation>
+    </message>
+    <message>
+        <source>In a terminal, %1 should list the device and %2 should show its nodes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>في الطرفية، يجب أن يُظهر الأمر %1 الجهاز وأن يُظهر الأمر %2 عُقده.</translation>
+    </message>
+    <message>
+        <source>If the nodes are there but belong to root, install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>إذا كانت العُقد موجودة لكنها مملوكة لـ root، فثبّت حزمة pttkeys التي تأتي بالقاعدة التي تمنح الوصول، أو شغّل هذا الأمر مرة واحدة:</translation>
+    </message>
+    <message>
+        <source>Then unplug the device, plug it in again and press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>ثم افصل الجهاز، وأعد توصيله، واضغط &quot;إعادة البحث عن الأجهزة المتصلة&quot;.</translation>
+    </message>
+    <message>
+        <source>Connect the push-to-talk button with its USB cable, or switch it on and pair it over Bluetooth, then rescan. If it is attached but does not show up, your user may not be allowed to open it: &quot;Why can&apos;t I connect?&quot; says what to check. &quot;Try the demo&quot; starts pttkeys again on an emulated device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>وصّل زر التحدث بكابل USB، أو شغّله واقرنه عبر البلوتوث، ثم أعد البحث. إذا كان متصلاً ولم يظهر، فقد لا يُسمح لمستخدمك بفتحه: &quot;لماذا لا أستطيع الاتصال؟&quot; يوضح ما يجب التحقق منه. &quot;جرّب العرض&quot; يشغّل pttkeys من جديد على جهاز محاكى.</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <extracomment>tool message</extracomment>
+        <translation>إعادة البحث</translation>
+    </message>
+    <message>
+        <source>Try the demo</source>
+        <extracomment>tool message</extracomment>
+        <translation>جرّب العرض</translation>
+    </message>
+    <message>
+        <source>The demo could not be started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر تشغيل العرض.</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُعثر على جهاز</translation>
+    </message>
+    <message>
+        <source>Found a device with %1 buttons.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم العثور على جهاز بـ %1 أزرار.</translation>
+    </message>
+    <message>
+        <source>Found an older one-assignment device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تم العثور على جهاز قديم بتعيين واحد.</translation>
     </message>
     <message>
         <source>No backup</source>

@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Apply predefined macro presets — overwrites key settings for the selected button.</source>
-        <translation>Apply predefined macro presets — overwrites key settings for the selected buttons.</translation>
+        <translation>Apply predefined macro presets — overwrites the settings of Key 0 and Key 1.</translation>
     </message>
     <message>
         <source>— Select a preset —</source>
@@ -626,11 +626,6 @@
         <source>Click for help: Why can&apos;t I connect?</source>
         <extracomment>tool message</extracomment>
         <translation>Click for help: Why can&apos;t I connect?</translation>
-    </message>
-    <message>
-        <source>No device was refused: the device is not attached, or it opened normally.</source>
-        <extracomment>tool message</extracomment>
-        <translation>No device was refused: the device is not attached, or it opened normally.</translation>
     </message>
     <message>
         <source>Copy command</source>
@@ -1611,6 +1606,91 @@
         <source>Writing the profile failed!</source>
         <extracomment>tool message</extracomment>
         <translation>Writing the profile failed!</translation>
+    </message>
+    <message>
+        <source>Name saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Name saved. The device restarts to use it.</translation>
+    </message>
+    <message>
+        <source>BLE power saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>BLE power saved. The device restarts to use it.</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports BLE power %1, not %2.</source>
+        <extracomment>tool message</extracomment>
+        <translation>After the restart the device reports BLE power %1, not %2.</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports the name &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>After the restart the device reports the name &quot;%1&quot;, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Saved. The device restarts, but it did not answer afterwards, so what it kept is not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Saved. The device restarts, but it did not answer afterwards, so what it kept is not known.</translation>
+    </message>
+    <message>
+        <source>No device is attached that pttkeys knows: it looks for USB vendor id %1 with product id %2 or %3, over USB or Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>No device is attached that pttkeys knows: it looks for USB vendor id %1 with product id %2 or %3, over USB or Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Check the cable, or that the device is switched on and paired over Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Check the cable, or that the device is switched on and paired over Bluetooth.</translation>
+    </message>
+    <message>
+        <source>In a terminal, %1 should list the device and %2 should show its nodes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>In a terminal, %1 should list the device and %2 should show its nodes.</translation>
+    </message>
+    <message>
+        <source>If the nodes are there but belong to root, install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>If the nodes are there but belong to root, install the pttkeys package, which brings the rule that grants access, or run this command once:</translation>
+    </message>
+    <message>
+        <source>Then unplug the device, plug it in again and press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Then unplug the device, plug it in again and press &quot;Rescan connected devices&quot;.</translation>
+    </message>
+    <message>
+        <source>Connect the push-to-talk button with its USB cable, or switch it on and pair it over Bluetooth, then rescan. If it is attached but does not show up, your user may not be allowed to open it: &quot;Why can&apos;t I connect?&quot; says what to check. &quot;Try the demo&quot; starts pttkeys again on an emulated device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Connect the push-to-talk button with its USB cable, or switch it on and pair it over Bluetooth, then rescan. If it is attached but does not show up, your user may not be allowed to open it: &quot;Why can&apos;t I connect?&quot; says what to check. &quot;Try the demo&quot; starts pttkeys again on an emulated device.</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <extracomment>tool message</extracomment>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Try the demo</source>
+        <extracomment>tool message</extracomment>
+        <translation>Try the demo</translation>
+    </message>
+    <message>
+        <source>The demo could not be started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The demo could not be started.</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <extracomment>tool message</extracomment>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>Found a device with %1 buttons.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Found a device with %1 buttons.</translation>
+    </message>
+    <message>
+        <source>Found an older one-assignment device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Found an older one-assignment device.</translation>
     </message>
     <message>
         <source>No backup</source>

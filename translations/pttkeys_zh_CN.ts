@@ -641,11 +641,6 @@
         <translation>点击查看帮助：为什么无法连接？</translation>
     </message>
     <message>
-        <source>No device was refused: the device is not attached, or it opened normally.</source>
-        <extracomment>tool message</extracomment>
-        <translation>没有设备被拒绝访问：设备未连接，或已正常打开。</translation>
-    </message>
-    <message>
         <source>Copy command</source>
         <extracomment>tool message</extracomment>
         <translation>复制命令</translation>
@@ -1624,6 +1619,91 @@
         <source>Writing the profile failed!</source>
         <extracomment>tool message</extracomment>
         <translation>写入配置失败！</translation>
+    </message>
+    <message>
+        <source>Name saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>名称已保存。设备将重启以使用新名称。</translation>
+    </message>
+    <message>
+        <source>BLE power saved. The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>蓝牙功率已保存。设备将重启以使用新功率。</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports BLE power %1, not %2.</source>
+        <extracomment>tool message</extracomment>
+        <translation>重启后设备报告的蓝牙功率为 %1，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>After the restart the device reports the name &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>重启后设备报告的名称为“%1”，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>Saved. The device restarts, but it did not answer afterwards, so what it kept is not known.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已保存。设备正在重启，但之后没有应答，无法确认它保存了什么。</translation>
+    </message>
+    <message>
+        <source>No device is attached that pttkeys knows: it looks for USB vendor id %1 with product id %2 or %3, over USB or Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>没有连接 pttkeys 认识的设备：它查找 USB 厂商 ID %1、产品 ID %2 或 %3 的设备（USB 或蓝牙）。</translation>
+    </message>
+    <message>
+        <source>Check the cable, or that the device is switched on and paired over Bluetooth.</source>
+        <extracomment>tool message</extracomment>
+        <translation>请检查数据线，或确认设备已开机并已通过蓝牙配对。</translation>
+    </message>
+    <message>
+        <source>In a terminal, %1 should list the device and %2 should show its nodes.</source>
+        <extracomment>tool message</extracomment>
+        <translation>在终端中，%1 应列出该设备，%2 应显示它的设备节点。</translation>
+    </message>
+    <message>
+        <source>If the nodes are there but belong to root, install the pttkeys package, which brings the rule that grants access, or run this command once:</source>
+        <extracomment>tool message</extracomment>
+        <translation>如果节点存在但属于 root，请安装 pttkeys 软件包（它带有授予访问权限的规则），或运行一次以下命令：</translation>
+    </message>
+    <message>
+        <source>Then unplug the device, plug it in again and press &quot;Rescan connected devices&quot;.</source>
+        <extracomment>tool message</extracomment>
+        <translation>然后拔下设备，重新插入，并点击“重新扫描设备”。</translation>
+    </message>
+    <message>
+        <source>Connect the push-to-talk button with its USB cable, or switch it on and pair it over Bluetooth, then rescan. If it is attached but does not show up, your user may not be allowed to open it: &quot;Why can&apos;t I connect?&quot; says what to check. &quot;Try the demo&quot; starts pttkeys again on an emulated device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>用 USB 数据线连接按键设备，或将其开机并通过蓝牙配对，然后重新扫描。如果设备已连接却没有出现，当前用户可能无权打开它：“为什么无法连接？”会说明需要检查什么。“试用演示”会在模拟设备上重新启动 pttkeys。</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <extracomment>tool message</extracomment>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Try the demo</source>
+        <extracomment>tool message</extracomment>
+        <translation>试用演示</translation>
+    </message>
+    <message>
+        <source>The demo could not be started.</source>
+        <extracomment>tool message</extracomment>
+        <translation>无法启动演示。</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <extracomment>tool message</extracomment>
+        <translation>未找到设备</translation>
+    </message>
+    <message>
+        <source>Found a device with %1 buttons.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已找到一个有 %1 个按键的设备。</translation>
+    </message>
+    <message>
+        <source>Found an older one-assignment device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已找到一个旧款单一分配设备。</translation>
     </message>
     <message>
         <source>No backup</source>

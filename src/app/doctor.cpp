@@ -19,7 +19,8 @@ int runDoctor(HidBackend& backend, QTextStream& out) {
     if (found.empty())
         found = backend.enumerate(protocol::kVendorId, protocol::kFallbackProductId);
     if (found.empty()) {
-        out << translated("No matching device is attached.") << '\n';
+        out << translated("No matching device is attached.") << "\n\n"
+            << PermissionAdvice::notAttachedText() << '\n';
         return 1;
     }
     // The interface the window would open: the vendor-defined one, else the

@@ -6,40 +6,68 @@
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/demo_backend.h"
+#include "device/demo_state.h"
 #include "device/hidapi_backend.h"
 #include "ui/home/home_view.h"
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <cstdio>
 
 using namespace pttkeys;
+
+namespace {
+
+void nameTheApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("pttkeys"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("pttkeys"));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (wantsDoctor(argc, argv)) {
         // No window: the doctor also runs where no display is reachable.
         QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("pttkeys"));
-        QCoreApplication::setOrganizationName(QStringLiteral("pttkeys"));
+        nameTheApplication();
         MySharedPref::init();
         LocalizationService::applyLocale(MySharedPref::getCurrentLocal());
         HidapiBackend backend;
         QTextStream out(stdout);
         return runDoctor(backend, out);
     }
+    if (wantsTextOnly(argc, argv)) {
+        // --help and --version are answered before any window system is
+        // touched, so they work in a plain terminal or over ssh.
+        QCoreApplication core(argc, argv);
+        nameTheApplication();
+        const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+        std::fputs(qPrintable(line.text), line.exitCode.value_or(0) == 0 ? stdout : stderr);
+        return line.exitCode.value_or(0);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("pttkeys"));
-    QApplication::setApplicationVersion(QStringLiteral(PTTKEYS_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("pttkeys"));
+    nameTheApplication();
     // Lets the desktop (Wayland in particular) pair the window with the
     // installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.pttkeys.pttkeys"));
 
     const CommandLine line = parseCommandLine(QApplication::arguments());
+    if (line.exitCode) {
+        std::fputs(qPrintable(line.text), *line.exitCode == 0 ? stdout : stderr);
+        return *line.exitCode;
+    }
     std::unique_ptr<HidBackend> backend;
-    if (line.demo)
-        backend = makeDemoBackend(*line.demo);
-    else {
+    if (line.demo) {
+        // The same emulated device the command line's --demo uses, in the
+        // state the last run left it in.
+        QString warning;
+        backend = makeDemoBackend(*line.demo, DemoState::defaultPath(*line.demo), line.demoReset,
+                                  &warning);
+        if (!warning.isEmpty())
+            std::fputs(qPrintable(QStringLiteral("pttkeys: %1\n").arg(warning)), stderr);
+    } else {
         backend = std::make_unique<HidapiBackend>();
         // One program per device: the lock files live in the runtime folder.
         DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));

@@ -31,7 +31,7 @@ QString assignmentText(const QJsonObject& json) {
     QStringList keys;
     for (const QJsonValue& key : json.value(QStringLiteral("keys")).toArray())
         keys << key.toString();
-    return QStringLiteral("Button %1: work mode %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
+    return QStringLiteral("Key %1: work mode %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
         .arg(json.value(QStringLiteral("button")).toInt())
         .arg(json.value(QStringLiteral("workMode")).toInt())
         .arg(keys.join(QStringLiteral(" ")),
@@ -59,6 +59,9 @@ QCoro::Task<int> CliRunner::legacy() {
     const QStringList& args = options_.arguments;
     const QString sub = args.value(0);
     const bool setting = sub == QLatin1String("set");
+    if (args.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("legacy needs get or set: legacy get --button N, "
+                                                 "or legacy set MODE [DOWN [UP]] --button N"));
     if (sub != QLatin1String("get") && !setting)
         co_return fail(kBadUsage, QStringLiteral("Usage: legacy get --button N, or legacy set "
                                                  "MODE [DOWN [UP]] --button N"));
@@ -105,7 +108,7 @@ QCoro::Task<int> CliRunner::legacy() {
         legacy.setWorkMode(mode);
         legacy.editKeyDownText(args[2]);
         legacy.editKeyUpText(args.value(3));
-        const QJsonObject expected = assignmentJson(legacy, *button + 1);
+        const QJsonObject expected = assignmentJson(legacy, *button);
         auto sending = legacy.sendData();
         if (!co_await sending)
             co_return fail(kDeviceError, QStringLiteral("The assignment was not downloaded."));
@@ -113,9 +116,10 @@ QCoro::Task<int> CliRunner::legacy() {
         if (!co_await reading)
             co_return fail(kDeviceError, QStringLiteral("Downloaded, but the read-back got no "
                                                         "reply."));
-        const QJsonObject read = assignmentJson(legacy, *button + 1);
+        const QJsonObject read = assignmentJson(legacy, *button);
         if (read != expected) {
-            err_ << "pttkeys-cli: downloaded, but the device reports:\n"
+            // One line for the error; the assignment as read follows it.
+            err_ << "pttkeys-cli: downloaded, but the device reports another assignment" << Qt::endl
                  << assignmentText(read) << Qt::endl;
             co_return kDiffers;
         }
@@ -125,7 +129,7 @@ QCoro::Task<int> CliRunner::legacy() {
     auto reading = legacy.getSetting();
     if (!co_await reading)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device."));
-    const QJsonObject json = assignmentJson(legacy, *button + 1);
+    const QJsonObject json = assignmentJson(legacy, *button);
     print(json, assignmentText(json));
     co_return kDone;
 }

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace pttkeys::cli {
 
@@ -29,6 +30,7 @@ const QStringList& cliDemoKinds() {
 QList<QCommandLineOption> cliOptionList() {
     return {
         {QStringLiteral("demo"), QString(), QStringLiteral("kind")},
+        {QStringLiteral("demo-reset"), QString()},
         {QStringLiteral("device"), QString(), QStringLiteral("path")},
         {QStringLiteral("json"), QString()},
         {QStringLiteral("button"), QString(), QStringLiteral("N")},
@@ -51,7 +53,8 @@ QString cliHelpText() {
         "  info                       what the connected device is and its device settings\n"
         "  dump [-o FILE]             the whole configuration as a profile (JSON)\n"
         "  apply FILE                 check a profile, write it, store it, read it back\n"
-        "  preset N                   write quick preset N (1-9) to buttons 1 and 2\n"
+        "  preset N                   write quick preset N (1-9) to Key 0 and Key 1, store\n"
+        "                             it and read it back\n"
         "  get SETTING [--button N]   read one setting\n"
         "  set SETTING VALUE [--button N]\n"
         "                             write one setting (save keeps it after a restart)\n"
@@ -63,7 +66,7 @@ QString cliHelpText() {
         "                             give it a work mode (1-3) and the texts typed on\n"
         "                             press and release\n"
         "\n"
-        "Settings (--button N, 1 = first button, for the first eight):\n"
+        "Settings (the first eight take --button N):\n"
         "  mode (0-3), loop-interval (ms), loop-count, macro (JSON: {\"pressMacro\": [...],\n"
         "  \"releaseMacro\": [...]}), rgb-mode (0-8), rgb-color (#RRGGBB), rgb-brightness\n"
         "  (1-10), rgb-speed (1-65535 ms), status-color WHICH (bluetooth, usb, charging,\n"
@@ -71,10 +74,14 @@ QString cliHelpText() {
         "  loop-interval, loop-count and status-color can be written but not read.\n"
         "\n"
         "Options:\n"
-        "  --demo[=multi|legacy]      use an emulated device instead of a real one\n"
+        "  --demo[=multi|legacy]      use an emulated device instead of a real one; it\n"
+        "                             keeps its settings from run to run, as a device does\n"
+        "  --demo-reset               start the emulated device from its factory state\n"
+        "                             (implies --demo; alone, only resets it)\n"
         "  --device PATH              use the device at this HID path (see list)\n"
         "  --json                     machine-readable output\n"
-        "  --button N                 the button a setting belongs to\n"
+        "  --button N                 the button a setting belongs to, counted from 0 as\n"
+        "                             the window counts them: 0 is \"Key 0\"\n"
         "  -o, --output FILE          where dump writes the profile\n"
         "  --yes                      confirm factory-reset\n"
         "  --no-snapshot              go on when no snapshot can be made before apply,\n"
@@ -84,7 +91,8 @@ QString cliHelpText() {
         "\n"
         "Exit status:\n"
         "  0  done\n"
-        "  1  device error (not found, not opened, no reply)\n"
+        "  1  device error (not found, not opened, no reply), or an output file not\n"
+        "     written\n"
         "  2  bad usage or bad file (nothing written)\n"
         "  3  written, but the read-back differs\n"
         "\n"
@@ -93,8 +101,56 @@ QString cliHelpText() {
         "  $ pttkeys-cli dump -o desk.json\n"
         "  $ pttkeys-cli apply desk.json\n"
         "  $ pttkeys-cli set rgb-color '#FF8000' --button 2 && pttkeys-cli save\n"
-        "  $ pttkeys-cli get macro --button 1 --json\n");
+        "  $ pttkeys-cli get macro --button 0 --json\n"
+        "  $ pttkeys-cli --demo set ble-name Desk && pttkeys-cli --demo get ble-name\n");
 }
+
+namespace {
+
+// The first argument that looks like an option none of ours is, exactly as
+// typed; empty when there is none. QCommandLineParser names an unknown
+// option without its dashes, which reads like a value.
+QString firstUnknownOption(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break; // the rest are values
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+            continue;
+        const bool longForm = argument.startsWith(QLatin1String("--"));
+        QString name = argument.mid(longForm ? 2 : 1);
+        const bool inlineValue = name.contains(QLatin1Char('='));
+        name = name.section(QLatin1Char('='), 0, 0);
+        const QList<QCommandLineOption> options = cliOptionList();
+        const auto known =
+            std::find_if(options.begin(), options.end(), [&](const QCommandLineOption& o) {
+                return o.names().contains(name) && (longForm || name.size() == 1);
+            });
+        // A single dash before a longer name is a row of short options, or
+        // "-ofile": the short option with its value attached.
+        if (!longForm && name.size() > 1 && name.front() == QLatin1Char('o'))
+            continue;
+        if (known == options.end())
+            return argument;
+        if (!known->valueName().isEmpty() && !inlineValue)
+            ++i; // its value, whatever it looks like
+    }
+    return {};
+}
+
+bool looksLikeNumber(const QString& text) {
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok;
+}
+
+ParsedCommandLine usage(const QString& message) {
+    return ParsedCommandLine{
+        std::nullopt, kBadUsage,
+        QStringLiteral("pttkeys-cli: %1 (see pttkeys-cli --help)\n").arg(message)};
+}
+
+} // namespace
 
 ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     // QCommandLineParser knows no optional values: a bare --demo is the
@@ -106,6 +162,7 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOptions(cliOptionList());
     const QString demo = QStringLiteral("demo");
+    const QString demoReset = QStringLiteral("demo-reset");
     const QString device = QStringLiteral("device");
     const QString json = QStringLiteral("json");
     const QString button = QStringLiteral("button");
@@ -116,12 +173,21 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     const QString help = QStringLiteral("help");
     const QString version = QStringLiteral("version");
 
-    const auto usage = [](const QString& message) {
-        return ParsedCommandLine{std::nullopt, kBadUsage,
-                                 message + QStringLiteral("\nSee pttkeys-cli --help.\n")};
-    };
-    if (!parser.parse(normalised))
-        return usage(parser.errorText());
+    if (const QString unknown = firstUnknownOption(normalised); !unknown.isEmpty()) {
+        if (looksLikeNumber(unknown))
+            return usage(QStringLiteral("unknown option '%1'; write -- before a value that "
+                                        "starts with '-'")
+                             .arg(unknown));
+        return usage(QStringLiteral("unknown option '%1'").arg(unknown));
+    }
+    if (!parser.parse(normalised)) {
+        // A missing value: Qt's text names the option ("Missing value after
+        // '--button'."); it ends with a full stop we do not want mid-line.
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return usage(text);
+    }
     if (parser.isSet(help))
         return {std::nullopt, kDone, cliHelpText()};
     if (parser.isSet(version))
@@ -136,20 +202,25 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     }
 
     CliOptions options;
-    QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return usage(QStringLiteral("No command given."));
-    options.command = positional.takeFirst();
-    if (!kCommands.contains(options.command))
-        return usage(QStringLiteral("Unknown command '%1'.").arg(options.command));
-    options.arguments = positional;
+    options.demoReset = parser.isSet(demoReset);
     if (parser.isSet(demo)) {
         const QString kind = parser.value(demo);
         if (!kDemoKinds.contains(kind))
-            return usage(
-                QStringLiteral("Unknown demo device '%1': use multi or legacy.").arg(kind));
+            return usage(QStringLiteral("unknown demo device '%1': use multi or legacy").arg(kind));
         options.demo = kind;
+    } else if (options.demoReset) {
+        options.demo = QStringLiteral("multi");
     }
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        if (options.demoReset)
+            return {options, kDone, QString()};
+        return usage(QStringLiteral("no command given"));
+    }
+    options.command = positional.takeFirst();
+    if (!kCommands.contains(options.command))
+        return usage(QStringLiteral("unknown command '%1'").arg(options.command));
+    options.arguments = positional;
     options.devicePath = parser.value(device);
     // An empty path (an unset variable in a script) must not mean "any
     // device": it would write to whichever comes first.
@@ -159,8 +230,9 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     if (parser.isSet(button)) {
         bool ok = false;
         const int n = parser.value(button).toInt(&ok);
-        if (!ok || n < 1)
-            return usage(QStringLiteral("--button takes a number from 1, not '%1'.")
+        if (!ok || n < 0)
+            return usage(QStringLiteral("--button takes a button number from 0 (\"Key 0\"), not "
+                                        "'%1'")
                              .arg(parser.value(button)));
         options.button = n;
     }

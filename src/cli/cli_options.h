@@ -10,7 +10,7 @@ namespace pttkeys::cli {
 // What the tool's exit status says.
 enum ExitCode : int {
     kDone = 0,
-    kDeviceError = 1, // not found, not opened, no reply, a frame not sent
+    kDeviceError = 1, // not found, not opened, no reply, a frame not sent, no output file
     kBadUsage = 2,    // bad command line or bad file; nothing written
     kDiffers = 3,     // written, but the read-back differs
 };
@@ -19,9 +19,10 @@ struct CliOptions {
     QString command;             // list, info, dump, apply, preset, get, set, ...
     QStringList arguments;       // what follows the command
     std::optional<QString> demo; // "multi" or "legacy": run on an emulated device
+    bool demoReset = false;      // the emulated device starts from its factory state
     QString devicePath;
     bool json = false;
-    std::optional<int> button; // as typed: 1 is the first button
+    std::optional<int> button; // from 0, as the window's chips count: 0 is "Key 0"
     QString output;
     bool yes = false;
     // Go on with an action that overwrites the device when no snapshot of
@@ -38,6 +39,8 @@ struct ParsedCommandLine {
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program first.
+// A usage error's text is one line, "pttkeys-cli: ...". With --demo-reset and
+// no command the options come back with an empty command: reset, nothing more.
 ParsedCommandLine parseCliArguments(const QStringList& arguments);
 
 QString cliHelpText();

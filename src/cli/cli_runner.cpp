@@ -5,7 +5,9 @@
 #include "cli/path_filter_backend.h"
 #include "cli/terminal_text.h"
 #include "controller/features/device_settings.h"
+#include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
+#include "controller/features/macro_config.h"
 #include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
 #include "controller/model/written_values.h"
@@ -26,6 +28,10 @@ namespace pttkeys::cli {
 namespace {
 QString noAnswer() {
     return QStringLiteral("The device was found but could not be opened or sent no reply.");
+}
+
+QString noDevice() {
+    return QStringLiteral("No matching device found. (try --demo, or pttkeys --doctor)");
 }
 } // namespace
 
@@ -131,7 +137,7 @@ QCoro::Task<int> CliRunner::connect(Need need) {
             co_return fail(kDeviceError, noAnswer());
         co_return fail(kDeviceError,
                        options_.devicePath.isEmpty()
-                           ? QStringLiteral("No matching device found.")
+                           ? noDevice()
                            : QStringLiteral("No matching device at %1.").arg(options_.devicePath));
     }
     if (home_->productType() == 6) {
@@ -222,10 +228,9 @@ QCoro::Task<int> CliRunner::list() {
             lines << line;
         }
     }
-    if (rows.isEmpty() && !options_.json) {
-        print(rows, QStringLiteral("No matching device found."));
-        co_return kDone;
-    }
+    // Nothing found is a failure to find, as for every other command.
+    if (rows.isEmpty())
+        co_return fail(kDeviceError, noDevice());
     print(rows, lines.join(QLatin1Char('\n')));
     co_return kDone;
 }
@@ -341,6 +346,8 @@ QCoro::Task<int> CliRunner::apply() {
     case ProfileTransfer::Outcome::deviceError:
         co_return fail(kDeviceError, result.message);
     case ProfileTransfer::Outcome::differs:
+        // The error line first; the differences follow it, indented.
+        err_ << "pttkeys-cli: " << result.message << Qt::endl;
         for (const QString& line : result.differences)
             err_ << "  " << line << Qt::endl;
         if (options_.json)
@@ -349,7 +356,6 @@ QCoro::Task<int> CliRunner::apply() {
                                               {QStringLiteral("differences"),
                                                QJsonArray::fromStringList(result.differences)}})
                         .toJson(QJsonDocument::Indented);
-        err_ << "pttkeys-cli: " << result.message << Qt::endl;
         co_return kDiffers;
     }
     co_return kDeviceError;
@@ -357,6 +363,9 @@ QCoro::Task<int> CliRunner::apply() {
 
 QCoro::Task<int> CliRunner::preset() {
     const int count = static_cast<int>(protocol::quickPresets().size());
+    if (options_.arguments.isEmpty())
+        co_return fail(kBadUsage,
+                       QStringLiteral("preset needs a preset number: preset 1-%1").arg(count));
     bool ok = false;
     const int n = options_.arguments.size() == 1 ? options_.arguments.front().toInt(&ok) : 0;
     if (!ok || n < 1 || n > count)
@@ -368,14 +377,70 @@ QCoro::Task<int> CliRunner::preset() {
     const std::optional<QString> snapshotPath = co_await taking;
     if (!snapshotPath)
         co_return kDeviceError;
-    auto applying = home_->quickPresets()._apply(n - 1);
+    const protocol::_Preset& chosen = protocol::quickPresets()[static_cast<std::size_t>(n - 1)];
+    auto applying = home_->quickPresets()._apply(chosen);
     if (!co_await applying)
         co_return fail(kDeviceError,
                        QStringLiteral("Preset %1 was not written completely.").arg(n));
+    auto checking = presetDifferences(chosen);
+    const std::optional<QStringList> differences = co_await checking;
+    if (!differences)
+        co_return fail(kDeviceError,
+                       QStringLiteral("Preset %1 written and stored, but the read-back got no "
+                                      "reply.")
+                           .arg(n));
+    if (!differences->isEmpty()) {
+        err_ << "pttkeys-cli: preset " << n << " written, but the device reports otherwise"
+             << Qt::endl;
+        for (const QString& line : *differences)
+            err_ << "  " << line << Qt::endl;
+        if (options_.json)
+            out_ << QJsonDocument(
+                        QJsonObject{{QStringLiteral("error"), QStringLiteral("read-back differs")},
+                                    {QStringLiteral("exitCode"), kDiffers},
+                                    {QStringLiteral("differences"),
+                                     QJsonArray::fromStringList(*differences)}})
+                        .toJson(QJsonDocument::Indented);
+        co_return kDiffers;
+    }
     QJsonObject json{{QStringLiteral("preset"), n}};
     addSnapshot(json, *snapshotPath);
-    print(json, QStringLiteral("Preset %1 written to buttons 1 and 2 and stored.").arg(n));
+    print(json,
+          QStringLiteral("Preset %1 written to Key 0 and Key 1, stored and read back.").arg(n));
     co_return kDone;
+}
+
+QCoro::Task<std::optional<QStringList>>
+CliRunner::presetDifferences(const protocol::_Preset& preset) {
+    // What the device can report of the two buttons: work mode and macros.
+    // The preset empties both lists and writes two press steps.
+    QStringList differences;
+    for (const int button : {0, 1}) {
+        const protocol::_BtnData& steps = button == 0 ? preset.button0 : preset.button1;
+        KeyModeConfig& modes = home_->keyModeConfig();
+        auto readingMode = modes.readKeyMode(button);
+        if (!co_await readingMode || !modes.deviceMode(button))
+            co_return std::nullopt;
+        if (*modes.deviceMode(button) != preset.presetMode)
+            differences << QStringLiteral("Key %1 work mode: wrote %2, read %3")
+                               .arg(button)
+                               .arg(preset.presetMode)
+                               .arg(*modes.deviceMode(button));
+        MacroConfig& macros = home_->macroConfig();
+        auto readingMacros = macros.readMacroData(button);
+        const MacroConfig::Lists* read = nullptr;
+        if (!co_await readingMacros || !macros.readComplete(button) ||
+            !(read = macros.deviceLists(button)))
+            co_return std::nullopt;
+        const QByteArray wrote =
+            ProfileJson::writeMacros({{steps.firstStep.toEntry(), steps.secondStep.toEntry()}, {}});
+        const QByteArray got = ProfileJson::writeMacros({read->press, read->release});
+        if (QJsonDocument::fromJson(wrote) != QJsonDocument::fromJson(got))
+            differences << QStringLiteral("Key %1 macros: wrote %2, read %3")
+                               .arg(button)
+                               .arg(QString::fromUtf8(wrote), QString::fromUtf8(got));
+    }
+    co_return differences;
 }
 
 QCoro::Task<int> CliRunner::control() {

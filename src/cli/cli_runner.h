@@ -5,6 +5,7 @@
 #include "controller/profile/snapshot_store.h"
 #include "controller/timing.h"
 #include "device/hid_backend.h"
+#include "protocol/quick_presets.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -41,6 +42,10 @@ private:
     QCoro::Task<int> dump();
     QCoro::Task<int> apply();
     QCoro::Task<int> preset();
+    // Reads back what a preset wrote that the device can report (work modes
+    // and macros of Key 0 and Key 1): the differences, or nothing when the
+    // device did not answer.
+    QCoro::Task<std::optional<QStringList>> presetDifferences(const protocol::_Preset& preset);
     QCoro::Task<int> control();
     QCoro::Task<int> get();
     QCoro::Task<int> set();

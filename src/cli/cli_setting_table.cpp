@@ -7,10 +7,18 @@ namespace pttkeys::cli {
 
 namespace {
 constexpr SettingInfo kSettings[] = {
-    {"mode", true, true},           {"loop-interval", true, false}, {"loop-count", true, false},
-    {"macro", true, true},          {"rgb-mode", true, true},       {"rgb-color", true, true},
-    {"rgb-brightness", true, true}, {"rgb-speed", true, true},      {"status-color", false, false},
-    {"ble-name", false, true},      {"ble-power", false, true},     {"auto-shutdown", false, true},
+    {"mode", true, true, "0-3"},
+    {"loop-interval", true, false, "MS"},
+    {"loop-count", true, false, "COUNT"},
+    {"macro", true, true, "JSON"},
+    {"rgb-mode", true, true, "0-8"},
+    {"rgb-color", true, true, "#RRGGBB"},
+    {"rgb-brightness", true, true, "1-10"},
+    {"rgb-speed", true, true, "MS"},
+    {"status-color", false, false, "bluetooth|usb|charging|full-charge #RRGGBB"},
+    {"ble-name", false, true, "NAME"},
+    {"ble-power", false, true, "0-10"},
+    {"auto-shutdown", false, true, "SECONDS"},
 };
 } // namespace
 

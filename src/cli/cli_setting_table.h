@@ -9,7 +9,8 @@ namespace pttkeys::cli {
 struct SettingInfo {
     const char* name;
     bool perButton;
-    bool readable; // the device can report it
+    bool readable;     // the device can report it
+    const char* value; // how its value is written in a usage line
 };
 
 // Every setting `get` and `set` know. The loop values and the status colours

@@ -27,6 +27,20 @@ namespace pttkeys::cli {
 
 namespace {
 
+QString settingNames() {
+    QStringList names;
+    for (const SettingInfo& info : cliSettingTable())
+        names << QLatin1String(info.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// "set rgb-color #RRGGBB --button N": the whole command as it is typed.
+QString setUsage(const SettingInfo& info) {
+    return QStringLiteral("set %1 %2%3")
+        .arg(QLatin1String(info.name), QLatin1String(info.value),
+             info.perButton ? QStringLiteral(" --button N") : QString());
+}
+
 const SettingInfo* findSetting(const QString& name) {
     for (const SettingInfo& info : cliSettingTable())
         if (name == QLatin1String(info.name))
@@ -121,13 +135,15 @@ std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCoun
         fail(kBadUsage, QStringLiteral("%1 belongs to a button: add --button N.").arg(setting));
         return std::nullopt;
     }
-    if (*options_.button > buttonCount) {
-        fail(kBadUsage, QStringLiteral("--button %1: this device has %2 buttons.")
+    // Counted as the window's chips are: "Key 0" is --button 0.
+    if (*options_.button >= buttonCount) {
+        fail(kBadUsage, QStringLiteral("--button %1: this device has %2 buttons, Key 0 to Key %3.")
                             .arg(*options_.button)
-                            .arg(buttonCount));
+                            .arg(buttonCount)
+                            .arg(buttonCount - 1));
         return std::nullopt;
     }
-    return *options_.button - 1;
+    return *options_.button;
 }
 
 QCoro::Task<std::optional<QJsonValue>> CliRunner::readSetting(QString name) {
@@ -187,12 +203,18 @@ QCoro::Task<std::optional<QJsonValue>> CliRunner::readSetting(QString name) {
 }
 
 QCoro::Task<int> CliRunner::get() {
+    if (options_.arguments.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("get needs a setting: get SETTING [--button N] "
+                                                 "(settings: %1)")
+                                      .arg(settingNames()));
     if (options_.arguments.size() != 1)
         co_return fail(kBadUsage, QStringLiteral("get takes one setting name."));
     const QString name = options_.arguments.front();
     const SettingInfo* info = findSetting(name);
     if (!info)
-        co_return fail(kBadUsage, QStringLiteral("Unknown setting '%1'.").arg(name));
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("Unknown setting '%1' (settings: %2).").arg(name, settingNames()));
     if (!info->readable)
         co_return fail(kBadUsage, QStringLiteral("The device cannot report %1; it can only be "
                                                  "written with set.")
@@ -213,7 +235,7 @@ QCoro::Task<int> CliRunner::get() {
         if (!button)
             co_return kBadUsage;
         home_->currentButton.set(*button);
-        json.insert(QStringLiteral("button"), *button + 1);
+        json.insert(QStringLiteral("button"), *button);
     }
     auto reading = readSetting(name);
     const std::optional<QJsonValue> value = co_await reading;
@@ -231,16 +253,27 @@ QCoro::Task<int> CliRunner::get() {
 
 QCoro::Task<int> CliRunner::set() {
     const QStringList& args = options_.arguments;
+    if (args.isEmpty())
+        co_return fail(kBadUsage, QStringLiteral("set needs a setting and a value: set SETTING "
+                                                 "VALUE [--button N] (settings: %1)")
+                                      .arg(settingNames()));
     const QString name = args.value(0);
     const SettingInfo* info = findSetting(name);
     if (!info)
-        co_return fail(kBadUsage, QStringLiteral("Unknown setting '%1'.").arg(name));
+        co_return fail(
+            kBadUsage,
+            QStringLiteral("Unknown setting '%1' (settings: %2).").arg(name, settingNames()));
     const bool status = name == QLatin1String("status-color");
+    if (args.size() < (status ? 3 : 2))
+        co_return fail(kBadUsage, QStringLiteral("set %1 needs %2: %3")
+                                      .arg(name,
+                                           status && args.size() == 2 ? QStringLiteral("a colour")
+                                           : status ? QStringLiteral("a light and a colour")
+                                                    : QStringLiteral("a value"),
+                                           setUsage(*info)));
     if (args.size() != (status ? 3 : 2))
-        co_return fail(kBadUsage, status ? QStringLiteral("Usage: set status-color "
-                                                          "bluetooth|usb|charging|full-charge "
-                                                          "#RRGGBB")
-                                         : QStringLiteral("Usage: set %1 VALUE").arg(name));
+        co_return fail(kBadUsage,
+                       QStringLiteral("Too many values. Usage: %1").arg(setUsage(*info)));
     const QString text = args.back();
     // Everything that does not depend on the device is checked before it is
     // touched.
@@ -381,9 +414,17 @@ QCoro::Task<int> CliRunner::set() {
             co_return kDiffers;
         }
     }
+    // The radio and power parameters are stored by the device as they are
+    // written; the name and power are used from the next restart on.
+    const bool radio = name == QLatin1String("ble-name") || name == QLatin1String("ble-power");
+    const QString done =
+        radio ? QStringLiteral("%1 written; the device keeps it and uses it after a restart "
+                               "(`pttkeys-cli restart`).")
+        : name == QLatin1String("auto-shutdown")
+            ? QStringLiteral("%1 written; the device keeps it.")
+            : QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).");
     print(QJsonObject{{QStringLiteral("setting"), name}, {QStringLiteral("written"), true}},
-          QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).")
-              .arg(name));
+          done.arg(name));
     co_return kDone;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/standard_output.h"
 #include "controller/device_lock.h"
 #include "device/demo_backend.h"
+#include "device/demo_state.h"
 #include "device/hidapi_backend.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,21 @@ int main(int argc, char** argv) {
         return finish(line.exitCode);
     }
     std::unique_ptr<HidBackend> backend;
-    if (line.options->demo)
-        backend = makeDemoBackend(*line.options->demo);
-    else {
+    if (line.options->demo) {
+        // The same device the window's demo shows, in the state the last
+        // run left it in.
+        QString warning;
+        backend = makeDemoBackend(*line.options->demo, DemoState::defaultPath(*line.options->demo),
+                                  line.options->demoReset, &warning);
+        if (!warning.isEmpty())
+            err << "pttkeys-cli: " << warning << Qt::endl;
+        if (line.options->command.isEmpty()) {
+            if (!warning.isEmpty())
+                return cli::kDeviceError;
+            out << "The demo device starts from its factory state." << Qt::endl;
+            return cli::kDone;
+        }
+    } else {
         backend = std::make_unique<HidapiBackend>();
         // One program per device: the lock files live in the runtime folder.
         DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));

@@ -17,6 +17,10 @@ public:
     // command below), then what to do afterwards. Paragraphs are separated
     // by blank lines; the command stands alone on its own line.
     static QString adviceText(const QString& node);
+    // What to check when no device is attached at all: its USB ids, the
+    // cable or pairing, the terminal checks, the rule and replugging. Laid
+    // out as adviceText: paragraphs, the command alone on its line.
+    static QString notAttachedText();
     // One shell command that writes the same rule the package installs and
     // makes udev apply it to the attached devices.
     static QString installRuleCommand();

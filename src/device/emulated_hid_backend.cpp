@@ -73,6 +73,11 @@ bool EmulatedHidBackend::isAttached(std::size_t index) const {
     return index < slots_.size() && slots_[index].attached;
 }
 
+void EmulatedHidBackend::setWriteObserver(std::function<void(std::size_t)> observer) {
+    std::lock_guard lock(mutex_);
+    writeObserver_ = std::move(observer);
+}
+
 void EmulatedHidBackend::setLatency(std::chrono::milliseconds latency) {
     std::lock_guard lock(mutex_);
     latency_ = latency;
@@ -167,12 +172,16 @@ int EmulatedHidBackend::writeTo(std::size_t index, std::size_t interface,
         return -1;
     }
     const auto latency = latency_;
+    const auto observer = writeObserver_;
     slot.writeLengths.push_back(report.size());
     lock.unlock();
 
     std::vector<protocol::Bytes> replies;
-    if (firmware && interface == slot.device.firmwareInterface())
+    if (firmware && interface == slot.device.firmwareInterface()) {
         replies = firmware->receive(report);
+        if (observer)
+            observer(index);
+    }
 
     lock.lock();
     const auto due = std::chrono::steady_clock::now() + latency;

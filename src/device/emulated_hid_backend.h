@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace pttkeys {
@@ -23,6 +24,10 @@ public:
     bool isAttached(std::size_t index) const;
     // The firmware of an attached device (null for an index never attached).
     std::shared_ptr<emulator::DeviceFirmware> firmware(std::size_t index) const;
+
+    // Called on the writing thread after a device has taken an output
+    // report, with the device's index: the demo keeps its state from it.
+    void setWriteObserver(std::function<void(std::size_t)> observer);
 
     // Delay between a request and the device's reply.
     void setLatency(std::chrono::milliseconds latency);
@@ -61,6 +66,7 @@ private:
     std::condition_variable arrived_;
     std::deque<Slot> slots_;
     std::chrono::milliseconds latency_{0};
+    std::function<void(std::size_t)> writeObserver_;
     std::string lastError_;
     OpenFailure lastOpenFailure_ = OpenFailure::other;
     int enumerateCount_ = 0;

@@ -143,15 +143,21 @@ std::vector<Bytes> MultiButtonDevice::handleDeviceRead(const Bytes& frame) {
 std::vector<Bytes> MultiButtonDevice::handleDeviceWrite(const Bytes& frame) {
     const std::uint8_t code = frame[3];
     switch (code) {
+    // Stored as written, in both copies (see MultiButtonSettings).
+    case 0x09:
+        working_.language = flash_.language = frame[4];
+        return {};
     case 0x1C:
-        working_.autoShutdownSeconds = static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
+        working_.autoShutdownSeconds = flash_.autoShutdownSeconds =
+            static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
         return {};
     case 0x1F:
-        working_.blePower = frame[4];
+        working_.blePower = flash_.blePower = frame[4];
         return {};
     case 0x20: {
         const auto nameEnd = std::find(frame.begin() + 4, frame.end(), 0);
         working_.bleName.assign(frame.begin() + 4, nameEnd);
+        flash_.bleName = working_.bleName;
         return {};
     }
     case 0x17: // status colours: Bluetooth, USB, charging, fully charged
@@ -172,7 +178,8 @@ std::vector<Bytes> MultiButtonDevice::handleDeviceWrite(const Bytes& frame) {
             repeatsOfPreviousFrame_ % 2 == 0)
             return {};
         return {reply(kWrite, code, 0)};
-    case 0xE1: // restart: the working copy is reloaded from flash
+    case 0xE1: // restart: the working copy is reloaded from flash, which
+               // already holds the parameters stored as written
         working_ = flash_;
         return {};
     case 0xE2:

@@ -11,12 +11,22 @@ namespace pttkeys::emulator {
 
 // Everything the firmware keeps; it holds a working copy that commands
 // change and a flash copy that "store to flash" writes and a restart reloads.
+//
+// The radio and power parameters (BLE name, BLE power, auto-shutdown) and
+// the device language are the exception: the device stores each of them the
+// moment it is written, in the working copy and in flash alike. The tool's
+// own sequence for the BLE name and power (write, then restart at once, with
+// no store to flash between) only works on a device that does this, and the
+// restart is what makes the radio use the new value. Everything else waits
+// for "store to flash" and is lost by a restart without it.
 struct MultiButtonSettings {
     std::vector<ButtonState> buttons;
     // Device-wide parameters.
     std::uint8_t blePower = 5;
     std::string bleName = "PTT Button";
     std::uint16_t autoShutdownSeconds = 0;
+    // The language the device speaks (1 Chinese, 2 English), as last told.
+    std::uint8_t language = 2;
     // Status light colours: Bluetooth, USB, charging, fully charged.
     std::array<Rgb, 4> statusColours{Rgb{0x00, 0x00, 0xFF}, Rgb{0x00, 0xFF, 0x00},
                                      Rgb{0xFF, 0x00, 0x00}, Rgb{0x00, 0xFF, 0x00}};

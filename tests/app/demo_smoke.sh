@@ -7,7 +7,9 @@ binary=$1
 # The window must reach the X server, not the offscreen platform tests use.
 export QT_QPA_PLATFORM=xcb
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The demo device keeps its state in the data folder: a fresh one here.
+export XDG_DATA_HOME=$(mktemp -d)
+trap 'rm -rf "$log" "$XDG_DATA_HOME"' EXIT
 
 xvfb-run -a bash -c '
   "$0" --demo >"$1" 2>&1 &

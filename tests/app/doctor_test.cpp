@@ -21,7 +21,11 @@ TEST(Doctor, SaysWhatStandsInTheWay) {
         int status;
         std::vector<const char*> says;
     } cases[] = {
-        {Attached::none, 1, {"No matching device is attached."}},
+        // Nothing attached: the ids it looks for and the steps to take.
+        {Attached::none,
+         1,
+         {"No matching device is attached.", "vendor id 7273 with product id 8378 or 8377",
+          "lsusb -d 7273:", "ls -l /dev/hidraw*", "udevadm trigger", "plug it in again"}},
         {Attached::refused, 1, {"but this user may not open it", "udevadm trigger", "0:2"}},
         {Attached::fine, 0, {"opens normally", "0:2"}},
     };

@@ -82,10 +82,14 @@ TEST_P(LazyScreensTest, TheLegacyScreenIsBuiltOnlyWhenALegacyLayoutIsShown) {
         controller().chooseProduct(1);
         EXPECT_TRUE(view().showsLegacyLayout());
         EXPECT_NE(view().legacyBody(), nullptr);
-    } else {
-        // A legacy device, or none at all: the legacy layout as before.
+    } else if (GetParam() == Attached::legacy) {
         EXPECT_TRUE(view().showsLegacyLayout());
         EXPECT_NE(view().legacyBody(), nullptr);
+        EXPECT_EQ(view().tabbedBody()->panel(0), nullptr);
+    } else {
+        // Nothing attached: the empty state, and no screen built behind it.
+        EXPECT_TRUE(view().showsNoDeviceState());
+        EXPECT_EQ(view().legacyBody(), nullptr);
         EXPECT_EQ(view().tabbedBody()->panel(0), nullptr);
     }
 }

@@ -49,7 +49,7 @@ TEST(CliCompletionTest, PrintsTheBashScriptAndRefusesOtherShells) {
     const Case refused[] = {
         {{QStringLiteral("--completion"), QStringLiteral("tcsh")},
          QStringLiteral("No completion for the shell 'tcsh': use bash.")},
-        {{QStringLiteral("--completion")}, QStringLiteral("Missing value after '--completion'.")},
+        {{QStringLiteral("--completion")}, QStringLiteral("Missing value after '--completion'")},
     };
     for (const Case& c : refused) {
         const cli::ParsedCommandLine line = parse(c.arguments);

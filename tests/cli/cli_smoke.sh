@@ -22,7 +22,18 @@ check() { # expected-status arguments...
   local got=$?
   [ "$got" -eq "$want" ] || fail "$* exited with $got, not $want"
 }
-check 0 --demo=legacy legacy get --button 1
+# The demo device remembers from one run to the next, as a device does.
+"$cli" --demo set ble-name Desk >/dev/null || fail "set ble-name exited with $?"
+[ "$("$cli" --demo get ble-name)" = Desk ] || fail "get ble-name in a second run is not Desk"
+"$cli" --demo-reset >/dev/null || fail "--demo-reset exited with $?"
+[ "$("$cli" --demo get ble-name)" = "PTT Button" ] || fail "--demo-reset kept the name"
+# Nothing found is a failure to find (no such device on the HID bus here).
+check 1 list
+first=$("$cli" --demo --colour info 2>&1 >/dev/null | head -n 1)
+[ "$first" = "pttkeys-cli: unknown option '--colour' (see pttkeys-cli --help)" ] ||
+  fail "unknown option said: $first"
+
+check 0 --demo=legacy legacy get --button 0
 check 1 --demo --device /no/such/path info
 check 2 --demo frobnicate
 check 2 --demo apply /no/such/file.json

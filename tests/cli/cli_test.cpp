@@ -4,6 +4,7 @@
 #include "controller/device_lock.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
+#include "device/demo_backend.h"
 #include "device/emulated_hid_backend.h"
 #include "emulator/legacy_device.h"
 #include "emulator/multi_button_device.h"
@@ -164,7 +165,7 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
         const QStringList button =
             c.set[0].startsWith(QLatin1String("ble-")) || c.set[0] == QLatin1String("auto-shutdown")
                 ? QStringList()
-                : QStringList{QStringLiteral("--button"), QStringLiteral("6")};
+                : QStringList{QStringLiteral("--button"), QStringLiteral("5")};
         const Outcome written = cli.run(QStringList{QStringLiteral("set")} + c.set + button);
         EXPECT_EQ(written.code, cli::kDone) << written.err.toStdString();
         const Outcome read = cli.run(QStringList{QStringLiteral("get"), c.set[0]} + button);
@@ -173,120 +174,219 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
     }
 }
 
+// Each way a command can end, with the exact first line it writes to stderr
+// (every error is one line starting "pttkeys-cli:") and its exit status.
 TEST(Cli, EveryExitCodeIsReachable) {
+    const QString settings = QStringLiteral(
+        "mode, loop-interval, loop-count, macro, rgb-mode, rgb-color, rgb-brightness, rgb-speed, "
+        "status-color, ble-name, ble-power, auto-shutdown");
     struct Case {
         const char* name;
         QStringList arguments;
         enum { none, multi, legacy, unanswering, speedIgnoring } device;
         int code;
-        QString errPart;
+        QString firstLine; // exact, its start when it ends with "...", a part between "..."s
     };
     const std::vector<Case> cases{
         {"done", {"set", "status-color", "usb", "#123456"}, Case::multi, cli::kDone, ""},
-        {"no device", {"info"}, Case::none, cli::kDeviceError, "No matching device found."},
+        {"no device",
+         {"info"},
+         Case::none,
+         cli::kDeviceError,
+         "pttkeys-cli: No matching device found. (try --demo, or pttkeys --doctor)"},
+        {"list finds nothing",
+         {"list"},
+         Case::none,
+         cli::kDeviceError,
+         "pttkeys-cli: No matching device found. (try --demo, or pttkeys --doctor)"},
         {"other path",
          {"--device", "/dev/hidraw9", "info"},
          Case::multi,
          cli::kDeviceError,
-         "No matching device at /dev/hidraw9."},
+         "pttkeys-cli: No matching device at /dev/hidraw9."},
         {"no reply",
-         {"get", "mode", "--button", "1"},
+         {"get", "mode", "--button", "0"},
          Case::unanswering,
          cli::kDeviceError,
-         "could not be opened or sent no reply"},
+         "pttkeys-cli: The device was found but could not be opened or sent no reply."},
         {"unknown command",
          {"frobnicate"},
          Case::multi,
          cli::kBadUsage,
-         "Unknown command 'frobnicate'."},
+         "pttkeys-cli: unknown command 'frobnicate' (see pttkeys-cli --help)"},
         {"unknown option",
          {"--colour", "info"},
          Case::multi,
          cli::kBadUsage,
-         "Unknown option 'colour'."},
-        {"reset unconfirmed", {"factory-reset"}, Case::multi, cli::kBadUsage, "add --yes"},
+         "pttkeys-cli: unknown option '--colour' (see pttkeys-cli --help)"},
+        {"unknown short option",
+         {"-x", "info"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: unknown option '-x' (see pttkeys-cli --help)"},
+        {"negative value",
+         {"set", "auto-shutdown", "-5"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: unknown option '-5'; write -- before a value that starts with '-' (see "
+         "pttkeys-cli --help)"},
+        {"option without its value",
+         {"get", "mode", "--button"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: Missing value after '--button' (see pttkeys-cli --help)"},
+        {"negative button",
+         {"get", "mode", "--button", "-1"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: --button takes a button number from 0 (\"Key 0\"), not '-1' (see "
+         "pttkeys-cli --help)"},
+        {"no command",
+         {},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: no command given (see pttkeys-cli --help)"},
+        {"set without anything",
+         {"set"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: set needs a setting and a value: set SETTING VALUE [--button N] "
+         "(settings: " +
+             settings + ")"},
+        {"set without a value",
+         {"set", "rgb-color"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: set rgb-color needs a value: set rgb-color #RRGGBB --button N"},
+        {"set status colour without a colour",
+         {"set", "status-color", "usb"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: set status-color needs a colour: set status-color "
+         "bluetooth|usb|charging|full-charge #RRGGBB"},
+        {"get without a setting",
+         {"get"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: get needs a setting: get SETTING [--button N] (settings: " + settings + ")"},
+        {"unknown setting",
+         {"get", "colour"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: Unknown setting 'colour' (settings: " + settings + ")."},
+        {"preset without a number",
+         {"preset"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: preset needs a preset number: preset 1-9"},
+        {"reset unconfirmed",
+         {"factory-reset"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: factory-reset erases every setting: add --yes to confirm."},
         {"write-only setting",
-         {"get", "loop-count", "--button", "1"},
+         {"get", "loop-count", "--button", "0"},
          Case::multi,
          cli::kBadUsage,
-         "cannot report loop-count"},
+         "pttkeys-cli: The device cannot report loop-count; it can only be written with set."},
         {"value out of range",
-         {"set", "rgb-brightness", "11", "--button", "1"},
+         {"set", "rgb-brightness", "11", "--button", "0"},
          Case::multi,
          cli::kBadUsage,
-         "1..10, not '11'"},
-        {"button missing", {"set", "mode", "2"}, Case::multi, cli::kBadUsage, "add --button N"},
+         "pttkeys-cli: rgb-brightness must be a whole number 1..10, not '11'."},
+        {"button missing",
+         {"set", "mode", "2"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: mode belongs to a button: add --button N."},
         {"no such button",
-         {"get", "mode", "--button", "7"},
+         {"get", "mode", "--button", "6"},
          Case::multi,
          cli::kBadUsage,
-         "this device has 6 buttons"},
-        {"legacy device", {"dump"}, Case::legacy, cli::kBadUsage, "older one-assignment device"},
+         "pttkeys-cli: --button 6: this device has 6 buttons, Key 0 to Key 5."},
+        {"unwritable output",
+         {"dump", "-o", "/nonexistent-folder/desk.json"},
+         Case::multi,
+         cli::kDeviceError,
+         "pttkeys-cli: Dump not saved: cannot write /nonexistent-folder/desk.json: ..."},
+        {"legacy device",
+         {"dump"},
+         Case::legacy,
+         cli::kBadUsage,
+         "pttkeys-cli: This is an older one-assignment device: use `legacy get` and `legacy "
+         "set`."},
         {"multi device for legacy",
-         {"legacy", "get", "--button", "1"},
+         {"legacy", "get", "--button", "0"},
          Case::multi,
          cli::kBadUsage,
-         "multi-button device"},
+         "pttkeys-cli: This is a multi-button device; the legacy commands are for older "
+         "devices."},
+        {"legacy without get or set",
+         {"legacy"},
+         Case::legacy,
+         cli::kBadUsage,
+         "pttkeys-cli: legacy needs get or set: legacy get --button N, or legacy set MODE "
+         "[DOWN [UP]] --button N"},
         {"read-back differs",
-         {"set", "rgb-speed", "300", "--button", "2"},
+         {"set", "rgb-speed", "300", "--button", "1"},
          Case::speedIgnoring,
          cli::kDiffers,
-         "written as 300, but the device reports 500"},
+         "pttkeys-cli: rgb-speed written as 300, but the device reports 500"},
         {"empty device path",
          {"--device", "", "info"},
          Case::multi,
          cli::kBadUsage,
-         "--device needs a device path"},
+         "...--device needs a device path..."},
         {"info with an argument",
          {"info", "extra"},
          Case::multi,
          cli::kBadUsage,
-         "info takes no arguments"},
+         "...info takes no arguments..."},
         {"list with an argument",
          {"list", "extra"},
          Case::multi,
          cli::kBadUsage,
-         "list takes no arguments"},
+         "...list takes no arguments..."},
         {"button on a device setting",
          {"get", "ble-name", "--button", "2"},
          Case::multi,
          cli::kBadUsage,
-         "setting of the whole device"},
+         "...setting of the whole device..."},
         {"button on a device setting written",
          {"set", "ble-power", "3", "--button", "2"},
          Case::multi,
          cli::kBadUsage,
-         "setting of the whole device"},
+         "...setting of the whole device..."},
         {"colour with a line break",
          {"set", "rgb-color", "#FF8000\n", "--button", "1"},
          Case::multi,
          cli::kBadUsage,
-         "#RRGGBB"},
+         "...#RRGGBB..."},
         {"name with ESC",
          {"set", "ble-name", "A\x1b[2JB"},
          Case::multi,
          cli::kBadUsage,
-         "control character U+001B"},
+         "...control character U+001B..."},
         {"name with BEL",
          {"set", "ble-name", "A\aB"},
          Case::multi,
          cli::kBadUsage,
-         "control character U+0007"},
+         "...control character U+0007..."},
         {"name with LF",
          {"set", "ble-name", "A\nB"},
          Case::multi,
          cli::kBadUsage,
-         "control character U+000A"},
+         "...control character U+000A..."},
         {"untypeable legacy text",
          {"legacy", "set", "1", "ab\u6309", "--button", "1"},
          Case::legacy,
          cli::kBadUsage,
-         "character 3 (U+6309) cannot be typed"},
+         "...character 3 (U+6309) cannot be typed..."},
         {"control character in legacy text",
          {"legacy", "set", "1", "a", "b\tc", "--button", "1"},
          Case::legacy,
          cli::kBadUsage,
-         "The release text: character 2 (U+0009)"},
+         "...The release text: character 2 (U+0009)..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,12 +408,112 @@ TEST(Cli, EveryExitCodeIsReachable) {
         }
         const Outcome result = cli.run(c.arguments);
         EXPECT_EQ(result.code, c.code) << result.err.toStdString();
-        EXPECT_TRUE(result.err.contains(c.errPart)) << result.err.toStdString();
+        const QString firstLine = result.err.section(QLatin1Char('\n'), 0, 0);
+        if (c.firstLine.startsWith(QLatin1String("...")) &&
+            c.firstLine.endsWith(QLatin1String("...")))
+            EXPECT_TRUE(firstLine.contains(c.firstLine.mid(3).chopped(3)))
+                << firstLine.toStdString();
+        else if (c.firstLine.endsWith(QLatin1String("...")))
+            EXPECT_TRUE(firstLine.startsWith(c.firstLine.chopped(3))) << firstLine.toStdString();
+        else
+            EXPECT_EQ(firstLine, c.firstLine);
         // (An older device's read is itself a write-direction frame.)
         if (c.code == cli::kBadUsage && firmware && c.device != Case::legacy) {
             EXPECT_TRUE(writes(*firmware).empty());
         }
     }
+}
+
+// --button counts as the window's chips do: --button 0 is "Key 0", the
+// device's button 0, and what get prints names it so.
+TEST(Cli, ButtonZeroIsKeyZero) {
+    Cli cli;
+    auto firmware = cli.attach();
+    ASSERT_EQ(cli.run({QStringLiteral("set"), QStringLiteral("mode"), QStringLiteral("3"),
+                       QStringLiteral("--button"), QStringLiteral("0")})
+                  .code,
+              cli::kDone);
+    EXPECT_EQ(firmware->working().buttons[0].keyMode, 3);
+    EXPECT_EQ(firmware->working().buttons[1].keyMode, 1);
+    const Outcome read =
+        cli.run({QStringLiteral("--json"), QStringLiteral("get"), QStringLiteral("mode"),
+                 QStringLiteral("--button"), QStringLiteral("0")});
+    const QJsonObject json = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("button")).toInt(-1), 0);
+    EXPECT_EQ(json.value(QStringLiteral("value")).toInt(), 3);
+    EXPECT_TRUE(cli::cliHelpText().contains(QStringLiteral("0 is \"Key 0\"")));
+    EXPECT_TRUE(cli::cliHelpText().contains(QStringLiteral("to Key 0 and Key 1")));
+}
+
+// A preset is read back where the device can report it: a device that drops
+// macro writes leaves other steps than the preset's, and the exit says so.
+TEST(Cli, PresetReadsBackAndExitsThreeOnADifference) {
+    class MacroIgnoringDevice : public emulator::MultiButtonDevice {
+    protected:
+        std::vector<emulator::Bytes> handleFrame(const emulator::Bytes& frame) override {
+            if (frame[2] == 0xAA && frame[3] == 0x13)
+                return {};
+            return MultiButtonDevice::handleFrame(frame);
+        }
+    };
+    {
+        Cli cli;
+        cli.attach();
+        const Outcome result = cli.run({QStringLiteral("preset"), QStringLiteral("3")});
+        EXPECT_EQ(result.code, cli::kDone) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains(QStringLiteral("written to Key 0 and Key 1, stored and "
+                                                       "read back")));
+    }
+    Cli cli;
+    cli.attach(std::make_shared<MacroIgnoringDevice>());
+    const Outcome result = cli.run({QStringLiteral("preset"), QStringLiteral("3")});
+    EXPECT_EQ(result.code, cli::kDiffers);
+    // (The snapshot's path comes first, on a line of its own.)
+    EXPECT_TRUE(result.err.split(QLatin1Char('\n'))
+                    .contains(QStringLiteral(
+                        "pttkeys-cli: preset 3 written, but the device reports otherwise")))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Key 0 macros: wrote")))
+        << result.err.toStdString();
+}
+
+// Two runs of the command line on --demo meet the same device: the second
+// finds what the first wrote; --demo-reset starts it afresh.
+TEST(Cli, DemoRunsShareTheDevice) {
+    QTemporaryDir folder;
+    const QString state = folder.filePath(QStringLiteral("demo-multi.json"));
+    const auto runOnDemo = [&](QStringList arguments, bool reset = false) {
+        auto backend = makeDemoBackend(QStringLiteral("multi"), state, reset);
+        Outcome result;
+        arguments.prepend(QStringLiteral("pttkeys-cli"));
+        const cli::ParsedCommandLine line = cli::parseCliArguments(arguments);
+        EXPECT_TRUE(line.options);
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        cli::CliRunner runner(*backend, EmulatedController::fastTiming(), out, err,
+                              SnapshotStore(folder.filePath(QStringLiteral("snapshots"))));
+        result.code = awaitTask(runner.run(*line.options));
+        out.flush();
+        err.flush();
+        return result;
+    };
+    ASSERT_EQ(runOnDemo({QStringLiteral("--demo"), QStringLiteral("set"),
+                         QStringLiteral("ble-name"), QStringLiteral("Desk")})
+                  .code,
+              cli::kDone);
+    const Outcome read =
+        runOnDemo({QStringLiteral("--demo"), QStringLiteral("get"), QStringLiteral("ble-name")});
+    EXPECT_EQ(read.out.trimmed(), QStringLiteral("Desk"));
+    const Outcome reset = runOnDemo(
+        {QStringLiteral("--demo-reset"), QStringLiteral("get"), QStringLiteral("ble-name")}, true);
+    EXPECT_EQ(reset.out.trimmed(), QStringLiteral("PTT Button"));
+
+    const cli::ParsedCommandLine alone =
+        cli::parseCliArguments({QStringLiteral("pttkeys-cli"), QStringLiteral("--demo-reset")});
+    ASSERT_TRUE(alone.options);
+    EXPECT_TRUE(alone.options->demoReset);
+    EXPECT_EQ(alone.options->demo, QStringLiteral("multi"));
+    EXPECT_TRUE(alone.options->command.isEmpty());
 }
 
 // A wrong profile is refused with the field named, exit status 2, and not a
@@ -364,7 +564,7 @@ TEST(Cli, DumpToFileAppliesToAnotherDeviceAndKeepsASnapshot) {
     auto source = first.attach();
     ASSERT_EQ(first
                   .run({QStringLiteral("set"), QStringLiteral("rgb-color"),
-                        QStringLiteral("#102030"), QStringLiteral("--button"), QStringLiteral("4")})
+                        QStringLiteral("#102030"), QStringLiteral("--button"), QStringLiteral("3")})
                   .code,
               cli::kDone);
     const QString path = first.folder.filePath(QStringLiteral("desk.json"));

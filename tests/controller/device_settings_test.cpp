@@ -146,8 +146,8 @@ TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().saveBlePowerAndRestart()));
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xAA, 0x1F}, {0xAA, 0x1F}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
-    // The restart reloads flash, where the power never went.
-    EXPECT_EQ(device.firmware->working().blePower, 5);
+    // The device stores the power as it is written: the restart keeps it.
+    EXPECT_EQ(device.firmware->working().blePower, 3);
 
     device.firmware->clearReceived();
     device.firmware->setFaults({.failWrites = true});

@@ -48,30 +48,42 @@ TEST(MultiButtonDeviceSettings, AnswersEveryParameterRead) {
     EXPECT_EQ(shutdown[7], 0x2C);
 }
 
-TEST(MultiButtonDeviceSettings, WritesChangeTheWorkingCopyUntilStoredInFlash) {
+// Key settings wait for the store to flash; the radio and power parameters
+// and the language are stored by the device as they are written, so the
+// restart that follows a name or power write keeps them.
+TEST(MultiButtonDeviceSettings, ParametersAreStoredAsWrittenKeySettingsWaitForFlash) {
     MultiButtonDevice device;
     const MultiButtonSettings defaults = device.working();
     sendTwice(device, report(0xAA, 0x1F, {3}));
     sendTwice(device, report(0xAA, 0x20, {'N', 'e', 'w'}));
-    sendTwice(device, report(0xAA, 0x1C, {0xFF, 0xFF}));
+    sendTwice(device, report(0xAA, 0x1C, {0x01, 0x2C}));
+    device.receive(report(0xAA, 0x09, {1, 0, 0}));
     sendTwice(device, report(0xAA, 0x10, {2, 3}));
+    sendTwice(device, report(0xAA, 0x17, {1, 2, 3}));
 
-    EXPECT_EQ(device.working().blePower, 3);
-    EXPECT_EQ(device.working().bleName, "New");
-    EXPECT_EQ(device.working().autoShutdownSeconds, 65535);
-    EXPECT_EQ(device.flash().bleName, defaults.bleName);
+    EXPECT_EQ(device.flash().blePower, 3);
+    EXPECT_EQ(device.flash().bleName, "New");
+    EXPECT_EQ(device.flash().autoShutdownSeconds, 300);
+    EXPECT_EQ(device.flash().language, 1);
+    EXPECT_EQ(device.working().buttons[2].keyMode, 3);
+    EXPECT_EQ(device.flash().buttons[2].keyMode, defaults.buttons[2].keyMode);
 
-    // A restart without storing loses the changes.
+    // A restart without storing keeps the parameters and loses the rest.
     sendTwice(device, report(0xAA, 0xE1));
-    EXPECT_EQ(device.working().bleName, defaults.bleName);
+    EXPECT_EQ(readOne(device, 0x1F)[6], 3);
+    const Bytes name = readOne(device, 0x20);
+    EXPECT_EQ(std::string(name.begin() + 6, name.begin() + 10), std::string("New\0", 4));
+    const Bytes shutdown = readOne(device, 0x1C);
+    EXPECT_EQ(shutdown[6], 0x01);
+    EXPECT_EQ(shutdown[7], 0x2C);
+    EXPECT_EQ(device.working().language, 1);
     EXPECT_EQ(device.working().buttons[2].keyMode, defaults.buttons[2].keyMode);
+    EXPECT_EQ(device.working().statusColours, defaults.statusColours);
 
-    sendTwice(device, report(0xAA, 0x20, {'K', 'e', 'p', 't'}));
     sendTwice(device, report(0xAA, 0x10, {2, 3}));
     sendTwice(device, report(0xAA, 0xB0));
     sendTwice(device, report(0xAA, 0xE1));
-    EXPECT_EQ(device.working().bleName, "Kept");
-    EXPECT_EQ(device.flash().buttons[2].keyMode, 3);
+    EXPECT_EQ(device.working().buttons[2].keyMode, 3);
 }
 
 TEST(MultiButtonDeviceSettings, FactoryResetRestoresDefaultsAndConfirmsEachPairOnce) {
@@ -94,14 +106,14 @@ TEST(MultiButtonDeviceSettings, FactoryResetRestoresDefaultsAndConfirmsEachPairO
 
 TEST(MultiButtonDeviceSettings, ShutdownIgnoresEverythingUntilPoweredOn) {
     MultiButtonDevice device;
-    sendTwice(device, report(0xAA, 0x1F, {9}));
+    sendTwice(device, report(0xAA, 0x10, {0, 3}));
     sendTwice(device, report(0xAA, 0xE2));
     EXPECT_FALSE(device.isPoweredOn());
-    EXPECT_TRUE(device.receive(report(0xBB, 0x1F)).empty());
+    EXPECT_TRUE(device.receive(report(0xBB, 0x10)).empty());
 
     device.powerOn();
-    // Switching on reloads flash, where the unsaved power never went.
-    EXPECT_EQ(readOne(device, 0x1F)[6], 5);
+    // Switching on reloads flash, where the unsaved work mode never went.
+    EXPECT_EQ(readOne(device, 0x10)[6], 1);
 }
 
 } // namespace

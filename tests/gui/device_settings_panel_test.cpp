@@ -26,8 +26,9 @@ struct DeviceAction {
     const char* failure;
 };
 const DeviceAction kDeviceActions[] = {
-    {"blePowerSaveButton", "Settings saved successfully!", "Save settings failed!"},
-    {"bleNameSaveButton", "Settings saved successfully!", "Save settings failed!"},
+    {"blePowerSaveButton", "BLE power saved. The device restarts to use it.",
+     "Save settings failed!"},
+    {"bleNameSaveButton", "Name saved. The device restarts to use it.", "Save settings failed!"},
     {"autoShutdownSaveButton", "Settings saved successfully!", "Save settings failed!"},
     {"restartButton", "Restart command sent!", "Restart failed!"},
     {"shutdownButton", "Shutdown command sent!", "Shutdown failed!"},
@@ -127,10 +128,15 @@ TEST_F(HomeViewTest, DeviceTabShowsWhatItReadAndSendsWhatWasTyped) {
     click("autoShutdownSaveButton");
     click("bleNameSaveButton");
     ASSERT_TRUE(emulated_->waitIdle());
-    EXPECT_EQ(
-        EmulatedController::commands(*firmware),
-        (Commands{
-            {0xAA, 0x1C}, {0xAA, 0x1C}, {0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
+    EXPECT_EQ(EmulatedController::commands(*firmware),
+              // The name is read back from the restarted device.
+              (Commands{{0xAA, 0x1C},
+                        {0xAA, 0x1C},
+                        {0xAA, 0x20},
+                        {0xAA, 0x20},
+                        {0xAA, 0xE1},
+                        {0xAA, 0xE1},
+                        {0xBB, 0x20}}));
     emulator::Bytes expected{4, 0x72, 0x73, 0xAA, 0x1C, 0x01, 0x2C};
     expected.resize(65, 0);
     EXPECT_EQ(firmware->received()[0], expected);
@@ -151,12 +157,89 @@ TEST_F(HomeViewTest, DeviceTabSavesWhatTheFieldsShowEvenWithoutKeyPresses) {
     firmware->clearReceived();
     click("bleNameSaveButton");
     ASSERT_TRUE(emulated_->waitIdle());
-    // The restart that follows reloads the stored name, so the frame tells.
+    // The frame itself, as the name went out.
     const auto frames = firmware->receivedFrames();
     ASSERT_FALSE(frames.empty());
     ASSERT_EQ(frames[0][3], 0x20);
     EXPECT_EQ(std::string(frames[0].begin() + 4, frames[0].begin() + 14), "Studio PTT");
     EXPECT_EQ(frames[0][14], 0);
+}
+
+// The device keeps the name as it is written and uses it after the restart
+// the save sends; the window reads it back once restarted and says so.
+TEST_F(HomeViewTest, RenameSurvivesTheRestartAndTheToastSaysTheDeviceRestarts) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    auto* name = find<QLineEdit>("bleNameField");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Studio PTT"));
+    firmware->clearReceived();
+    click("bleNameSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+    EXPECT_EQ(currentSnackBar()->text(),
+              QStringLiteral("Name saved. The device restarts to use it."));
+    EXPECT_EQ(currentSnackBar()->color(), MyStyles::success());
+    // Written, restarted, then read back from the restarted device.
+    EXPECT_EQ(EmulatedController::commands(*firmware),
+              (Commands{{0xAA, 0x20}, {0xAA, 0x20}, {0xAA, 0xE1}, {0xAA, 0xE1}, {0xBB, 0x20}}));
+
+    // Another restart, and the Device tab read afresh: the name stays.
+    click("restartButton");
+    click("tabKeyConfig");
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(find<QLineEdit>("bleNameField")->text(), QStringLiteral("Studio PTT"));
+    EXPECT_EQ(firmware->flash().bleName, "Studio PTT");
+}
+
+// A device that reports another value after the restart is not passed over:
+// the message is red and names both, and the field shows what the device has.
+TEST_F(HomeViewTest, ARestartThatLosesTheValueIsToldInRed) {
+    class ForgetfulDevice : public emulator::MultiButtonDevice {
+    protected:
+        std::vector<emulator::Bytes> handleFrame(const emulator::Bytes& frame) override {
+            if (frame[2] == 0xAA && (frame[3] == 0x20 || frame[3] == 0x1F))
+                return {};
+            return MultiButtonDevice::handleFrame(frame);
+        }
+    };
+    struct Case {
+        const char* button;
+        std::function<void()> edit;
+        QString message;
+    };
+    const Case cases[] = {
+        {"bleNameSaveButton",
+         [this] { find<QLineEdit>("bleNameField")->setText(QStringLiteral("Studio PTT")); },
+         QStringLiteral("After the restart the device reports the name \"PTT Button\", not "
+                        "\"Studio PTT\".")},
+        {"blePowerSaveButton", [this] { find<QSlider>("blePowerSlider")->setValue(6); },
+         QStringLiteral("After the restart the device reports BLE power 5, not 6.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        start(QStringLiteral("en"));
+        emulated_->backend().attach({.firmware = std::make_shared<ForgetfulDevice>()});
+        emulated_->scan();
+        click("tabDevice");
+        ASSERT_TRUE(emulated_->waitIdle());
+        c.edit();
+        click(c.button);
+        ASSERT_TRUE(emulated_->waitIdle());
+        ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+        EXPECT_EQ(currentSnackBar()->text(), c.message);
+        EXPECT_EQ(currentSnackBar()->color(), MyStyles::failure());
+        settle();
+        EXPECT_EQ(find<QLineEdit>("bleNameField")->text(), QStringLiteral("PTT Button"));
+        EXPECT_EQ(find<QLabel>("blePowerValue")->text(), QStringLiteral("5"));
+        view_.reset();
+        emulated_.reset();
+    }
 }
 
 TEST_F(HomeViewTest, PowerSliderMovesInWholeSteps) {

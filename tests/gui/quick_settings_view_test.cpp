@@ -133,6 +133,11 @@ TEST_F(QuickSettingsViewTest, PresetTextsSpeakTheInterfaceLanguage) {
             }
         }
         EXPECT_EQ(view_->isRightToLeft(), QString::fromLatin1(language) == QLatin1String("ar"));
+        // Every preset writes Key 0 and Key 1, and the hint says so in
+        // every language, with the window's own numbering.
+        const QString hint = view_->findChild<QLabel*>(QStringLiteral("quickPresetsHint"))->text();
+        EXPECT_TRUE(hint.contains(QLatin1Char('0')) && hint.contains(QLatin1Char('1')))
+            << hint.toStdString();
         view_.reset();
     }
 }

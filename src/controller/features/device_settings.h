@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/features/feature.h"
+#include "controller/features/restart_save.h"
 #include "controller/model/layered.h"
 #include "controller/observable.h"
 
@@ -50,6 +51,10 @@ public:
     // The Device tab's saves: the restart runs only when the write went out.
     QCoro::Task<bool> saveBlePowerAndRestart();
     QCoro::Task<bool> saveBleNameAndRestart();
+    // The same saves, then a read of the value once the device has
+    // restarted, compared with what was written.
+    QCoro::Task<RestartSaveOutcome> saveBlePowerRestartAndCheck();
+    QCoro::Task<RestartSaveOutcome> saveBleNameRestartAndCheck();
     // Confirmed by a reply with the write direction; toasts either outcome.
     // On success the key settings and what the visible tab shows are read
     // again, queued behind the reset.

@@ -32,10 +32,11 @@ std::uint8_t wireButton(int button) {
 KeyModeConfig::KeyModeConfig(HomeController& home)
     : Feature(home), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
       macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {
-    home.currentButton.watch([this](int button) {
+    // Another button shown: its values, and its loop fields' text, at once.
+    home.currentButton.watch([this](int) {
         showCurrent();
         finishLoopTextEditing();
-        touched(button, false);
+        emit changed();
     });
     connect(&home.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
 }

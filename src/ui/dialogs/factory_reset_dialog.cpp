@@ -5,6 +5,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/warning_heading.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -44,8 +45,7 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) 
     layout->addLayout(heading);
     layout->addWidget(message);
     if (!dropped.isEmpty()) {
-        auto* lost =
-            new QLabel(translated("These unsaved changes will be lost: %1").arg(dropped), this);
+        auto* lost = new QLabel(droppedEditsText(dropped), this);
         lost->setObjectName(QStringLiteral("factoryResetDroppedEdits"));
         lost->setWordWrap(true);
         layout->addWidget(lost);

@@ -38,46 +38,44 @@ PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDial
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
 
-    if (node.isEmpty()) {
-        auto* message = new QLabel(translated("No device was refused: the device is not attached, "
-                                              "or it opened normally."),
-                                   this);
-        message->setObjectName(QStringLiteral("permissionText"));
-        message->setWordWrap(true);
-        layout->addWidget(message);
-    } else {
-        // The advice is paragraphs with the command on its own; the command
-        // goes into a box that keeps it on one selectable line.
-        const QStringList paragraphs =
-            PermissionAdvice::adviceText(node).split(QStringLiteral("\n\n"));
-        const QString command = PermissionAdvice::installRuleCommand();
-        int index = 0;
-        for (const QString& paragraph : paragraphs) {
-            if (paragraph == command) {
-                auto* box = new QPlainTextEdit(command, this);
-                box->setObjectName(QStringLiteral("permissionCommand"));
-                box->setReadOnly(true);
-                box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-                box->setFixedHeight(96);
-                box->setAccessibleName(translated("Command"));
-                box->setTabChangesFocus(true);
-                layout->addWidget(box);
-                continue;
-            }
-            auto* label = new QLabel(paragraph, this);
-            label->setObjectName(QStringLiteral("permissionText%1").arg(index++));
-            label->setWordWrap(true);
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            layout->addWidget(label);
+    // No refusal known: the device is not attached (or opened normally),
+    // and the steps are what to check. Otherwise the refused node and its
+    // fix. Both are paragraphs with the command on its own; the command
+    // goes into a box that keeps it on one selectable line.
+    const QStringList paragraphs =
+        (node.isEmpty() ? PermissionAdvice::notAttachedText() : PermissionAdvice::adviceText(node))
+            .split(QStringLiteral("\n\n"));
+    const QString command = PermissionAdvice::installRuleCommand();
+    int index = 0;
+    for (const QString& paragraph : paragraphs) {
+        if (paragraph == command) {
+            auto* box = new QPlainTextEdit(command, this);
+            box->setObjectName(QStringLiteral("permissionCommand"));
+            box->setReadOnly(true);
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            box->setFixedHeight(96);
+            box->setAccessibleName(translated("Command"));
+            box->setTabChangesFocus(true);
+            layout->addWidget(box);
+            continue;
         }
-        auto* copy = new QPushButton(translated("Copy command"), this);
-        copy->setObjectName(QStringLiteral("permissionCopyCommand"));
-        copy->setAccessibleName(copy->text());
-        connect(copy, &QPushButton::clicked, this,
-                [command] { QApplication::clipboard()->setText(command); });
-        buttons->addWidget(copy);
+        auto* label = new QLabel(paragraph, this);
+        // The first paragraph keeps the name the dialog's text had alone.
+        label->setObjectName(index == 0 && node.isEmpty()
+                                 ? QStringLiteral("permissionText")
+                                 : QStringLiteral("permissionText%1").arg(index));
+        ++index;
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
     }
+    auto* copy = new QPushButton(translated("Copy command"), this);
+    copy->setObjectName(QStringLiteral("permissionCopyCommand"));
+    copy->setAccessibleName(copy->text());
+    connect(copy, &QPushButton::clicked, this,
+            [command] { QApplication::clipboard()->setText(command); });
+    buttons->addWidget(copy);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     close->setDefault(true);

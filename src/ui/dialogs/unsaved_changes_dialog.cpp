@@ -20,6 +20,10 @@ UnsavedChangesDialog::AnswerSource& answerSource() {
 }
 } // namespace
 
+QString droppedEditsText(const QString& what) {
+    return translated("These unsaved changes will be lost: %1").arg(what);
+}
+
 UnsavedChangesDialog::UnsavedChangesDialog(const QString& detail, bool offerSave, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("unsavedChangesDialog"));

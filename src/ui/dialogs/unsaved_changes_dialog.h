@@ -9,6 +9,10 @@ namespace pttkeys {
 // The question before something drops the person's unsaved edits: "Discard"
 // or "Cancel", and, when the window is closing, "Save all" first. `detail`
 // names what would be lost.
+// "These unsaved changes will be lost: …", naming `what`: the one wording
+// of every question about dropping edits.
+QString droppedEditsText(const QString& what);
+
 class UnsavedChangesDialog : public QDialog {
     Q_OBJECT
 public:

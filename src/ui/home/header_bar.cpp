@@ -19,6 +19,7 @@
 #include "ui/home/profile_menu.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
+#include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QActionGroup>
@@ -267,6 +268,25 @@ void HeaderBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+QCoro::Task<void> rescanAndTell(HomeController& home) {
+    auto scanning = home.loadConnectedDevices();
+    co_await scanning;
+    // A refused device has its own toast, from the scan.
+    if (!home.deviceLink().deniedNode().isEmpty())
+        co_return;
+    if (home.noDevice())
+        CustomSnackBar::showFailure(translated("No device found"));
+    else if (home.productType() == 6)
+        CustomSnackBar::showSuccess(
+            translated("Found a device with %1 buttons.").arg(home.keyCount()));
+    else
+        CustomSnackBar::showSuccess(translated("Found an older one-assignment device."));
+}
+
+} // namespace
+
 void HeaderBar::chooseProduct(int type) {
     // Another product shows another screen; edits would be left behind.
     if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), true)) {
@@ -274,10 +294,11 @@ void HeaderBar::chooseProduct(int type) {
         return;
     }
     controller_.chooseProduct(type);
+    emit productChosen();
 }
 
 void HeaderBar::rescan() {
-    startDetached(controller_.loadConnectedDevices());
+    startDetached(rescanAndTell(controller_));
 }
 
 void HeaderBar::saveToFlash() {

@@ -27,6 +27,13 @@ public:
     void refresh();
     // The demo's button, offered by the key tester; null without one.
     void setSimulatedButton(SimulatedButton* simulated);
+    // Scans again and tells the outcome: "No device found", or what was found.
+    void rescan();
+
+signals:
+    // A product was chosen from the menu: the person wants that layout,
+    // device or not.
+    void productChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -53,7 +60,6 @@ private:
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
 
-    void rescan();
     void chooseProduct(int type);
     void saveToFlash();
     void factoryReset();

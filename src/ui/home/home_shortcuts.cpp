@@ -83,8 +83,7 @@ void HomeShortcuts::readAgain() {
         if (shown->perButton())
             what +=
                 QStringLiteral(" (%1 %2)").arg(translated("Key")).arg(controller_.currentButton());
-        const QString detail = translated("These unsaved changes will be lost: %1").arg(what);
-        if (UnsavedChangesDialog::ask(&view_, detail, false) !=
+        if (UnsavedChangesDialog::ask(&view_, droppedEditsText(what), false) !=
             UnsavedChangesDialog::Answer::discard)
             return;
         shown->discardEdits(controller_.currentButton());

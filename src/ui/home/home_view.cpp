@@ -11,10 +11,12 @@
 #include "ui/accessibility/enter_activation.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/dialogs/no_backup_dialog.h"
+#include "ui/dialogs/permission_dialog.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/connection_badge.h"
 #include "ui/home/header_bar.h"
 #include "ui/home/home_shortcuts.h"
+#include "ui/home/no_device_view.h"
 #include "ui/home/panel_registry.h"
 #include "ui/home/snapshot_progress.h"
 #include "ui/home/tabbed_body.h"
@@ -62,7 +64,7 @@ QWidget* centred(QWidget* content) {
 
 HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
-      body_(new QStackedWidget(this)), tabbed_(nullptr) {
+      body_(new QStackedWidget(this)), tabbed_(nullptr), noDevice_(nullptr) {
     // The HID name map serves every panel that names key codes.
     initHid();
     setObjectName(QStringLiteral("homeView"));
@@ -85,6 +87,22 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
     body_->addWidget(legacyScroll_);
     tabbed_ = new TabbedBody(controller, capture, body_);
     body_->addWidget(tabbed_);
+    noDevice_ = new NoDeviceView(body_);
+    body_->addWidget(noDevice_);
+    connect(noDevice_, &NoDeviceView::rescanRequested, header_, &HeaderBar::rescan);
+    connect(noDevice_, &NoDeviceView::helpRequested, this,
+            [this] { PermissionDialog::showFor(controller_.deviceLink().deniedNode(), this); });
+    connect(noDevice_, &NoDeviceView::demoRequested, this, &HomeView::tryTheDemo);
+    connect(header_, &HeaderBar::productChosen, this, [this] {
+        productChosen_ = true;
+        refresh();
+    });
+    connect(&controller_, &HomeController::scanFinished, this, [this] {
+        scanFoundNothing_ = controller_.noDevice();
+        if (!scanFoundNothing_)
+            productChosen_ = false; // the next time the device is gone, say so again
+        refresh();
+    });
     starting_ = new QWidget(body_);
     starting_->setObjectName(QStringLiteral("startingBody"));
     body_->addWidget(starting_);
@@ -144,10 +162,11 @@ void HomeView::refresh() {
     const int productType = controller_.productType();
     if (awaitingFirstScan_ && productType != typeBeforeFirstScan_)
         awaitingFirstScan_ = false;
-    if (productType == 6)
-        body_->setCurrentWidget(tabbed_);
-    else
-        body_->setCurrentWidget(awaitingFirstScan_ ? starting_ : legacyScroll_);
+    QWidget* shown = showsNoDeviceState() ? static_cast<QWidget*>(noDevice_)
+                     : productType == 6   ? static_cast<QWidget*>(tabbed_)
+                     : awaitingFirstScan_ ? starting_
+                                          : static_cast<QWidget*>(legacyScroll_);
+    body_->setCurrentWidget(shown);
     if (productType != shownProductType_) {
         // Another product starts the screen afresh: every scrolled area back
         // to its top.
@@ -181,8 +200,8 @@ void HomeView::fitFirstSize() {
 
 void HomeView::closeEvent(QCloseEvent* event) {
     if (controller_.anyUnsavedEdits() && !closingAfterSave_) {
-        const QString detail = translated("These unsaved changes will be lost: %1")
-                                   .arg(describeEdits(controller_, allButtons(controller_), true));
+        const QString detail =
+            droppedEditsText(describeEdits(controller_, allButtons(controller_), true));
         switch (UnsavedChangesDialog::ask(this, detail, true)) {
         case UnsavedChangesDialog::Answer::cancel:
             event->ignore();
@@ -241,6 +260,20 @@ bool HomeView::eventFilter(QObject* watched, QEvent* event) {
 
 bool HomeView::showsTabbedLayout() const {
     return body_->currentWidget() == tabbed_;
+}
+
+bool HomeView::showsNoDeviceState() const {
+    return controller_.noDevice() && scanFoundNothing_ && !productChosen_;
+}
+
+void HomeView::tryTheDemo() {
+    // The demo is a program start of its own (the emulated device replaces
+    // the HID bus for the whole run); this window makes way for it.
+    if (!NoDeviceView::demoLauncher()()) {
+        CustomSnackBar::showFailure(translated("The demo could not be started."));
+        return;
+    }
+    close();
 }
 
 bool HomeView::showsLegacyLayout() const {

@@ -12,6 +12,7 @@ namespace pttkeys {
 class HeaderBar;
 class SimulatedButton;
 class HomeController;
+class NoDeviceView;
 class ScreenCapture;
 class TabbedBody;
 
@@ -48,6 +49,9 @@ public:
     // The demo's emulated button, which the key tester can press; not owned.
     void setSimulatedButton(SimulatedButton* simulated);
     TabbedBody* tabbedBody() const { return tabbed_; }
+    // Shown in place of either layout once a scan has found no device,
+    // unless the person chose a product from the menu to look at.
+    bool showsNoDeviceState() const;
     // The legacy screen; null until the legacy layout has been shown.
     QWidget* legacyBody() const { return legacy_; }
 
@@ -60,6 +64,7 @@ protected:
 
 private:
     void followLanguageDirection();
+    void tryTheDemo();
     void fitFirstSize();
     QCoro::Task<void> saveAllAndClose();
     void buildLegacyBody();
@@ -70,12 +75,16 @@ private:
     QScrollArea* legacyScroll_ = nullptr;
     QWidget* legacy_ = nullptr;
     TabbedBody* tabbed_;
+    NoDeviceView* noDevice_;
     QWidget* starting_ = nullptr;
     int shownProductType_ = -1;
     bool closingAfterSave_ = false;
     bool demo_ = false;
     bool awaitingFirstScan_ = false;
     int typeBeforeFirstScan_ = -1;
+    // The last scan found nothing, and no product was chosen since.
+    bool scanFoundNothing_ = false;
+    bool productChosen_ = false;
 };
 
 } // namespace pttkeys

@@ -33,8 +33,8 @@ bool confirmDroppingEdits(QWidget* parent, HomeController& controller,
     const QString what = describeEdits(controller, buttons, deviceToo);
     if (what.isEmpty())
         return true;
-    const QString detail = translated("These unsaved changes will be lost: %1").arg(what);
-    if (UnsavedChangesDialog::ask(parent, detail, false) != UnsavedChangesDialog::Answer::discard)
+    if (UnsavedChangesDialog::ask(parent, droppedEditsText(what), false) !=
+        UnsavedChangesDialog::Answer::discard)
         return false;
     controller.discardEdits(buttons, deviceToo);
     return true;

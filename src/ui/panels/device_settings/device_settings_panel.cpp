@@ -12,6 +12,7 @@
 #include "ui/blocks/save_feedback.h"
 #include "ui/dialogs/question_dialog.h"
 #include "ui/theme/my_styles.h"
+#include "ui/toast/custom_snack_bar.h"
 #include "ui/widgets/icon_font.h"
 
 #include <QFontDatabase>
@@ -51,6 +52,32 @@ QLabel* restartNote() {
     followLanguage(note,
                    [note] { note->setText(translated("* Requires restart to take effect")); });
     return note;
+}
+
+// A save that restarts the device says so, and says it again in red when the
+// device, once restarted, reports something else than was written.
+QCoro::Task<void> tellRestartSave(const DeviceLink& link, QCoro::Task<RestartSaveOutcome> saving,
+                                  const char* savedKey, const char* differsKey) {
+    const RestartSaveOutcome outcome = co_await std::move(saving);
+    using Kind = RestartSaveOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::notSent:
+        CustomSnackBar::showFailure(translated("Save settings failed!"));
+        break;
+    case Kind::confirmed:
+        if (link.notResponding())
+            CustomSnackBar::showFailure(translated(kSentWithoutAnswer));
+        else
+            CustomSnackBar::showSuccess(translated(savedKey));
+        break;
+    case Kind::differs:
+        CustomSnackBar::showFailure(translated(differsKey).arg(outcome.reported, outcome.written));
+        break;
+    case Kind::unconfirmed:
+        CustomSnackBar::showFailure(translated("Saved. The device restarts, but it did not answer "
+                                               "afterwards, so what it kept is not known."));
+        break;
+    }
 }
 
 QVBoxLayout* cardColumn(const QString& icon, const char* titleKey) {
@@ -142,7 +169,11 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
     row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), "Save BLE power", [this] {
-        startDetached(reportSave(settings_.deviceLink(), settings_.saveBlePowerAndRestart()));
+        startDetached(tellRestartSave(settings_.deviceLink(),
+                                      settings_.saveBlePowerRestartAndCheck(),
+                                      "BLE power saved. The device restarts to use it.",
+                                      "After the restart the device reports BLE power %1, not "
+                                      "%2."));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
@@ -183,7 +214,11 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
     row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), "Save BLE name", [this] {
-        startDetached(reportSave(settings_.deviceLink(), settings_.saveBleNameAndRestart()));
+        startDetached(tellRestartSave(settings_.deviceLink(),
+                                      settings_.saveBleNameRestartAndCheck(),
+                                      "Name saved. The device restarts to use it.",
+                                      "After the restart the device reports the name \"%1\", "
+                                      "not \"%2\"."));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());

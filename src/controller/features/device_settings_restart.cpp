@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/features/device_settings.h"
+#include "protocol/device_settings.h"
+
+#include <algorithm>
+
+// The Device tab's saves that end with a restart, and their check.
+namespace pttkeys {
+
+namespace {
+
+// The name as the write frame carries it: the bytes from offset 4 up to the
+// first 0, which is what the device can store of the typed text.
+QString nameAsWritten(const QString& typed) {
+    const protocol::Request request = protocol::writeBleNameRequest(typed.toStdU16String());
+    const auto begin = request.frame.begin() + 4;
+    const auto end = std::find(begin, request.frame.end(), 0);
+    QString name;
+    for (auto it = begin; it != end; ++it)
+        name += QChar(*it);
+    return name;
+}
+
+} // namespace
+
+QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
+    RestartSaveOutcome outcome;
+    outcome.written = QString::number(protocol::clampBlePower(blePower()));
+    auto saving = saveBlePowerAndRestart();
+    if (!co_await saving)
+        co_return outcome;
+    // Queued behind the restart, so it asks the restarted device.
+    auto reading = readBlePower();
+    const bool read = co_await reading;
+    // What the device holds now, not an edit made while it restarted.
+    outcome.reported = QString::number(deviceValues().blePower);
+    outcome.kind = !read                                 ? RestartSaveOutcome::Kind::unconfirmed
+                   : outcome.reported == outcome.written ? RestartSaveOutcome::Kind::confirmed
+                                                         : RestartSaveOutcome::Kind::differs;
+    emit changed();
+    co_return outcome;
+}
+
+QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBleNameRestartAndCheck() {
+    RestartSaveOutcome outcome;
+    outcome.written = nameAsWritten(bleName());
+    auto saving = saveBleNameAndRestart();
+    if (!co_await saving)
+        co_return outcome;
+    auto reading = readBleName();
+    const bool read = co_await reading;
+    outcome.reported = deviceValues().bleName;
+    outcome.kind = !read                                 ? RestartSaveOutcome::Kind::unconfirmed
+                   : outcome.reported == outcome.written ? RestartSaveOutcome::Kind::confirmed
+                                                         : RestartSaveOutcome::Kind::differs;
+    co_return outcome;
+}
+
+} // namespace pttkeys

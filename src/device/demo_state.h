@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "emulator/device_firmware.h"
+
+#include <QString>
+
+namespace pttkeys {
+
+// The demo's emulated device outlives one run of a program, as a real device
+// keeps its settings while the tool is closed: its state is a small JSON file
+// that the window and the command line share. These read and write it for
+// the multi-button and the legacy firmware; any other firmware is left alone.
+class DemoState {
+public:
+    // The file `--demo` keeps the device of `kind` ("multi" or "legacy") in,
+    // inside the user's application data folder.
+    static QString defaultPath(const QString& kind);
+
+    // Puts the saved state into `firmware`. True when the file was read or
+    // does not exist (a new device); false, with the reason, when it exists
+    // and cannot be used, in which case the firmware keeps its factory state.
+    static bool load(const QString& path, emulator::DeviceFirmware& firmware, QString& reason);
+    // Writes the firmware's state, replacing the file whole. False, with the
+    // reason, when it could not be written.
+    static bool save(const QString& path, const emulator::DeviceFirmware& firmware,
+                     QString& reason);
+};
+
+} // namespace pttkeys

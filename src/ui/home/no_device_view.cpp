@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/home/no_device_view.h"
+
+#include "controller/translate.h"
+#include "ui/accessibility/accessible_role.h"
+#include "ui/blocks/language_follower.h"
+#include "ui/blocks/panel_blocks.h"
+#include "ui/theme/my_styles.h"
+#include "ui/widgets/icon_font.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pttkeys {
+
+NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("noDeviceView"));
+    auto* icon = new QLabel(this);
+    setAccessibleRole(icon, AccessibleRole::decorative);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(
+        Icons::icon(QStringLiteral("usb"), MyStyles::border().darker(130)).pixmap(64, 64));
+    auto* heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("noDeviceHeading"));
+    setAccessibleRole(heading, AccessibleRole::heading);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    heading->setFont(big);
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("noDeviceText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    // A fixed width lets the wrapped text take the height it needs; a
+    // centred label of a maximum width is cut to one line's height.
+    text->setFixedWidth(560);
+
+    QPushButton* rescan =
+        buildButton("Rescan", QStringLiteral("refresh"), [this] { emit rescanRequested(); });
+    rescan->setObjectName(QStringLiteral("noDeviceRescan"));
+    QPushButton* help = buildButton("Why can't I connect?", QStringLiteral("help-circle-outline"),
+                                    [this] { emit helpRequested(); });
+    help->setObjectName(QStringLiteral("noDeviceHelp"));
+    QPushButton* demo =
+        buildButton("Try the demo", QStringLiteral("play"), [this] { emit demoRequested(); });
+    demo->setObjectName(QStringLiteral("noDeviceDemo"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    for (QPushButton* button : {rescan, help, demo})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+    layout->addWidget(icon);
+    layout->addWidget(heading);
+    layout->addWidget(text, 0, Qt::AlignHCenter);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->addStretch(2);
+    setTabOrder(rescan, help);
+    setTabOrder(help, demo);
+
+    followLanguage(this, [heading, text] {
+        heading->setText(translated("No device connected"));
+        text->setText(translated(
+            "Connect the push-to-talk button with its USB cable, or switch it on and pair it over "
+            "Bluetooth, then rescan. If it is attached but does not show up, your user may not "
+            "be allowed to open it: \"Why can't I connect?\" says what to check. \"Try the "
+            "demo\" starts pttkeys again on an emulated device."));
+        // The stacked pages do not pass height-for-width on: the label asks
+        // for the height its wrapped text needs in each language.
+        text->setMinimumHeight(text->heightForWidth(text->width()));
+    });
+}
+
+NoDeviceView::DemoLauncher& NoDeviceView::demoLauncher() {
+    static DemoLauncher launcher = [] {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                       {QStringLiteral("--demo")});
+    };
+    return launcher;
+}
+
+} // namespace pttkeys
