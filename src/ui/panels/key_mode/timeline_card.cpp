@@ -112,15 +112,15 @@ void TimelineCard::refresh() {
     chart_->setAccessibleDescription(translated("The list beside it names every event."));
     list_->setAccessibleName(translated("Events of %1").arg(name));
 
-    list_->clear();
     if (!config) {
-        note_->setText(translated("The macros of %1 have not been read yet.").arg(name));
+        setRows({});
+        note_->setText(controller_.macroConfig().isReading(button)
+                           ? translated("Reading what %1 sends…").arg(name)
+                           : translated("The macros of %1 have not been read yet.").arg(name));
         note_->setVisible(true);
+        // The tab's reads fetch them (the controller reads a button's macros
+        // for this tab once); until then there is nothing to draw.
         chart_->setTimeline({}, name);
-        if (askedFor_ != button && !controller_.noDevice() && controller_.productType() == 6) {
-            askedFor_ = button;
-            readUnknownButtonConfig(controller_.keyModeConfig(), controller_.macroConfig(), button);
-        }
         return;
     }
     const Timeline timeline = gestureTimeline(*config, hold_->value());
@@ -136,7 +136,8 @@ void TimelineCard::refresh() {
         note_->clear();
     note_->setVisible(!note_->text().isEmpty());
 
-    // The button's own presses and releases stand among the events.
+    // The button's own presses and releases stand among the events, in bold.
+    std::vector<std::pair<QString, QString>> rows; // text, origin
     std::size_t next = 0;
     auto addGesturesUntil = [&](std::int64_t ms) {
         for (; next < timeline.gestures.size() && timeline.gestures[next].timeMs <= ms; ++next) {
@@ -144,21 +145,37 @@ void TimelineCard::refresh() {
             const QString what = g.kind == Gesture::Kind::press
                                      ? translated("%1 pressed").arg(name)
                                      : translated("%1 released").arg(name);
-            auto* item =
-                new QListWidgetItem(millisecondsText(g.timeMs) + QLatin1Char(' ') + what, list_);
-            QFont bold = item->font();
-            bold.setBold(true);
-            item->setFont(bold);
+            rows.push_back({millisecondsText(g.timeMs) + QLatin1Char(' ') + what, QString()});
         }
     };
     for (const TimelineEvent& event : timeline.events) {
         addGesturesUntil(event.timeMs);
-        auto* item = new QListWidgetItem(timelineLineText(event), list_);
-        const QString origin = timelineOriginText(event);
-        item->setToolTip(origin);
-        item->setData(Qt::AccessibleDescriptionRole, origin);
+        rows.push_back({timelineLineText(event), timelineOriginText(event)});
     }
     addGesturesUntil(std::numeric_limits<std::int64_t>::max());
+    setRows(rows);
+}
+
+void TimelineCard::setRows(const std::vector<std::pair<QString, QString>>& rows) {
+    // Unchanged rows stay, with the list's scroll position and selection.
+    bool same = list_->count() == static_cast<int>(rows.size());
+    for (int i = 0; same && i < list_->count(); ++i)
+        same = list_->item(i)->text() == rows[static_cast<std::size_t>(i)].first &&
+               list_->item(i)->toolTip() == rows[static_cast<std::size_t>(i)].second;
+    if (same)
+        return;
+    list_->clear();
+    for (const auto& [text, origin] : rows) {
+        auto* item = new QListWidgetItem(text, list_);
+        if (origin.isEmpty()) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        } else {
+            item->setToolTip(origin);
+            item->setData(Qt::AccessibleDescriptionRole, origin);
+        }
+    }
 }
 
 } // namespace pttkeys

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -29,6 +31,9 @@ protected:
 
 private:
     void retranslate();
+    // The list's rows: a line and where it comes from (none for the
+    // button's own presses and releases).
+    void setRows(const std::vector<std::pair<QString, QString>>& rows);
 
     HomeController& controller_;
     QLabel* holdLabel_;
@@ -37,9 +42,6 @@ private:
     TimelineChart* chart_;
     QListWidget* list_;
     QLabel* help_;
-    // The button whose unknown configuration was asked for last, so a
-    // refresh does not ask again and again.
-    int askedFor_ = -1;
 };
 
 } // namespace pttkeys
