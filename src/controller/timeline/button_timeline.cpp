@@ -90,6 +90,8 @@ public:
         time_ = time;
         step_ = -1;
         releaseAll();
+        if (!steps.empty())
+            timeline_.spans.push_back({which, round, start, time});
         return time;
     }
 
@@ -265,6 +267,8 @@ std::int64_t Timeline::endMs() const {
         end = std::max(end, e.timeMs);
     for (const Gesture& g : gestures)
         end = std::max(end, g.timeMs);
+    for (const Span& span : spans)
+        end = std::max(end, span.toMs);
     return end;
 }
 

@@ -21,6 +21,15 @@ struct Gesture {
 struct Timeline {
     std::vector<TimelineEvent> events;
     std::vector<Gesture> gestures;
+    // When each list played, round by round (a list without keys still
+    // takes its time).
+    struct Span {
+        TimelineEvent::List list = TimelineEvent::List::press;
+        int round = 0;
+        std::int64_t fromMs = 0;
+        std::int64_t toMs = 0;
+    };
+    std::vector<Span> spans;
     // The work mode is one the device is known to have (0..3).
     bool modeKnown = true;
     // Loop rounds left out: a counted loop longer than kMaxRounds, or a

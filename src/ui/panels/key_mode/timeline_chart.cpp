@@ -229,6 +229,19 @@ void TimelineChart::paintEvent(QPaintEvent*) {
     for (std::size_t lane = 0; lane < shownLanes.size(); ++lane) {
         switch (shownLanes[lane]) {
         case Lane::button: {
+            // Under it, thin, the time each list plays.
+            for (const Timeline::Span& played : timeline_.spans) {
+                double a = xAt(played.fromMs);
+                double b = xAt(played.toMs);
+                if (std::abs(b - a) < 3)
+                    b = a + (rtl ? -3 : 3);
+                const QRectF rect(std::min(a, b), laneTop(lane) + kLaneHeight - 5,
+                                  std::abs(b - a) - 1, 4);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(played.list == TimelineEvent::List::press ? accent
+                                                                           : accent.darker(150));
+                painter.drawRect(rect);
+            }
             // The held button as a bar from press to release; mode 3's
             // presses as marks.
             std::optional<std::int64_t> pressedAt;
