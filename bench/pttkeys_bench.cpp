@@ -13,6 +13,7 @@
 //                                 --demo` starts; prints "<monotonic ns at
 //                                 the first frame> <peak KiB>"
 #include "app/application.h"
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"

@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/demo_button_source.h"
+#include "controller/device_link.h"
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
 #include "controller/model/written_values.h"

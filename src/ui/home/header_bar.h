@@ -27,6 +27,9 @@ public:
     void refresh();
     // The demo's button, offered by the key tester; null without one.
     void setSimulatedButton(SimulatedButton* simulated);
+    // The window shows its empty state (nothing attached): the bar names the
+    // program instead of a product and shows only what works without one.
+    void setEmptyState(bool empty);
     // Scans again and tells the outcome: "No device found", or what was found.
     void rescan();
 
@@ -83,6 +86,7 @@ private:
     ProfileMenu* profileMenu_ = nullptr;
     QWidget* deviceLog_ = nullptr;
     QLabel* title_;
+    bool emptyState_ = false;
     std::vector<Action> actions_;
     SimulatedButton* simulated_ = nullptr;
 };

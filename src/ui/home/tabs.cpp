@@ -2,6 +2,7 @@
 #include "ui/home/tabs.h"
 
 #include "controller/home_controller.h"
+#include "controller/tab_table.h"
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
@@ -33,17 +34,36 @@ QWidget* deviceSettingsPanel(HomeController& c) {
 QWidget* macroEditorPanel(HomeController& c, ScreenCapture& capture) {
     return new MacroEditorPanel(c, capture);
 }
+
+PanelFactory panelOf(Tab tab) {
+    switch (tab) {
+    case Tab::quickSettings:
+        return quickSettingsPanel;
+    case Tab::keyConfig:
+        return keyModePanel;
+    case Tab::macroEditor:
+        return macroEditorPanel;
+    case Tab::rgbSettings:
+        return rgbSettingsPanel;
+    case Tab::systemRgb:
+        return systemRgbPanel;
+    case Tab::device:
+        return deviceSettingsPanel;
+    }
+    return nullptr;
+}
 } // namespace
 
 const std::array<TabEntry, kTabCount>& tabTable() {
-    static const std::array<TabEntry, kTabCount> table{{
-        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel},
-        {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
-        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel},
-        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel},
-        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel},
-        {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
-    }};
+    // The controller's rows (label, icon, name, feature) with each one's panel.
+    static const std::array<TabEntry, kTabCount> table = [] {
+        std::array<TabEntry, kTabCount> entries{};
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const TabRow& row = tabRows()[i];
+            entries[i] = {row.tab, row.labelKey, row.icon, row.objectName, panelOf(row.tab)};
+        }
+        return entries;
+    }();
     return table;
 }
 

@@ -36,9 +36,8 @@ private:
     WithServices withServices_ = nullptr;
 };
 
-// One tab of the multi-button layout. Adding a panel is one feature (owned
-// by HomeController, which also says which tab shows it), one panel, and
-// one row here.
+// One tab of the multi-button layout: the controller's row (controller/
+// tab_table.h: label, icon, name and the feature it shows) with its panel.
 struct TabEntry {
     Tab tab;
     const char* labelKey;   // translation key of the tab's label
