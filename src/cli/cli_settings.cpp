@@ -309,15 +309,20 @@ QCoro::Task<int> CliRunner::set() {
             co_return kDiffers;
         }
     }
-    // The radio and power parameters are stored by the device as they are
-    // written; the name and power are used from the next restart on.
-    const bool radio = name == QLatin1String("ble-name") || name == QLatin1String("ble-power");
-    const QString done =
-        radio ? QStringLiteral("%1 written; the device keeps it and uses it after a restart "
-                               "(`pttkeys-cli restart`).")
-        : name == QLatin1String("auto-shutdown")
-            ? QStringLiteral("%1 written; the device keeps it.")
-            : QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).");
+    // Whether the value lasts as written, after a restart or only once saved
+    // is the setting's own: its table row says.
+    const QString done = [&] {
+        switch (setting->kept) {
+        case SettingKept::onWriteForRestart:
+            return QStringLiteral("%1 written; the device keeps it and uses it after a restart "
+                                  "(`pttkeys-cli restart`).");
+        case SettingKept::onWrite:
+            return QStringLiteral("%1 written; the device keeps it.");
+        case SettingKept::bySave:
+            break;
+        }
+        return QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).");
+    }();
     print(QJsonObject{{QStringLiteral("setting"), name}, {QStringLiteral("written"), true}},
           done.arg(name));
     co_return kDone;

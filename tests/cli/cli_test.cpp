@@ -97,6 +97,33 @@ TEST(Cli, PresetWritesExactlyThePresetsFrames) {
     EXPECT_EQ(firmware->flash().buttons[1].macroSlots[0].data[0], 0xEA); // volume down, stored
 }
 
+// What `set` says after a write tells how long the value lasts: the radio
+// settings are stored at once and used after a restart, the switch-off time
+// is stored at once, the rest lasts only once saved.
+TEST(Cli, SetSaysHowTheDeviceKeepsTheValue) {
+    const QString restart = QStringLiteral(
+        "%1 written; the device keeps it and uses it after a restart (`pttkeys-cli restart`).");
+    const QString kept = QStringLiteral("%1 written; the device keeps it.");
+    const QString save =
+        QStringLiteral("%1 written (run `pttkeys-cli save` to keep it after a restart).");
+    const struct {
+        QStringList set;
+        QString said;
+    } cases[] = {
+        {{"ble-name", "Desk"}, restart},        {{"ble-power", "3"}, restart},
+        {{"auto-shutdown", "600"}, kept},       {{"rgb-mode", "2", "--button", "1"}, save},
+        {{"mode", "1", "--button", "0"}, save}, {{"status-color", "usb", "#00FF00"}, save},
+    };
+    Cli cli;
+    cli.attach();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.join(QLatin1Char(' ')).toStdString());
+        const Outcome written = cli.run(QStringList{QStringLiteral("set")} + c.set);
+        EXPECT_EQ(written.code, cli::kDone) << written.err.toStdString();
+        EXPECT_EQ(written.out.trimmed(), c.said.arg(c.set[0]));
+    }
+}
+
 TEST(Cli, JsonInfoIsValidJson) {
     Cli cli;
     cli.attach();

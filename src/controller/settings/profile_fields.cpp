@@ -70,7 +70,8 @@ bool is(const Setting& setting, const char* id) {
 SettingValue profileValue(const Setting& setting, const Profile& profile, int button) {
     // Read only: the rows name members of a writable profile.
     Profile& readable = const_cast<Profile&>(profile);
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, field, ...)  \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
+                        ...)                                                                       \
     if (is(setting, #id)) {                                                                        \
         auto& p = holder<SettingScope::scope>(readable, button);                                   \
         return get(field);                                                                         \
@@ -82,7 +83,8 @@ SettingValue profileValue(const Setting& setting, const Profile& profile, int bu
 
 void setProfileValue(const Setting& setting, Profile& profile, int button,
                      const SettingValue& value) {
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, field, ...)  \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
+                        ...)                                                                       \
     if (is(setting, #id)) {                                                                        \
         auto& p = holder<SettingScope::scope>(profile, button);                                    \
         put(field, value);                                                                         \

@@ -14,7 +14,7 @@ using Limits = ProfileLimits;
 // so this file needs nothing but Qt Core.
 #define PTTKEYS_PAIR(first, second) first, second
 constexpr Setting kSettings[] = {
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, ...)         \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, ...)   \
     {#id,                                                                                          \
      name,                                                                                         \
      SettingScope::scope,                                                                          \
@@ -23,7 +23,8 @@ constexpr Setting kSettings[] = {
      SettingRange{PTTKEYS_PAIR held},                                                              \
      key,                                                                                          \
      reportable,                                                                                   \
-     help},
+     help,                                                                                         \
+     SettingKept::kept},
 #include "controller/settings/setting_rows.h"
 #undef PTTKEYS_SETTING
 };

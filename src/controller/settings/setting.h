@@ -14,6 +14,11 @@ enum class SettingScope { device, button };
 // a button's two macro lists, or the four status light colours.
 enum class SettingType { number, text, color, macros, statusColors };
 
+// How the device keeps a written value: in working memory until `save`
+// stores it; stored as it is written; or stored as it is written and put to
+// use from the next restart on.
+enum class SettingKept { bySave, onWrite, onWriteForRestart };
+
 // A whole-number range, both ends included.
 struct SettingRange {
     std::int64_t min = 0;
@@ -41,6 +46,8 @@ struct Setting {
     bool reportable;
     // What `--help` says of its value.
     const char* valueHelp;
+    // How the device keeps what `set` writes, which the command line tells.
+    SettingKept kept;
 
     QString qName() const { return QString::fromLatin1(name); }
     // "buttons[2].lighting.brightness", "device.bleName"; for the macros,

@@ -67,8 +67,8 @@ bool is(const Setting& setting, const char* id) {
 QCoro::Task<std::optional<SettingValue>> readSetting(const Setting& setting, SettingFeatures& f,
                                                      int b) {
     static_cast<void>(b);
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, field, read, \
-                        value, write)                                                              \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
+                        read, value, write)                                                        \
     if (is(setting, #id)) {                                                                        \
         auto reading = read;                                                                       \
         if (!co_await reading)                                                                     \
@@ -82,8 +82,8 @@ QCoro::Task<std::optional<SettingValue>> readSetting(const Setting& setting, Set
 
 SettingValue heldSetting(const Setting& setting, SettingFeatures& f, int b) {
     static_cast<void>(b);
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, field, read, \
-                        value, write)                                                              \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
+                        read, value, write)                                                        \
     if (is(setting, #id))                                                                          \
         return settingValue(value);
 #include "controller/settings/setting_rows.h"
@@ -93,8 +93,8 @@ SettingValue heldSetting(const Setting& setting, SettingFeatures& f, int b) {
 
 QCoro::Task<bool> writeSetting(const Setting& setting, SettingFeatures& f, int b, SettingValue v) {
     static_cast<void>(b);
-#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, field, read, \
-                        value, write)                                                              \
+#define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
+                        read, value, write)                                                        \
     if (is(setting, #id)) {                                                                        \
         auto writing = write;                                                                      \
         co_return co_await writing;                                                                \
