@@ -5,6 +5,7 @@
 #include "support/emulated_controller.h"
 #include "support/hex_bytes.h"
 #include "support/log_capture.h"
+#include "support/preset_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,26 +53,18 @@ TEST(QuickPresets, VolumePresetSendsTheExactSequenceThenStores) {
     EXPECT_TRUE(log.contains(QStringLiteral("0x10w: key=1 mode=1")));
 }
 
-// Every preset against its table entry: each frame of presetFrames in order
-// (the mode write twice), then the store twice. Catches a preset applied to
-// the wrong button, a step dropped or a mode write sent once.
+// Every preset against its row written out by hand: per button the
+// clearing frame, the two steps and the mode write twice, then the store
+// twice. Catches a preset applied to the wrong button, a step dropped or a
+// mode write sent once.
 TEST(QuickPresets, EveryPresetSendsItsFramesInOrder) {
-    const auto& presets = protocol::quickPresets();
-    ASSERT_EQ(presets.size(), 9u);
-    for (std::size_t i = 0; i < presets.size(); ++i) {
+    ASSERT_EQ(protocol::quickPresets().size(), std::size(kPresetRows));
+    for (std::size_t i = 0; i < std::size(kPresetRows); ++i) {
         SCOPED_TRACE(i + 1);
         Connected device;
-        std::vector<Bytes> expected;
-        for (const auto& f : protocol::presetFrames(presets[i], device.rig->macroLen())) {
-            Bytes padded = f.request.frame;
-            padded.resize(64, 0);
-            for (int n = 0; n < f.request.sendCount; ++n)
-                expected.push_back(padded);
-        }
-        expected.push_back(frame("72 73 AA B0"));
-        expected.push_back(frame("72 73 AA B0"));
+        ASSERT_EQ(device.rig->macroLen(), 8);
         EXPECT_TRUE(device.apply(static_cast<int>(i)));
-        EXPECT_EQ(device.firmware->receivedFrames(), expected);
+        EXPECT_EQ(device.firmware->receivedFrames(), presetWrites(kPresetRows[i]));
     }
 }
 

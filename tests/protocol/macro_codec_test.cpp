@@ -54,8 +54,9 @@ TEST(MacroEntry, StepFrameIsByteExact) {
     // The wheel step -1 goes out as FF and comes back as 255, shown as -1.
     const Request wheel = writeMacroEntryRequest(0, MacroEntry(0, 7, 4, 10, {0, 0, 0, -1}));
     EXPECT_EQ(wheel.frame[15], 0xFF);
-    Bytes echoed = slotReply({0, 0});
-    std::copy(wheel.frame.begin() + 6, wheel.frame.begin() + 20, echoed.begin() + 8);
+    // Slot 0 of button 0 read back: report 7, 10 ms, 4 bytes, 00 00 00 FF.
+    const Bytes echoed =
+        slotReply({0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x0A, 0x04, 0x00, 0x00, 0x00, 0xFF});
     const auto decoded = MacroEntry::fromResponse(echoed);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->data, (std::vector<int>{0, 0, 0, 255}));

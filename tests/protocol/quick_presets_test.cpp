@@ -1,50 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/quick_presets.h"
 #include "support/hex_bytes.h"
+#include "support/preset_frames.h"
 
 #include <gtest/gtest.h>
 
 namespace pttkeys::protocol {
 namespace {
 
-// One preset as the device must receive it: the mode and, per button, the
-// two steps as "report length data..." (trailing zero data bytes left out).
-struct PresetCase {
-    const char* name;
-    bool hasNote;
-    std::uint8_t mode;
-    std::array<const char*, 2> button0;
-    std::array<const char*, 2> button1;
-};
-
-const PresetCase kPresets[] = {
-    {"滚轮上下 — 刷抖音", false, 1, {"07 04 00 00 00 01", "07 04"}, {"07 04 00 00 00 FF", "07 04"}},
-    {"侧键上下 — 苹果抖音", true, 1, {"03 06 08", "03 06 10"}, {"03 06", "03 06"}},
-    {"音量加减 — 拍照/翻页", false, 1, {"05 02 E9", "05 02"}, {"05 02 EA", "05 02"}},
-    {"左右方向 — 微信阅读", false, 1, {"06 08 00 00 50", "06 08"}, {"06 08 00 00 4F", "06 08"}},
-    {"上下方向键", false, 1, {"06 08 00 00 52", "06 08"}, {"06 08 00 00 51", "06 08"}},
-    {"上一曲/下一曲 — 媒体控制", false, 1, {"05 02 B6", "05 02"}, {"05 02 B5", "05 02"}},
-    {"复制/粘贴 — Ctrl+C/V", false, 1, {"06 08 01 00 06", "06 08"}, {"06 08 01 00 19", "06 08"}},
-    {"安卓连点器 — 鼠标连点", true, 3, {"07 04 01", "07 04"}, {"07 04 01", "07 04"}},
-    {"苹果连点器 — 鼠标连点", true, 3, {"03 06 01", "03 06"}, {"03 06 01", "03 06"}},
-};
-
-// 72 73 AA 13, button, slot, report, delay 20 (00 00 00 14), length, data.
-Bytes stepFrame(std::uint8_t button, std::uint8_t slot, const char* step) {
-    Bytes frame{0x72, 0x73, 0xAA, 0x13, button, slot};
-    const Bytes kind = hexBytes(step);
-    frame.push_back(kind[0]);
-    frame.insert(frame.end(), {0x00, 0x00, 0x00, 0x14});
-    frame.insert(frame.end(), kind.begin() + 1, kind.end());
-    frame.resize(20, 0);
-    return frame;
-}
+using test::kPresetRows;
+using test::PresetRow;
 
 TEST(QuickPresets, EveryPresetSendsItsTableRow) {
     const std::vector<_Preset>& presets = quickPresets();
-    ASSERT_EQ(presets.size(), std::size(kPresets));
+    ASSERT_EQ(presets.size(), std::size(kPresetRows));
     for (std::size_t p = 0; p < presets.size(); ++p) {
-        const PresetCase& expected = kPresets[p];
+        const PresetRow& expected = kPresetRows[p];
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(presets[p].presetName, expected.name);
         EXPECT_FALSE(presets[p].presetDescription.empty());
@@ -63,7 +34,7 @@ TEST(QuickPresets, EveryPresetSendsItsTableRow) {
             for (std::uint8_t slot = 0; slot < 2; ++slot) {
                 EXPECT_EQ(f[1 + slot].kind, PresetFrame::Kind::step);
                 EXPECT_EQ(f[1 + slot].slot, slot);
-                EXPECT_EQ(f[1 + slot].request.frame, stepFrame(b, slot, steps[slot]));
+                EXPECT_EQ(f[1 + slot].request.frame, test::presetStepFrame(b, slot, steps[slot]));
                 EXPECT_EQ(f[1 + slot].request.sendCount, 1);
             }
             EXPECT_EQ(f[3].kind, PresetFrame::Kind::mode);
