@@ -4,9 +4,14 @@
 #include "controller/home_controller.h"
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
+#include "ui/panels/device_settings/device_settings_style.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/panels/key_mode/key_mode_style.h"
 #include "ui/panels/macro/macro_editor_panel.h"
+#include "ui/panels/macro/macro_editor_style.h"
 #include "ui/panels/quick_settings/quick_settings_panel.h"
+#include "ui/panels/quick_settings/quick_settings_style.h"
+#include "ui/panels/rgb/lighting_view_style.h"
 #include "ui/panels/rgb/rgb_settings_panel.h"
 #include "ui/panels/system_rgb/system_rgb_panel.h"
 
@@ -37,12 +42,17 @@ QWidget* macroEditorPanel(HomeController& c, ScreenCapture& capture) {
 
 const std::array<TabEntry, kTabCount>& tabTable() {
     static const std::array<TabEntry, kTabCount> table{{
-        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel},
-        {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel},
-        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel},
-        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel},
-        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel},
-        {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel},
+        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel,
+         quickSettingsStyleSheet},
+        {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel, keyModeStyleSheet},
+        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel,
+         macroEditorStyleSheet},
+        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel,
+         lightingViewStyle},
+        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel,
+         lightingViewStyle},
+        {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel,
+         deviceSettingsStyleSheet},
     }};
     return table;
 }
