@@ -16,6 +16,7 @@
 //                                 line per tab with its wall time and the
 //                                 window thread's processor time
 #include "app/application.h"
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
+#include "controller/device_link.h"
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
 #include "controller/model/written_values.h"

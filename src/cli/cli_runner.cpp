@@ -4,6 +4,7 @@
 #include "cli/output_file.h"
 #include "cli/path_filter_backend.h"
 #include "cli/terminal_text.h"
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
@@ -140,7 +141,7 @@ QCoro::Task<int> CliRunner::connect(Need need) {
                            ? noDevice()
                            : QStringLiteral("No matching device at %1.").arg(options_.devicePath));
     }
-    if (home_->productType() == 6) {
+    if (home_->isMultiButton()) {
         if (need == Need::legacy)
             co_return fail(kBadUsage, QStringLiteral("This is a multi-button device; the legacy "
                                                      "commands are for older devices."));
@@ -213,7 +214,7 @@ QCoro::Task<int> CliRunner::list() {
                     auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
                     co_await pause;
                 }
-                if (probe.productType() == 6) {
+                if (probe.isMultiButton()) {
                     row.insert(QStringLiteral("productType"), 6);
                     row.insert(QStringLiteral("buttons"), probe.keyCount());
                     row.insert(QStringLiteral("macroLen"), probe.macroLen());
@@ -241,7 +242,7 @@ QCoro::Task<int> CliRunner::info() {
     auto connecting = connect(Need::any);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
-    if (home_->productType() != 6) {
+    if (!home_->isMultiButton()) {
         print(QJsonObject{{QStringLiteral("productType"), QStringLiteral("legacy")},
                           {QStringLiteral("buttons"), home_->keyCount()}},
               QStringLiteral("Older one-assignment device, %1 buttons").arg(home_->keyCount()));

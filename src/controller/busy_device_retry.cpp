@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/busy_device_retry.h"
 
+#include "controller/device_link.h"
 #include "controller/device_lock.h"
 #include "controller/home_controller.h"
 

@@ -2,6 +2,7 @@
 #include "controller/home_controller.h"
 
 #include "controller/busy_device_retry.h"
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -13,6 +14,7 @@
 #include "controller/model/written_values.h"
 #include "controller/permission_advice.h"
 #include "controller/profile/safety_net.h"
+#include "controller/tab_table.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
@@ -24,17 +26,22 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
       buttonName3(translated("Vol+")), buttonName4(translated("Vol-")), backend_(backend),
-      link_(backend, timing), writtenValues_(new WrittenValues(this)),
-      keyModeConfig_(new KeyModeConfig(*this)), deviceSettings_(new DeviceSettings(*this)),
-      legacyAssignment_(new LegacyAssignment(*this)), language_(new LanguageSwitch(*this)),
-      macroConfig_(new MacroConfig(*this)), keyLighting_(new KeyLighting(*this)),
-      systemRgb_(new SystemRgb(*this)), quickPresets_(new QuickPresets(*this)),
+      link_(std::make_unique<DeviceLink>(backend, timing)), writtenValues_(new WrittenValues(this)),
+      keyModeConfig_(new KeyModeConfig(*this, this)),
+      deviceSettings_(new DeviceSettings(*this, this)),
+      legacyAssignment_(new LegacyAssignment(*this, this)),
+      language_(new LanguageSwitch(*this, *legacyAssignment_, this)),
+      macroConfig_(new MacroConfig(*this, this)), keyLighting_(new KeyLighting(*this, this)),
+      systemRgb_(new SystemRgb(*this, this)),
+      quickPresets_(new QuickPresets(*this, *macroConfig_, this)),
       safetyNet_(new SafetyNet(*this, SnapshotStore(), true, this)) {
-    connect(&link_, &DeviceLink::openFailed, this, [this] {
+    for (const TabRow& row : tabRows())
+        tabFeatures_[static_cast<std::size_t>(row.tab)] = row.feature(*this);
+    connect(link_.get(), &DeviceLink::openFailed, this, [this] {
         // A refused node has a fix the person can apply; say so instead of
         // the bare failure.
-        const QString denied = link_.deniedNode();
-        const QString busy = link_.busyWith();
+        const QString denied = link_->deniedNode();
+        const QString busy = link_->busyWith();
         showToast(!busy.isEmpty()    ? translated("The device is in use by %1").arg(busy)
                   : denied.isEmpty() ? translated("Opening device failed!")
                                      : PermissionAdvice::toastText(denied),
@@ -44,7 +51,7 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
         connect(feature, &Feature::editsChanged, this, &HomeController::editsChanged);
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
-    connect(&link_, &DeviceLink::operationFailed, this, [this] {
+    connect(link_.get(), &DeviceLink::operationFailed, this, [this] {
         isConnected.set(false);
         update();
     });
@@ -97,7 +104,7 @@ void HomeController::onClose() {
     if (closed_)
         return;
     closed_ = true;
-    link_.shutdown();
+    link_->shutdown();
 }
 
 void HomeController::handleDeviceError() {
@@ -106,8 +113,26 @@ void HomeController::handleDeviceError() {
     update();
 }
 
+const Timing& HomeController::timing() const {
+    return link_->timing();
+}
+
+QCoro::Task<bool> HomeController::storeToFlash() {
+    auto storing = deviceSettings_->saveSettings();
+    co_return co_await storing;
+}
+
+void HomeController::deviceWasReset() {
+    // Follow-ups of the reset, queued behind it.
+    startDetached(legacyAssignment_->getSetting());
+    // The screen still shows the values from before the reset; read again
+    // what the visible tab shows so it matches the device.
+    if (isMultiButton())
+        readShownTab();
+}
+
 void HomeController::showSentToast(const QString& successText) {
-    if (link_.notResponding())
+    if (link_->notResponding())
         showToast(translated(kSentWithoutAnswer), ToastKind::failure);
     else
         showToast(successText, ToastKind::success);
@@ -124,8 +149,14 @@ bool HomeController::hasUnsavedEdits(int button) const {
     return false;
 }
 
+Feature* HomeController::featureOf(int tab) const {
+    if (tab < 0 || tab >= kTabCount)
+        return nullptr;
+    return tabFeatures_[static_cast<std::size_t>(tab)];
+}
+
 bool HomeController::tabHasUnsavedEdits(int tab) const {
-    const Feature* shown = featureShownOn(tab);
+    const Feature* shown = featureOf(tab);
     return shown && shown->hasEdits(currentButton());
 }
 
@@ -191,7 +222,7 @@ void HomeController::forgetDeviceValues() {
 }
 
 bool HomeController::isIdle() const {
-    return link_.isIdle() && !scanRunning_ && delayedScans_ == 0;
+    return link_->isIdle() && !scanRunning_ && delayedScans_ == 0;
 }
 
 } // namespace pttkeys

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controller/device_link.h"
+#include "controller/features/feature_host.h"
 #include "controller/observable.h"
+#include "controller/product_type.h"
 #include "controller/tab.h"
+#include "controller/timing.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPromise>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
+
+template <typename T> class QPromise;
 
 namespace pttkeys {
 
 struct DeviceEvent;
+class DeviceLink;
 class DeviceSettings;
+class HidBackend;
 class Feature;
 class KeyLighting;
 class KeyModeConfig;
@@ -27,14 +33,12 @@ class QuickPresets;
 class SafetyNet;
 class WrittenValues;
 
-enum class ToastKind { success, failure };
-
 // The screen state and the lifecycle: which device is connected and what it
 // is, which button and tab are being edited; the scan that finds the device
 // and the identification reads. Each subsystem's state and operations live
 // in a feature object this controller owns and hands out. Everything lives
 // on the UI thread; device traffic runs through the device link's queue.
-class HomeController : public QObject {
+class HomeController : public QObject, public FeatureHost {
     Q_OBJECT
 public:
     explicit HomeController(HidBackend& backend, const Timing& timing = {},
@@ -75,10 +79,12 @@ public:
     QuickPresets& quickPresets() { return *quickPresets_; }
     // Snapshots before actions that overwrite the device, and their undo.
     SafetyNet& safetyNet() { return *safetyNet_; }
-    // The feature whose panel fills a tab; null for a tab without one.
-    Feature* featureShownOn(int tab) const;
+    // The feature whose panel fills a tab (as the tab table names it); null
+    // for none.
+    Feature* featureOf(int tab) const;
+    Feature* shownFeature() const { return featureOf(selectedTab()); }
     // The loop values and status colours this tool wrote, per device.
-    WrittenValues& writtenValues() { return *writtenValues_; }
+    WrittenValues& writtenValues() override { return *writtenValues_; }
 
     // ---- the person's edits ------------------------------------------------
     // Whether `button` holds edits that are not on the device (work mode and
@@ -95,15 +101,15 @@ public:
     // Drops every edit (of the given buttons, and the device-wide ones when
     // `deviceToo`): the screen shows what the device holds again.
     void discardAllEdits();
-    void discardEdits(const std::vector<int>& buttons, bool deviceToo);
+    void discardEdits(const std::vector<int>& buttons, bool deviceToo) override;
     // Saves every edit the way each tab's save does; true when all went out.
     QCoro::Task<bool> saveAllEdits();
 
     // ---- device link ------------------------------------------------------
     // The handle, the I/O thread and the queue every exchange runs through.
-    DeviceLink& deviceLink() { return link_; }
-    const DeviceLink& deviceLink() const { return link_; }
-    const Timing& timing() const { return link_.timing(); }
+    DeviceLink& deviceLink() override { return *link_; }
+    const DeviceLink& deviceLink() const { return *link_; }
+    const Timing& timing() const;
     // The scan: find, open and identify the device. Requests that arrive
     // while a scan runs are merged into one more scan after it.
     QCoro::Task<void> loadConnectedDevices();
@@ -118,6 +124,8 @@ public:
     // new identification starts at the first button and tab; `keepPlace`
     // (a language switch naming the same product anew) keeps them.
     void setProductType(int type, bool keepPlace = false);
+    // The connected product has the multi-button layout and its settings.
+    bool isMultiButton() const { return hasButtonSettings(productType()); }
 
     // ---- what the screen asks for -------------------------------------------
     // A tab was tapped, even the selected one: select it, read its settings.
@@ -130,7 +138,7 @@ public:
     QCoro::Task<void> _readSettings();
     // _readSettings, then the device-wide values of the selected tab's
     // feature, all queued without waiting.
-    void readShownTab();
+    void readShownTab() override;
 
     // ---- state for tests and the screen -----------------------------------
     // No operation queued or running, no scan running or waiting.
@@ -140,11 +148,23 @@ public:
 
     // Asks the screen's frame (header, tabs, key selector, badges) to
     // refresh from the screen state. Features tell their own panels.
-    void update() { emit updated(); }
-    void showToast(const QString& text, ToastKind kind) { emit toastRequested(text, kind); }
+    void update() override { emit updated(); }
+    void showToast(const QString& text, ToastKind kind) override {
+        emit toastRequested(text, kind);
+    }
     // The green success toast of frames that went out, unless the device
     // has stopped answering: then the red word that it did not answer.
-    void showSentToast(const QString& successText);
+    void showSentToast(const QString& successText) override;
+
+    // ---- what the features see of this controller ---------------------------
+    int connectedProduct() const override { return productType(); }
+    int buttonCount() const override { return keyCount(); }
+    int macroSlots() const override { return macroLen(); }
+    QCoro::Task<bool> storeToFlash() override;
+    Observable<int>& editedButton() override { return currentButton; }
+    Tab shownTab() const override { return static_cast<Tab>(selectedTab()); }
+    void nameProduct(bool keepPlace) override { setProductType(productType(), keepPlace); }
+    void deviceWasReset() override;
 
 signals:
     void updated();
@@ -161,7 +181,7 @@ private:
     std::vector<Feature*> features() const;
 
     HidBackend& backend_;
-    DeviceLink link_;
+    std::unique_ptr<DeviceLink> link_;
     bool scanRunning_ = false;
     bool scanPending_ = false;
     // Callers merged into the running scan, told when no scan runs.
@@ -183,6 +203,7 @@ private:
     SystemRgb* systemRgb_;
     QuickPresets* quickPresets_;
     SafetyNet* safetyNet_;
+    std::array<Feature*, kTabCount> tabFeatures_{};
 };
 
 } // namespace pttkeys

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
@@ -62,7 +63,7 @@ QCoro::Task<void> HomeController::scanOnce() {
     // itself waits between them and is not queued.
     QString failure;
     auto exclusive = [this](std::function<QCoro::Task<bool>()> step) {
-        return link_.runExclusive(std::move(step));
+        return link_->runExclusive(std::move(step));
     };
     auto fail = [this, &failure]() {
         logLine(QStringLiteral("connect: ") + failure);
@@ -71,10 +72,10 @@ QCoro::Task<void> HomeController::scanOnce() {
 
     std::vector<HidInterfaceInfo> found;
     auto listing = exclusive([this, &found]() -> QCoro::Task<bool> {
-        auto primary = link_.enumerate(kVendorId, kProductId);
+        auto primary = link_->enumerate(kVendorId, kProductId);
         found = co_await primary;
         if (found.empty()) {
-            auto fallback = link_.enumerate(kVendorId, kFallbackProductId);
+            auto fallback = link_->enumerate(kVendorId, kFallbackProductId);
             found = co_await fallback;
         }
         co_return true;
@@ -83,10 +84,10 @@ QCoro::Task<void> HomeController::scanOnce() {
 
     if (found.empty()) {
         auto clearing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-            auto closed = link_.closeHandle(false, failure);
+            auto closed = link_->closeHandle(false, failure);
             if (!co_await closed)
                 co_return false;
-            link_.clearDevice();
+            link_->clearDevice();
             co_return true;
         });
         if (!co_await clearing)
@@ -100,10 +101,10 @@ QCoro::Task<void> HomeController::scanOnce() {
             forgetDeviceValues();
         devicePath_ = path;
         auto replacing = exclusive([this, &failure, chosen]() -> QCoro::Task<bool> {
-            auto closed = link_.closeHandle(false, failure);
+            auto closed = link_->closeHandle(false, failure);
             if (!co_await closed)
                 co_return false;
-            link_.replaceDevice(chosen);
+            link_->replaceDevice(chosen);
             logLine(QStringLiteral("device: usagePage=0x") + QString::number(chosen.usagePage, 16));
             co_return true;
         });
@@ -111,26 +112,26 @@ QCoro::Task<void> HomeController::scanOnce() {
             co_return fail();
 
         auto opening =
-            exclusive([this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
+            exclusive([this]() -> QCoro::Task<bool> { co_return co_await link_->openHidDevice(); });
         co_await opening;
         auto settling = pauseAtLeast(timing().settleAfterOpen);
         co_await settling;
 
         co_await readKeyCount();
-        if (productType() == 6) {
+        if (isMultiButton()) {
             co_await readMacroLen();
             startDetached(keyModeConfig().readKeyMode());
         } else {
             // Legacy devices want a fresh open before the first get.
             auto reclosing = exclusive([this, &failure]() -> QCoro::Task<bool> {
-                co_return co_await link_.closeHandle(true, failure);
+                co_return co_await link_->closeHandle(true, failure);
             });
             if (!co_await reclosing)
                 co_return fail();
             auto pausing = pauseAtLeast(std::chrono::milliseconds(1));
             co_await pausing;
             auto reopening = exclusive(
-                [this]() -> QCoro::Task<bool> { co_return co_await link_.openHidDevice(); });
+                [this]() -> QCoro::Task<bool> { co_return co_await link_->openHidDevice(); });
             co_await reopening;
             auto legacyRead = legacyAssignment().getSetting();
             co_await legacyRead;

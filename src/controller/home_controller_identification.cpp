@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
@@ -20,8 +21,8 @@ QCoro::Task<bool> HomeController::readKeyCount() {
             // Found again (a rescan, a language switch), the same product
             // keeps the button and tab being edited, if the button is still
             // there; a new one starts at the first.
-            const bool sameProduct = productType() == 6;
-            productType.set(6);
+            const bool sameProduct = isMultiButton();
+            productType.set(productNumber(ProductType::multiButton));
             productTitle.set(translated("Key Settings"));
             showAllButtons.set(false);
             if (!sameProduct || currentButton() >= parsed->keyCount)
@@ -33,8 +34,8 @@ QCoro::Task<bool> HomeController::readKeyCount() {
         keyCount.set(parsed->keyCount);
         return true;
     };
-    auto op = link_.read(protocol::readKeyCountRequest(), QStringLiteral("0x01"), std::move(apply),
-                         QStringLiteral("0x01: BB read"));
+    auto op = link_->read(protocol::readKeyCountRequest(), QStringLiteral("0x01"), std::move(apply),
+                          QStringLiteral("0x01: BB read"));
     co_return co_await op;
 }
 
@@ -48,14 +49,14 @@ QCoro::Task<bool> HomeController::readMacroLen() {
         logLine(QStringLiteral("macroLen:%1").arg(*slotCount));
         return true;
     };
-    auto op = link_.read(protocol::readMacroLenRequest(), QStringLiteral("0x02"), std::move(apply),
-                         QStringLiteral("0x02: BB read"));
+    auto op = link_->read(protocol::readMacroLenRequest(), QStringLiteral("0x02"), std::move(apply),
+                          QStringLiteral("0x02: BB read"));
     co_return co_await op;
 }
 
 void HomeController::setProductType(int type, bool keepPlace) {
-    switch (type) {
-    case 1:
+    switch (static_cast<ProductType>(type)) {
+    case ProductType::desktop:
         productTitle.set(translated("product (desktop)"));
         showAllButtons.set(true);
         buttonName1.set(translated("PTT"));
@@ -63,7 +64,7 @@ void HomeController::setProductType(int type, bool keepPlace) {
         buttonName3.set(translated("PTT2"));
         buttonName4.set(translated("PTT3"));
         break;
-    case 5:
+    case ProductType::microphone:
         productTitle.set(translated("product (microphone)"));
         showAllButtons.set(true);
         buttonName1.set(translated("PTT"));
@@ -71,7 +72,7 @@ void HomeController::setProductType(int type, bool keepPlace) {
         buttonName3.set(translated("Vol+"));
         buttonName4.set(translated("Vol-"));
         break;
-    case 6:
+    case ProductType::multiButton:
         productTitle.set(translated("Key Settings"));
         showAllButtons.set(false);
         if (!keepPlace) {

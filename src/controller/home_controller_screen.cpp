@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -20,40 +21,21 @@ namespace pttkeys {
 void HomeController::changeTab(int index) {
     selectedTab.set(index);
     readShownTab();
-    link_.startNow();
+    link_->startNow();
     update();
 }
 
 void HomeController::readShownTab() {
     startDetached(_readSettings());
-    if (Feature* shown = featureShownOn(selectedTab()))
+    if (Feature* shown = shownFeature())
         shown->readWhenShown();
-}
-
-Feature* HomeController::featureShownOn(int tab) const {
-    switch (static_cast<Tab>(tab)) {
-    case Tab::keyConfig:
-        return keyModeConfig_;
-    case Tab::macroEditor:
-        return macroConfig_;
-    case Tab::rgbSettings:
-        return keyLighting_;
-    case Tab::systemRgb:
-        return systemRgb_;
-    case Tab::quickSettings:
-        return quickPresets_;
-    case Tab::device:
-        return deviceSettings_;
-    default:
-        return nullptr;
-    }
 }
 
 void HomeController::switchKey(int index) {
     currentButton.set(index);
     logLine(QStringLiteral("keySwitch: %1").arg(index));
     startDetached(_readSettings());
-    link_.startNow();
+    link_->startNow();
     update();
 }
 
@@ -69,14 +51,14 @@ QCoro::Task<void> HomeController::_readSettings() {
     // The macro lists shown after the key mode read must not be edited or
     // saved before their own read: they may be stale.
     const int button = currentButton();
-    const bool macrosAhead = featureShownOn(selectedTab()) == macroConfig_;
+    const bool macrosAhead = shownFeature() == macroConfig_;
     if (macrosAhead)
         macroConfig_->readAhead(button);
     auto keyMode = keyModeConfig().readForButton();
     co_await keyMode;
     // The selected tab's own per-button values, if it shows any beyond the
     // key mode (the tab may have changed while the key mode was read).
-    Feature* shown = featureShownOn(selectedTab());
+    Feature* shown = shownFeature();
     if (shown == macroConfig_ && currentButton() == button) {
         // Counted as running from here on.
         auto macros = macroConfig_->readMacroData(button);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/legacy_assignment_codec.h"
 
+#include "controller/features/feature_host.h"
 #include "controller/features/legacy_assignment.h"
-#include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
 #include "protocol/legacy_download.h"
@@ -80,7 +80,7 @@ protocol::Request textDownload(LegacyAssignment& c, std::uint8_t button, std::ui
 
 } // namespace
 
-bool applyLegacyReply(HomeController& home, LegacyAssignment& c, protocol::ByteView reply) {
+bool applyLegacyReply(FeatureHost& host, LegacyAssignment& c, protocol::ByteView reply) {
     const auto header = protocol::ReceiveReportEntity::fromList(reply);
     if (!header)
         throw protocol::LegacyFormatError("reply too short: " + std::to_string(reply.size()) +
@@ -94,9 +94,9 @@ bool applyLegacyReply(HomeController& home, LegacyAssignment& c, protocol::ByteV
     const DecodedAssignment decoded = decode(header->dataType, protocol::legacyReplyData(reply));
 
     // Button number 0 leaves -1 here; the next download starts from 0 again.
-    home.currentButton.set(header->button - 1);
+    host.editedButton().set(header->button - 1);
     c.workMode.set(header->mode);
-    home.setProductType(home.productType());
+    host.nameProduct(false);
     c.cleanSelectKeys();
     // Texts are set as the device holds them (the download writes them as
     // Latin-1); the "has text" flags follow the person's own edits only. A
@@ -125,18 +125,18 @@ bool applyLegacyReply(HomeController& home, LegacyAssignment& c, protocol::ByteV
         break;
     }
     emit c.changed();
-    home.update();
+    host.update();
     return true;
 }
 
-std::optional<protocol::Request> buildLegacyDownload(HomeController& home, LegacyAssignment& c) {
-    const auto button = static_cast<std::uint8_t>(home.currentButton() + 1);
+std::optional<protocol::Request> buildLegacyDownload(FeatureHost& host, LegacyAssignment& c) {
+    const auto button = static_cast<std::uint8_t>(host.editedButton()() + 1);
     const auto mode = static_cast<std::uint8_t>(c.workMode());
     try {
         if (!c.selectedKeys().isEmpty() || !c.selectedSpecialKeys().isEmpty())
             return keyDownload(c, button, mode);
         if (!c.hasKeyDownText() && !c.hasKeyUpText()) {
-            home.showToast(
+            host.showToast(
                 translated(
                     "Please select at least one button before downloading configuration data!"),
                 ToastKind::failure);
@@ -149,7 +149,7 @@ std::optional<protocol::Request> buildLegacyDownload(HomeController& home, Legac
         // other refusal is a plain failed download.
         const bool character =
             error.reason() == protocol::LegacyEncodingError::Reason::characterNotByte;
-        home.showToast(translated(character
+        host.showToast(translated(character
                                       ? "Texts can only hold Latin characters (up to U+00FF); "
                                         "use Hex for other bytes."
                                       : "Download settings failed!"),

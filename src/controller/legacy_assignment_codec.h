@@ -8,7 +8,7 @@
 
 namespace pttkeys {
 
-class HomeController;
+class FeatureHost;
 class LegacyAssignment;
 
 // Between the legacy edit (picked keys, texts, work mode) and
@@ -18,12 +18,11 @@ class LegacyAssignment;
 // picked keys or the texts. Returns false, after logging it, when the reply
 // answers something else. Throws (std::exception) when the data cannot be
 // decoded; what was taken over before that stays.
-bool applyLegacyReply(HomeController& home, LegacyAssignment& legacy, protocol::ByteView reply);
+bool applyLegacyReply(FeatureHost& host, LegacyAssignment& legacy, protocol::ByteView reply);
 
 // The download frame of the current edit: keys when any are picked, else the
 // texts when one was typed. Tells the person, and returns nothing, when there
 // is nothing to send or the edit cannot be encoded.
-std::optional<protocol::Request> buildLegacyDownload(HomeController& home,
-                                                     LegacyAssignment& legacy);
+std::optional<protocol::Request> buildLegacyDownload(FeatureHost& host, LegacyAssignment& legacy);
 
 } // namespace pttkeys

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "controller/device_link.h"
 #include "controller/device_lock.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
@@ -11,6 +12,7 @@
 #include "protocol/quick_presets.h"
 #include "support/await_task.h"
 #include "support/emulated_controller.h"
+#include "support/preset_frames.h"
 #include "support/sample_profile.h"
 
 #include <QFileInfo>
@@ -99,17 +101,7 @@ TEST(Cli, PresetWritesExactlyThePresetsFrames) {
     auto firmware = cli.attach();
     const Outcome result = cli.run({QStringLiteral("preset"), QStringLiteral("3")});
     EXPECT_EQ(result.code, cli::kDone) << result.err.toStdString();
-    std::vector<Bytes> expected;
-    for (const auto& f : protocol::presetFrames(protocol::quickPresets()[2], 8)) {
-        Bytes padded = f.request.frame;
-        padded.resize(64, 0);
-        for (int n = 0; n < f.request.sendCount; ++n)
-            expected.push_back(padded);
-    }
-    Bytes store(64, 0);
-    store[0] = 0x72, store[1] = 0x73, store[2] = 0xAA, store[3] = 0xB0;
-    expected.insert(expected.end(), 2, store);
-    EXPECT_EQ(writes(*firmware), expected);
+    EXPECT_EQ(writes(*firmware), presetThreeFrames());
     EXPECT_EQ(firmware->flash().buttons[1].macroSlots[0].data[0], 0xEA); // volume down, stored
 }
 

@@ -167,12 +167,12 @@ TEST(Hotplug, ScansAsTheEventsSay) {
         EmulatedController rig;
         DeviceManager::instance().reset();
         rig->onReady();
-        rig.waitIdle();
+        ASSERT_TRUE(rig.waitIdle());
         const int before = rig->scanCount();
         for (const auto& [method, value] : c.calls)
             DeviceManager::instance().handleCall(QString::fromLatin1(method), value);
         // Idle counts the delayed scans too.
-        rig.waitIdle();
+        ASSERT_TRUE(rig.waitIdle());
         EXPECT_EQ(rig->scanCount() - before, c.scans) << c.name;
     }
 }
@@ -181,11 +181,11 @@ TEST(Hotplug, RemovalScansAtOnceAndArrivalTwoSecondsLater) {
     EmulatedController rig{Timing{}};
     DeviceManager::instance().reset();
     rig->onReady();
-    rig.waitIdle();
+    ASSERT_TRUE(rig.waitIdle());
     const int before = rig->scanCount();
 
     DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
-    rig.waitIdle(std::chrono::milliseconds(500));
+    ASSERT_TRUE(rig.waitIdle(std::chrono::milliseconds(500)));
     EXPECT_EQ(rig->scanCount() - before, 1);
 
     rig.attachMultiButton();
@@ -194,7 +194,7 @@ TEST(Hotplug, RemovalScansAtOnceAndArrivalTwoSecondsLater) {
     EXPECT_EQ(rig->scanCount() - before, 1) << "not yet: the new device gets two seconds";
     EXPECT_FALSE(rig->isConnected());
     QTest::qWait(700);
-    rig.waitIdle();
+    ASSERT_TRUE(rig.waitIdle());
     EXPECT_EQ(rig->scanCount() - before, 2);
     EXPECT_TRUE(rig->isConnected());
 }

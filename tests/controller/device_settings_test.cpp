@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
@@ -14,20 +15,7 @@ using Commands = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
 
 namespace {
 
-struct Connected {
-    EmulatedController rig;
-    std::shared_ptr<emulator::MultiButtonDevice> firmware;
-    std::vector<std::pair<QString, ToastKind>> toasts;
-
-    explicit Connected(emulator::MultiButtonConfig config = {})
-        : firmware(rig.attachMultiButton(config)) {
-        rig.scan();
-        firmware->clearReceived();
-        QObject::connect(
-            &rig.controller(), &HomeController::toastRequested,
-            [this](const QString& text, ToastKind kind) { toasts.emplace_back(text, kind); });
-    }
-};
+using Connected = ConnectedDevice;
 
 } // namespace
 

@@ -201,7 +201,7 @@ std::size_t framesOf(const Operation& op) {
     Rig healthy(op.device);
     const std::size_t before = healthy.framesSoFar();
     healthy.rig.run(op.run(healthy.c()));
-    healthy.rig.waitIdle();
+    EXPECT_TRUE(healthy.rig.waitIdle());
     return counted[op.name] = healthy.framesSoFar() - before;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/hex_bytes.h"
 #include "support/log_capture.h"
@@ -17,14 +18,8 @@ std::vector<std::uint8_t> onWire(const char* frame) {
     return hexBytes(std::string("04 ") + frame, 65);
 }
 
-struct Connected {
-    EmulatedController rig;
-    std::shared_ptr<emulator::MultiButtonDevice> firmware = rig.attachMultiButton();
+struct Connected : ConnectedDevice {
     KeyLighting& lighting = rig->keyLighting();
-    Connected() {
-        rig.scan();
-        firmware->clearReceived();
-    }
     void setLight(int button, const emulator::KeyLighting& light) {
         auto settings = firmware->working();
         settings.buttons[static_cast<std::size_t>(button)].lighting = light;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/decimal_text.h"
+#include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
@@ -16,14 +17,7 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kIntervalWrite{0xAA, 0x11};
 constexpr std::pair<std::uint8_t, std::uint8_t> kCountWrite{0xAA, 0x12};
 constexpr std::pair<std::uint8_t, std::uint8_t> kStore{0xAA, 0xB0};
 
-struct Connected {
-    EmulatedController rig;
-    std::shared_ptr<emulator::MultiButtonDevice> firmware = rig.attachMultiButton();
-    Connected() {
-        rig.scan();
-        firmware->clearReceived();
-    }
-};
+using Connected = ConnectedDevice;
 
 } // namespace
 

@@ -306,7 +306,7 @@ TEST(LegacyAssignment, PickedKeysComeBackAfterSwitchingButtons) {
     LegacyRig r;
     HomeController& c = r.c();
     c.legacyAssignment().selectLegacyButton(1);
-    r.rig.waitIdle();
+    ASSERT_TRUE(r.rig.waitIdle());
     c.legacyAssignment().setWorkMode(0);
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Win", "08"));
     click(c, find(c.legacyAssignment().navigationKeyboardEntityLists(), "Home"));
@@ -315,11 +315,11 @@ TEST(LegacyAssignment, PickedKeysComeBackAfterSwitchingButtons) {
     EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
 
     c.legacyAssignment().selectLegacyButton(0);
-    r.rig.waitIdle();
+    ASSERT_TRUE(r.rig.waitIdle());
     EXPECT_TRUE(markedNames(c).isEmpty());
     EXPECT_EQ(c.legacyAssignment().workMode(), 1);
     c.legacyAssignment().selectLegacyButton(1);
-    r.rig.waitIdle();
+    ASSERT_TRUE(r.rig.waitIdle());
     EXPECT_EQ(markedNames(c), picked);
     EXPECT_EQ(c.legacyAssignment().workMode(), 0);
     EXPECT_EQ(c.currentButton(), 1);
@@ -344,7 +344,7 @@ TEST(LegacyAssignment, TypedTextsAreCutAtTheLimitAndTheFirstCharacterDropsKeys) 
     EmulatedController rig;
     HomeController& c = rig.controller();
     c.onInit();
-    rig.waitIdle();
+    ASSERT_TRUE(rig.waitIdle());
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
     c.legacyAssignment().editKeyDownText(QString(250, QLatin1Char('k')));
     EXPECT_EQ(c.legacyAssignment().keyDownText->text().size(), LegacyAssignment::kLegacyTextLimit);

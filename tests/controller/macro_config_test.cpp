@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/tab.h"
+#include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 #include "support/macro_entry_printer.h"
@@ -16,32 +17,16 @@ using protocol::MacroEntry;
 
 namespace {
 
-struct Toast {
-    QString text;
-    ToastKind kind;
-    bool operator==(const Toast&) const = default;
-};
+using Toast = std::pair<QString, ToastKind>;
 
-struct Connected {
-    EmulatedController rig;
-    std::shared_ptr<emulator::MultiButtonDevice> firmware = rig.attachMultiButton();
-    std::vector<Toast> toasts;
-    Connected() {
-        rig.scan();
-        firmware->clearReceived();
-        QObject::connect(&rig.controller(), &HomeController::toastRequested,
-                         [this](const QString& text, ToastKind kind) {
-                             toasts.push_back({text, kind});
-                         });
-    }
+struct Connected : ConnectedDevice {
     MacroConfig& macros() { return rig->macroConfig(); }
 
     // Slot numbers of the macro frames the device received with `direction`.
     std::vector<int> slotsSent(std::uint8_t direction) const {
         std::vector<int> out;
-        for (const auto& frame : firmware->receivedFrames())
-            if (frame[2] == direction && frame[3] == 0x13)
-                out.push_back(frame[5]);
+        for (const auto& frame : frames(direction, 0x13))
+            out.push_back(frame[5]);
         return out;
     }
 };

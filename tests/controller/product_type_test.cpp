@@ -51,7 +51,7 @@ TEST(ProductType, ChoosingTheMultiButtonTypeIdentifiesAgain) {
     EXPECT_FALSE(rig->showAllButtons());
     EXPECT_EQ(rig->currentButton(), 0);
     EXPECT_EQ(rig->selectedTab(), 0);
-    rig.waitIdle();
+    ASSERT_TRUE(rig.waitIdle());
     // The older device answers neither read: the key count stays as it was.
     EXPECT_EQ(EmulatedController::commands(*legacy), (Commands{{0xBB, 0x01}, {0xBB, 0x02}}));
     EXPECT_EQ(rig->keyCount(), 4);

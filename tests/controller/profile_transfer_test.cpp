@@ -7,6 +7,7 @@
 #include "controller/profile/profile_transfer.h"
 #include "controller/profile/safety_net.h"
 #include "controller/profile/snapshot_store.h"
+#include "support/altering_devices.h"
 #include "support/emulated_controller.h"
 #include "support/sample_profile.h"
 
@@ -48,16 +49,6 @@ struct Rig {
     }
     ProfileTransfer::ApplyResult apply(const Profile& profile) {
         return rig.run(transfer.apply(profile));
-    }
-};
-
-// A device that takes every frame but ignores the colour change speed.
-class SpeedIgnoringDevice : public emulator::MultiButtonDevice {
-protected:
-    std::vector<emulator::Bytes> handleFrame(const emulator::Bytes& frame) override {
-        if (frame[2] == 0xAA && frame[3] == 0x16)
-            return {};
-        return MultiButtonDevice::handleFrame(frame);
     }
 };
 
@@ -188,6 +179,16 @@ TEST(ProfileTransfer, ReadBackDifferenceIsReportedFieldByField) {
         QStringLiteral("buttons[4].lighting.speed: wrote 300, read 500")))
         << result.differences.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(result.differences.size(), 6); // one per button, nothing else
+}
+
+TEST(ProfileTransfer, ReadBackNamesTheMacroStepTheDeviceChanged) {
+    // Button 1 keeps its second press step 1 ms longer than it was sent.
+    Rig rig(std::make_shared<MacroStepAlteringDevice>(1, 1));
+    const auto result = rig.apply(sampleProfile());
+    EXPECT_EQ(result.outcome, Outcome::differs);
+    EXPECT_EQ(result.differences.join(QLatin1Char('\n')).toStdString(),
+              "buttons[1].pressMacro[1]: wrote report 6, 20 ms, [0,0,0,0,0,0,0,0], "
+              "read report 6, 21 ms, [0,0,0,0,0,0,0,0]");
 }
 
 TEST(ProfileTransfer, UnansweredDeviceGivesNoDumpAndNamesWhatWasAsked) {

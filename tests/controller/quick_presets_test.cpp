@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/quick_presets.h"
 #include "protocol/quick_presets.h"
+#include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/hex_bytes.h"
 #include "support/log_capture.h"
@@ -13,18 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-struct Connected {
-    EmulatedController rig;
-    std::shared_ptr<emulator::MultiButtonDevice> firmware;
-    std::vector<std::pair<QString, ToastKind>> toasts;
-
-    Connected() : firmware(rig.attachMultiButton()) {
-        rig.scan();
-        firmware->clearReceived();
-        QObject::connect(
-            &rig.controller(), &HomeController::toastRequested,
-            [this](const QString& text, ToastKind kind) { toasts.emplace_back(text, kind); });
-    }
+struct Connected : ConnectedDevice {
     bool apply(int index) { return rig.run(rig->quickPresets()._apply(index)); }
 };
 

@@ -65,7 +65,20 @@ TEST(ColorPainters, OnlyAChangedBackgroundRepaintsTheSquare) {
     EXPECT_FALSE(SatBriPainter::shouldRepaint(red, QColor(0xFF0000u)));
     EXPECT_TRUE(SatBriPainter::shouldRepaint(red, QColor(0xFF0100u)));
     EXPECT_TRUE(SatBriPainter::shouldRepaint(red, QColor(255, 0, 0, 254)));
-    EXPECT_FALSE(HueBarPainter::shouldRepaint());
+}
+
+TEST(ColorPainters, HueBarShowsTheSameHuesWhereverItsMarkerStands) {
+    // Only the marker moves with the hue; the bar behind it stays as it was.
+    HueBarPainter bar;
+    bar.resize(28, 360);
+    bar.setHue(30, Qt::black);
+    const QImage before = bar.grab().toImage();
+    bar.setHue(300, Qt::white);
+    const QImage after = bar.grab().toImage();
+    for (const int y : {60, 120, 180, 240})
+        EXPECT_EQ(after.pixelColor(14, y), before.pixelColor(14, y)) << y;
+    EXPECT_TRUE(near(after, {14, 300}, Qt::white));
+    EXPECT_TRUE(near(after, {14, 30}, QColor(0xFF8000u)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/localization_service.h"
+#include "support/find_child.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"
 #include "ui/dialogs/color_picker/hue_bar_painter.h"
 #include "ui/dialogs/color_picker/sat_bri_painter.h"
@@ -36,9 +37,7 @@ protected:
     }
 
     template <typename T = QWidget> T* part(const char* objectName) const {
-        T* widget = dialog_->findChild<T*>(QString::fromLatin1(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return test::findChildNamed<T>(dialog_, objectName);
     }
     SatBriPainter* square() const { return part<SatBriPainter>("colorPickerSquare"); }
     HueBarPainter* hueBar() const { return part<HueBarPainter>("colorPickerHueBar"); }

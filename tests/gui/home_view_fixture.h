@@ -5,6 +5,7 @@
 #include "controller/my_shared_pref.h"
 #include "support/emulated_controller.h"
 #include "support/fake_screen_capture.h"
+#include "support/find_child.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/no_backup_dialog.h"
 #include "ui/home/home_view.h"
@@ -74,9 +75,7 @@ protected:
     }
 
     template <typename T = QWidget> T* find(const char* objectName) const {
-        T* widget = view_->findChild<T*>(QString::fromLatin1(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return test::findChildNamed<T>(view_.get(), objectName);
     }
 
     void click(const char* objectName) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/localization_service.h"
+#include "support/find_child.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"
 
 #include <QApplication>
@@ -44,9 +45,7 @@ protected:
     }
 
     template <typename T = QWidget> T* find(const char* objectName) const {
-        T* widget = view_->template findChild<T*>(QString::fromLatin1(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return test::findChildNamed<T>(view_.get(), objectName);
     }
 
     // The centre of a slider's thumb, in the slider's coordinates.

@@ -4,6 +4,7 @@
 #include "controller/localization_service.h"
 #include "protocol/macro_entry.h"
 #include "support/fake_screen_capture.h"
+#include "support/find_child.h"
 #include "ui/dialogs/key_picker_dialog.h"
 #include "ui/dialogs/media_picker_dialog.h"
 #include "ui/panels/macro/macro_block.h"
@@ -79,10 +80,7 @@ protected:
     }
 
     template <typename T = QWidget> T* inRow(int position, const char* objectName) const {
-        MacroStepRow* row = pressRow(position);
-        T* widget = row ? row->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return test::findChildNamed<T>(pressRow(position), objectName);
     }
 
     // Replaces the text of a field by typing, as a person would.

@@ -52,6 +52,12 @@ TEST_F(HomeViewTest, WithNoDeviceTheWindowShowsWhatToCheckAndThreeWaysOn) {
     EXPECT_FALSE(visible(view_->legacyBody()));
     EXPECT_EQ(find<QLabel>("noDeviceHeading")->text(), QStringLiteral("No device connected"));
     EXPECT_TRUE(find<QLabel>("noDeviceText")->text().contains(QStringLiteral("USB cable")));
+    // The bar names no product and offers nothing that needs one.
+    EXPECT_EQ(find<QLabel>("headerTitle")->text(), QStringLiteral("pttkeys"));
+    for (const char* productAction :
+         {"saveFlashButton", "readSettingsButton", "clearSelectionButton"})
+        EXPECT_FALSE(find(productAction)->isVisible()) << productAction;
+    EXPECT_TRUE(find("rescanButton")->isVisible());
 
     const char* chain[] = {"noDeviceRescan", "noDeviceHelp", "noDeviceDemo"};
     const QString names[] = {QStringLiteral("Rescan"), QStringLiteral("Why can't I connect?"),
@@ -91,6 +97,8 @@ TEST_F(HomeViewTest, WithNoDeviceTheWindowShowsWhatToCheckAndThreeWaysOn) {
     EXPECT_FALSE(view_->showsNoDeviceState());
     EXPECT_TRUE(view_->showsTabbedLayout());
     EXPECT_TRUE(view_->tabbedBody()->isVisible());
+    EXPECT_NE(find<QLabel>("headerTitle")->text(), QStringLiteral("pttkeys"));
+    EXPECT_TRUE(find("saveFlashButton")->isVisible());
 }
 
 // "Try the demo" starts the program again on the emulated device and closes

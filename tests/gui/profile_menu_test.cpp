@@ -108,8 +108,13 @@ TEST_F(ProfileMenuTest, ExportedProfileImportsBackThroughTheMenu) {
     EXPECT_EQ(toast(), QStringLiteral("Profile exported."));
     ASSERT_TRUE(QFile::exists(path));
 
+    // The device goes back to its factory state, in flash too: only the
+    // import can bring the configuration back.
     const emulator::MultiButtonSettings factory = emulator::MultiButtonDevice().working();
     firmware->setWorking(factory);
+    firmware->setFlash(factory);
+    ASSERT_NE(firmware->flash().buttons[2].keyMode, 3);
+    ASSERT_NE(firmware->flash().bleName, "Studio");
     trigger("importProfileEntry");
     expectConfigured(firmware->flash());
     EXPECT_EQ(toast(), QStringLiteral("Profile applied."));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "protocol/quick_presets.h"
+#include "support/preset_frames.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
@@ -36,13 +37,6 @@ protected:
                 frames.push_back(frame);
         return frames;
     }
-    // What one application of a preset puts on the wire.
-    static std::size_t framesOf(int index) {
-        std::size_t n = 2; // the store to flash, twice
-        for (const auto& f : protocol::presetFrames(protocol::quickPresets()[index], 8))
-            n += static_cast<std::size_t>(f.request.sendCount);
-        return n;
-    }
 };
 
 TEST_F(QuickSettingsPanelTest, ApplyIsDisabledWithoutADevice) {
@@ -57,6 +51,13 @@ TEST_F(QuickSettingsPanelTest, ApplyIsDisabledWithoutADevice) {
     EXPECT_EQ(currentSnackBar(), nullptr) << "nothing was attempted";
 }
 
+TEST_F(QuickSettingsPanelTest, ApplyWritesThePresetsDocumentedFrames) {
+    auto firmware = connect();
+    QTest::mouseClick(apply(2), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(writes(*firmware), presetThreeFrames());
+}
+
 TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
     auto firmware = connect();
     ASSERT_TRUE(apply(3)->isEnabled());
@@ -67,7 +68,7 @@ TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
     ASSERT_TRUE(emulated_->waitIdle());
     settle();
 
-    EXPECT_EQ(writes(*firmware).size(), framesOf(3));
+    EXPECT_EQ(writes(*firmware).size(), kFramesOfAPreset);
     EXPECT_EQ(writes(*firmware).at(1).at(12 + 2), 0x50) << "preset 4's Left arrow";
     for (int i = 0; i < 9; ++i)
         EXPECT_TRUE(apply(i)->isEnabled()) << "busy state ended";
@@ -100,7 +101,7 @@ TEST_F(QuickSettingsPanelTest, AToastWithUndoLeavesTheLastApplyButtonClickable) 
     firmware->clearReceived();
     QTest::mouseClick(last, Qt::LeftButton);
     ASSERT_TRUE(emulated_->waitIdle());
-    EXPECT_EQ(writes(*firmware).size(), framesOf(8)) << "the click applied the preset again";
+    EXPECT_EQ(writes(*firmware).size(), kFramesOfAPreset) << "the click applied the preset again";
     EXPECT_FALSE(firmware->receivedFrames().empty());
 }
 

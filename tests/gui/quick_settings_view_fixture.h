@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/localization_service.h"
+#include "support/find_child.h"
 #include "ui/panels/quick_settings/elided_label.h"
 #include "ui/panels/quick_settings/quick_settings_view.h"
 
@@ -46,9 +47,7 @@ protected:
     }
 
     template <typename T = QWidget> T* part(const QString& objectName) const {
-        T* widget = view_->findChild<T*>(objectName);
-        EXPECT_NE(widget, nullptr) << objectName.toStdString();
-        return widget;
+        return test::findChildNamed<T>(view_.get(), objectName.toLatin1().constData());
     }
 
     QPushButton* apply(int index) const {

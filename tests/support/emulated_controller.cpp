@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace pttkeys::test {
 
@@ -25,8 +26,10 @@ EmulatedController::EmulatedController(const Timing& timing)
       controller_(std::make_unique<HomeController>(*backend_, timing)) {}
 
 EmulatedController::~EmulatedController() {
-    // Suspended operations must finish before the controller goes away.
-    waitIdle();
+    // Suspended operations must finish before the controller goes away. A
+    // test that left a device silent has already said what it expected; the
+    // wait only bounds how long its operations may take to give up.
+    static_cast<void>(waitIdle());
     controller_.reset();
 }
 
@@ -53,7 +56,8 @@ std::shared_ptr<emulator::LegacyDevice> EmulatedController::attachLegacy() {
 
 void EmulatedController::scan() {
     run(controller_->loadConnectedDevices());
-    waitIdle();
+    // The reads a scan starts (key mode, macro slots) end before a test goes on.
+    EXPECT_TRUE(waitIdle()) << "operations still running 15 s after the scan";
 }
 
 bool EmulatedController::waitIdle(std::chrono::milliseconds limit) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_lighting.h"
 #include "controller/features/key_mode_config.h"
@@ -40,7 +41,7 @@ public:
     // Runs a full scan and waits until the controller is idle again.
     void scan();
     // Waits (running the event loop) until no operation or scan is left.
-    bool waitIdle(std::chrono::milliseconds limit = std::chrono::seconds(15));
+    [[nodiscard]] bool waitIdle(std::chrono::milliseconds limit = std::chrono::seconds(15));
 
     template <typename T> T run(QCoro::Task<T>&& task) { return awaitTask(std::move(task)); }
 

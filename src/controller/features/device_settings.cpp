@@ -2,8 +2,7 @@
 #include "controller/features/device_settings.h"
 
 #include "controller/decimal_text.h"
-#include "controller/features/legacy_assignment.h"
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 #include "controller/logging.h"
 #include "controller/model/written_values.h"
 #include "controller/precise_pause.h"
@@ -15,7 +14,7 @@
 
 namespace pttkeys {
 
-DeviceSettings::DeviceSettings(HomeController& home) : Feature(home) {}
+DeviceSettings::DeviceSettings(FeatureHost& host, QObject* parent) : Feature(host, parent) {}
 
 void DeviceSettings::showValues() {
     blePower.set(power_.shownOr(5));
@@ -86,7 +85,7 @@ QCoro::Task<bool> DeviceSettings::readBtAddress() {
         btAddress.set(QString::fromStdString(*address));
         logLine(QStringLiteral("BT addr: ") + btAddress());
         // The values this tool wrote to this device before come back.
-        home_.writtenValues().setDeviceAddress(btAddress());
+        host_.writtenValues().setDeviceAddress(btAddress());
         emit changed();
         return true;
     };
@@ -297,17 +296,13 @@ QCoro::Task<bool> DeviceSettings::factoryReset() {
             reply = co_await exchange;
         }
         if (!reply || !protocol::isFactoryResetConfirmed(*reply)) {
-            home_.showToast(translated("Factory reset failed!"), ToastKind::failure);
+            host_.showToast(translated("Factory reset failed!"), ToastKind::failure);
             co_return false;
         }
-        home_.showToast(translated("Factory reset successful!"), ToastKind::success);
-        // Follow-ups are queued behind this operation, never awaited in it.
-        startDetached(home_.legacyAssignment().getSetting());
-        if (home_.productType() == 6) {
-            // The screen still shows the values from before the reset; read
-            // again what the visible tab shows so it matches the device.
-            home_.readShownTab();
-        }
+        host_.showToast(translated("Factory reset successful!"), ToastKind::success);
+        // The screen still shows the values from before the reset: the host
+        // queues the reads behind this operation (never awaited in it).
+        host_.deviceWasReset();
         co_return true;
     });
     co_return co_await op;

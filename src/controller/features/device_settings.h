@@ -17,7 +17,7 @@ namespace pttkeys {
 class DeviceSettings : public Feature {
     Q_OBJECT
 public:
-    explicit DeviceSettings(HomeController& home);
+    DeviceSettings(FeatureHost& host, QObject* parent);
 
     // As the screen shows them: the person's edit, else what the device
     // reported or was sent. The address is read only.

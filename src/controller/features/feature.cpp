@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/feature.h"
 
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 
 namespace pttkeys {
 
-Feature::Feature(HomeController& home) : QObject(&home), home_(home), link_(home.deviceLink()) {}
+Feature::Feature(FeatureHost& host, QObject* parent)
+    : QObject(parent), host_(host), link_(host.deviceLink()) {}
 
 QCoro::Task<void> Feature::readForButton() {
     co_return;

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controller/features/feature_host.h"
+
 #include <QCoroTask>
 #include <QObject>
 
 namespace pttkeys {
 
-class DeviceLink;
-class HomeController;
-
-// One subsystem's state and device operations, next to the screen state of
-// HomeController. A feature tells its own panel about changes through
+// One subsystem's state and device operations, next to the screen state its
+// host keeps. A feature tells its own panel about changes through
 // `changed`, so a read refreshes that panel and nothing else.
 class Feature : public QObject {
     Q_OBJECT
 public:
-    explicit Feature(HomeController& home);
+    // Owned by `parent` (the controller that also implements the host).
+    Feature(FeatureHost& host, QObject* parent);
 
     // What its tab shows of the current button, read again after the button
     // or the tab changed. Queues its reads one after another.
@@ -44,7 +44,11 @@ signals:
     void editsChanged();
 
 protected:
-    HomeController& home_;
+    int currentButton() const { return host_.editedButton()(); }
+    int keyCount() const { return host_.buttonCount(); }
+    int macroLen() const { return host_.macroSlots(); }
+
+    FeatureHost& host_;
     DeviceLink& link_;
 };
 

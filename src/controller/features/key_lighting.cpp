@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/key_lighting.h"
 
-#include "controller/features/device_settings.h"
-#include "controller/home_controller.h"
+#include "controller/choice_labels.h"
+#include "controller/device_link.h"
 #include "controller/logging.h"
 #include "protocol/key_lighting.h"
 #include "protocol/reply.h"
@@ -16,20 +16,15 @@ std::uint8_t wireButton(int button) {
 }
 } // namespace
 
-KeyLighting::KeyLighting(HomeController& home) : Feature(home) {
-    home.currentButton.watch([this](int) { showCurrent(); });
+KeyLighting::KeyLighting(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    host.editedButton().watch([this](int) { showCurrent(); });
 }
 
 QStringList KeyLighting::rgbModeNames() {
-    return {QStringLiteral("Off"),
-            QStringLiteral("Press On (Fixed)"),
-            QStringLiteral("Press On (Random)"),
-            QStringLiteral("Always On (Random Press)"),
-            QStringLiteral("Always On (Fixed)"),
-            QStringLiteral("Gradient (Fixed)"),
-            QStringLiteral("Gradient (Random Press)"),
-            QStringLiteral("Breathing (Fixed)"),
-            QStringLiteral("Breathing (Random Press)")};
+    QStringList names;
+    for (const char* key : kLightingEffectLabels)
+        names << QLatin1String(key);
+    return names;
 }
 
 KeyLighting::Values KeyLighting::shownFor(int button) const {
@@ -54,7 +49,7 @@ KeyLighting::Values KeyLighting::deviceFor(int button) const {
 }
 
 void KeyLighting::showCurrent() {
-    const Values shown = shownFor(home_.currentButton());
+    const Values shown = shownFor(currentButton());
     rgbMode.set(shown.mode);
     rgbColor.set(shown.color);
     rgbBrightness.set(shown.brightness);
@@ -62,7 +57,7 @@ void KeyLighting::showCurrent() {
 }
 
 void KeyLighting::touched(int button, bool editsToo) {
-    if (button == home_.currentButton()) {
+    if (button == currentButton()) {
         showCurrent();
         emit changed();
     }
@@ -73,25 +68,25 @@ void KeyLighting::touched(int button, bool editsToo) {
 // ---- edits ---------------------------------------------------------------------
 
 void KeyLighting::setRgbMode(int mode) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).mode.setEdit(mode);
     touched(button, true);
 }
 
 void KeyLighting::setRgbColor(const RgbColor& color) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).color.setEdit(color);
     touched(button, true);
 }
 
 void KeyLighting::setRgbBrightness(int level) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).brightness.setEdit(protocol::clampRgbBrightness(level));
     touched(button, true);
 }
 
 void KeyLighting::setRgbDelay(int delayMs) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).delay.setEdit(protocol::clampRgbDelay(delayMs));
     touched(button, true);
 }
@@ -130,7 +125,7 @@ void KeyLighting::forgetDevice() {
 // ---- reads ---------------------------------------------------------------------
 
 QCoro::Task<void> KeyLighting::readForButton() {
-    auto read = readButton(home_.currentButton());
+    auto read = readButton(currentButton());
     co_await read;
 }
 
@@ -211,22 +206,22 @@ QCoro::Task<bool> KeyLighting::readRgbDelay(int button) {
 }
 
 QCoro::Task<bool> KeyLighting::readRgbMode() {
-    auto op = readRgbMode(home_.currentButton());
+    auto op = readRgbMode(currentButton());
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyLighting::getRgbSetting() {
-    auto op = getRgbSetting(home_.currentButton());
+    auto op = getRgbSetting(currentButton());
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyLighting::readRgbBrightness() {
-    auto op = readRgbBrightness(home_.currentButton());
+    auto op = readRgbBrightness(currentButton());
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyLighting::readRgbDelay() {
-    auto op = readRgbDelay(home_.currentButton());
+    auto op = readRgbDelay(currentButton());
     co_return co_await op;
 }
 
@@ -272,7 +267,7 @@ QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbMode() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const auto value = rgbMode();
     auto op = writeRgbMode(button, value);
     const bool sent = co_await op;
@@ -283,7 +278,7 @@ QCoro::Task<bool> KeyLighting::writeRgbMode() {
 }
 
 QCoro::Task<bool> KeyLighting::sendRgbSetting() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const auto value = rgbColor();
     auto op = sendRgbSetting(button, value);
     const bool sent = co_await op;
@@ -294,7 +289,7 @@ QCoro::Task<bool> KeyLighting::sendRgbSetting() {
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbBrightness() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const auto value = rgbBrightness();
     auto op = writeRgbBrightness(button, value);
     const bool sent = co_await op;
@@ -305,7 +300,7 @@ QCoro::Task<bool> KeyLighting::writeRgbBrightness() {
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbDelay() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const auto value = rgbDelay();
     auto op = writeRgbDelay(button, value);
     const bool sent = co_await op;
@@ -324,7 +319,7 @@ void KeyLighting::finishedWrite(int button, Layered<T> ButtonLighting::*field, c
 QCoro::Task<bool> KeyLighting::saveRgbSettings() {
     // One button and one set of values for the whole save, taken when it is
     // asked for, even if another button is chosen meanwhile.
-    const int button = home_.currentButton();
+    const int button = currentButton();
     auto saving = saveButton(button, shownFor(button));
     co_return co_await saving;
 }
@@ -349,7 +344,7 @@ QCoro::Task<bool> KeyLighting::saveButton(int button, Values values) {
     auto delay = writeRgbDelay(button, values.delay);
     if (!co_await delay)
         co_return false;
-    auto flashSave = home_.deviceSettings().saveSettings();
+    auto flashSave = host_.storeToFlash();
     if (!co_await flashSave)
         co_return false;
     ButtonLighting& b = at(button);

@@ -19,7 +19,7 @@ namespace pttkeys {
 class KeyLighting : public Feature {
     Q_OBJECT
 public:
-    explicit KeyLighting(HomeController& home);
+    KeyLighting(FeatureHost& host, QObject* parent);
 
     // The current button's values as the screen shows them: the edit, else
     // what the device holds, else the value a save would send.

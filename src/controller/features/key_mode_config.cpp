@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/key_mode_config.h"
 
+#include "controller/choice_labels.h"
 #include "controller/decimal_text.h"
-#include "controller/features/device_settings.h"
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 #include "controller/logging.h"
 #include "controller/model/written_values.h"
 #include "protocol/key_mode.h"
@@ -29,22 +29,23 @@ std::uint8_t wireButton(int button) {
 }
 } // namespace
 
-KeyModeConfig::KeyModeConfig(HomeController& home)
-    : Feature(home), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
+KeyModeConfig::KeyModeConfig(FeatureHost& host, QObject* parent)
+    : Feature(host, parent), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
       macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {
     // Another button shown: its values, and its loop fields' text, at once.
-    home.currentButton.watch([this](int) {
+    host.editedButton().watch([this](int) {
         showCurrent();
         finishLoopTextEditing();
         emit changed();
     });
-    connect(&home.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
+    connect(&host.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
 }
 
 QStringList KeyModeConfig::keyModeNames() {
-    return {QStringLiteral("Mode 0: No Send"), QStringLiteral("Mode 1: Press/Release Macro"),
-            QStringLiteral("Mode 2: Release Loop (Counted)"),
-            QStringLiteral("Mode 3: Toggle Press Loop")};
+    QStringList names;
+    for (const char* key : kKeyModeLabels)
+        names << QLatin1String(key);
+    return names;
 }
 
 KeyModeConfig::Values KeyModeConfig::shownFor(int button) const {
@@ -73,14 +74,14 @@ std::optional<std::int64_t> KeyModeConfig::writtenCount(int button) const {
 }
 
 void KeyModeConfig::showCurrent() {
-    const Values shown = shownFor(home_.currentButton());
+    const Values shown = shownFor(currentButton());
     keyMode.set(shown.mode);
     macroLoopInterval.set(shown.interval);
     macroLoopCount.set(shown.count);
 }
 
 void KeyModeConfig::touched(int button, bool editsToo) {
-    if (button == home_.currentButton()) {
+    if (button == currentButton()) {
         showCurrent();
         emit changed();
     }
@@ -89,8 +90,8 @@ void KeyModeConfig::touched(int button, bool editsToo) {
 }
 
 void KeyModeConfig::takeWrittenValues() {
-    const WrittenValues& written = home_.writtenValues();
-    for (int button = 0; button < home_.keyCount(); ++button) {
+    const WrittenValues& written = host_.writtenValues();
+    for (int button = 0; button < keyCount(); ++button) {
         const WrittenValues::Loop loop = written.loop(button);
         ButtonMode& b = at(button);
         if (loop.interval && !b.interval.known())
@@ -119,7 +120,7 @@ QCoro::Task<void> KeyModeConfig::readForButton() {
 }
 
 QCoro::Task<bool> KeyModeConfig::readKeyMode() {
-    auto op = readKeyMode(home_.currentButton());
+    auto op = readKeyMode(currentButton());
     co_return co_await op;
 }
 
@@ -165,7 +166,7 @@ QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval(int button, std::int64_t
                              wireButton(button), static_cast<std::uint32_t>(interval)),
                          QStringLiteral("0x11w"), [this, button, interval] {
                              at(button).interval.sent(interval);
-                             home_.writtenValues().rememberLoopInterval(button, interval);
+                             host_.writtenValues().rememberLoopInterval(button, interval);
                              touched(button, false);
                          });
     co_return co_await op;
@@ -177,14 +178,14 @@ QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount(int button, std::int64_t co
         protocol::writeMacroLoopCountRequest(wireButton(button), static_cast<std::uint32_t>(count)),
         QStringLiteral("0x12w"), [this, button, count] {
             at(button).count.sent(count);
-            home_.writtenValues().rememberLoopCount(button, count);
+            host_.writtenValues().rememberLoopCount(button, count);
             touched(button, false);
         });
     co_return co_await op;
 }
 
 QCoro::Task<bool> KeyModeConfig::writeKeyMode() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const int mode = keyMode();
     auto op = writeKeyMode(button, mode);
     const bool sent = co_await op;
@@ -198,7 +199,7 @@ QCoro::Task<bool> KeyModeConfig::writeKeyMode() {
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const std::int64_t interval = clampInterval(macroLoopInterval());
     auto op = writeMacroLoopInterval(button, interval);
     const bool sent = co_await op;
@@ -210,7 +211,7 @@ QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval() {
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const std::int64_t count = clampCount(macroLoopCount());
     auto op = writeMacroLoopCount(button, count);
     const bool sent = co_await op;
@@ -222,20 +223,20 @@ QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount() {
 }
 
 void KeyModeConfig::setKeyMode(int mode) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).mode.setEdit(mode);
     touched(button, true);
 }
 
 void KeyModeConfig::setMacroLoopInterval(std::int64_t value) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).interval.setEdit(clampInterval(value));
     touched(button, true);
     macroLoopIntervalText->setText(QString::number(macroLoopInterval()));
 }
 
 void KeyModeConfig::setMacroLoopCount(std::int64_t value) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).count.setEdit(clampCount(value));
     touched(button, true);
     macroLoopCountText->setText(QString::number(macroLoopCount()));
@@ -249,7 +250,7 @@ void KeyModeConfig::setMacroLoopIntervalFromText(const QString& text) {
     if (text == macroLoopIntervalText->text())
         return;
     macroLoopIntervalText->setText(text);
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).interval.setEdit(clampInterval(parseDecimal(text).value_or(kDefaultLoopInterval)));
     touched(button, true);
 }
@@ -258,7 +259,7 @@ void KeyModeConfig::setMacroLoopCountFromText(const QString& text) {
     if (text == macroLoopCountText->text())
         return;
     macroLoopCountText->setText(text);
-    const int button = home_.currentButton();
+    const int button = currentButton();
     at(button).count.setEdit(clampCount(parseDecimal(text).value_or(kDefaultLoopCount)));
     touched(button, true);
 }
@@ -284,7 +285,7 @@ void KeyModeConfig::discardEdits(int button) {
     b.interval.discard();
     b.count.discard();
     touched(button, true);
-    if (button == home_.currentButton())
+    if (button == currentButton())
         finishLoopTextEditing();
 }
 
@@ -292,7 +293,7 @@ QCoro::Task<bool> KeyModeConfig::saveKeyModeConfig() {
     // What the fields show is what goes out: text still being typed is
     // replaced by the number it stands for before anything is written.
     finishLoopTextEditing();
-    const int button = home_.currentButton();
+    const int button = currentButton();
     auto saving = saveButton(button, shownFor(button));
     co_return co_await saving;
 }
@@ -320,7 +321,7 @@ QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
         if (!co_await countWrite)
             co_return false;
     }
-    auto flashSave = home_.deviceSettings().saveSettings();
+    auto flashSave = host_.storeToFlash();
     if (!co_await flashSave)
         co_return false;
     // Saved: the mode and the loop values it uses are on the device. Loop
@@ -337,7 +338,7 @@ QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
     else
         b.count.discard();
     touched(button, true);
-    if (button == home_.currentButton())
+    if (button == currentButton())
         finishLoopTextEditing();
     co_return true;
 }

@@ -21,7 +21,7 @@ namespace pttkeys {
 class KeyModeConfig : public Feature {
     Q_OBJECT
 public:
-    explicit KeyModeConfig(HomeController& home);
+    KeyModeConfig(FeatureHost& host, QObject* parent);
 
     // The current button's values as the screen shows them.
     Observable<int> keyMode{1};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/language_switch.h"
 
+#include "controller/device_link.h"
 #include "controller/features/legacy_assignment.h"
-#include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/logging.h"
 #include "controller/my_shared_pref.h"
@@ -11,7 +11,8 @@
 
 namespace pttkeys {
 
-LanguageSwitch::LanguageSwitch(HomeController& home) : Feature(home) {}
+LanguageSwitch::LanguageSwitch(FeatureHost& host, LegacyAssignment& legacy, QObject* parent)
+    : Feature(host, parent), legacy_(legacy) {}
 
 void LanguageSwitch::matchKeyTablesToStartLanguage() {
     // The key tables would start in their Chinese variant whatever the
@@ -47,8 +48,8 @@ void LanguageSwitch::chooseLanguage(const QString& code) {
     // The product title and button names are texts of the old language.
     // Only the language changed: the person stays at the button and tab
     // being edited.
-    home_.setProductType(home_.productType(), true);
-    home_.update();
+    host_.nameProduct(true);
+    host_.update();
     emit changed();
 }
 
@@ -77,11 +78,11 @@ QCoro::Task<bool> LanguageSwitch::settingLanguage(int v) {
 // interface language; the tables are replaced, and the picked keys are
 // carried over to the new ones.
 void LanguageSwitch::_setEN() {
-    home_.legacyAssignment().replaceKeyTables(KeyTableVariant::english);
+    legacy_.replaceKeyTables(KeyTableVariant::english);
 }
 
 void LanguageSwitch::_setCN() {
-    home_.legacyAssignment().replaceKeyTables(KeyTableVariant::chinese);
+    legacy_.replaceKeyTables(KeyTableVariant::chinese);
 }
 
 } // namespace pttkeys

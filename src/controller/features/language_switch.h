@@ -5,13 +5,16 @@
 
 namespace pttkeys {
 
+class LegacyAssignment;
+
 // The interface language as the header's "Language" button switches it:
 // the translation tables, the key tables' language, and the device's own
 // language command.
 class LanguageSwitch : public Feature {
     Q_OBJECT
 public:
-    explicit LanguageSwitch(HomeController& home);
+    // The key tables of `legacy` follow the language.
+    LanguageSwitch(FeatureHost& host, LegacyAssignment& legacy, QObject* parent);
 
     // Toggles English and Chinese and tells the device; from Arabic it
     // leads to English.
@@ -27,6 +30,9 @@ public:
     void _setCN();
     // At start-up: English key tables for an English or Arabic window.
     void matchKeyTablesToStartLanguage();
+
+private:
+    LegacyAssignment& legacy_;
 };
 
 } // namespace pttkeys

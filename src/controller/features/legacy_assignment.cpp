@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/legacy_assignment.h"
 
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 #include "controller/legacy_assignment_codec.h"
 #include "controller/logging.h"
 #include "controller/precise_pause.h"
@@ -11,13 +11,13 @@
 
 namespace pttkeys {
 
-LegacyAssignment::LegacyAssignment(HomeController& home)
-    : Feature(home), keyDownText(new TextFieldModel({}, this)),
+LegacyAssignment::LegacyAssignment(FeatureHost& host, QObject* parent)
+    : Feature(host, parent), keyDownText(new TextFieldModel({}, this)),
       keyUpText(new TextFieldModel({}, this)) {}
 
 QCoro::Task<bool> LegacyAssignment::getSetting() {
     // The button is the one current when the read is asked for.
-    const auto button = static_cast<std::uint8_t>(home_.currentButton() + 1);
+    const auto button = static_cast<std::uint8_t>(currentButton() + 1);
     auto op = link_.runHidOp([this, button](HidDevice& device) -> QCoro::Task<bool> {
         auto opening = link_.openHidDevice();
         if (!co_await opening)
@@ -65,7 +65,7 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
 
         bool decoded = false;
         try {
-            decoded = applyLegacyReply(home_, *this, reply);
+            decoded = applyLegacyReply(host_, *this, reply);
         } catch (const std::exception& error) {
             logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
         }
@@ -76,14 +76,14 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
 
 QCoro::Task<bool> LegacyAssignment::sendData() {
     auto op = link_.runHidOp([this](HidDevice& device) -> QCoro::Task<bool> {
-        if (home_.currentButton() == -1) {
-            home_.currentButton.set(0);
-            home_.update();
+        if (currentButton() == -1) {
+            host_.editedButton().set(0);
+            host_.update();
         }
         auto opening = link_.openHidDevice();
         if (!co_await opening)
             co_return false;
-        const std::optional<protocol::Request> request = buildLegacyDownload(home_, *this);
+        const std::optional<protocol::Request> request = buildLegacyDownload(host_, *this);
         if (!request)
             co_return false;
         QString failure;
@@ -94,12 +94,12 @@ QCoro::Task<bool> LegacyAssignment::sendData() {
             failure = QString::fromStdString(error.what());
         }
         if (!failure.isNull()) {
-            home_.showToast(translated("Download settings failed!"), ToastKind::failure);
+            host_.showToast(translated("Download settings failed!"), ToastKind::failure);
             // Let the queue treat it as a failed operation: logged, and the
             // device shown as not connected.
             throw HidError(failure.toStdString());
         }
-        home_.showSentToast(translated("Download settings successful!"));
+        host_.showSentToast(translated("Download settings successful!"));
         co_return true;
     });
     co_return co_await op;
@@ -122,10 +122,10 @@ void LegacyAssignment::cleanSelectKeys() {
 }
 
 void LegacyAssignment::selectLegacyButton(int index) {
-    home_.currentButton.set(index);
+    host_.editedButton().set(index);
     // Even the current button's tab reads its setting again.
     startDetached(getSetting());
-    home_.update();
+    host_.update();
 }
 
 void LegacyAssignment::setWorkMode(int mode) {

@@ -16,7 +16,7 @@ namespace pttkeys {
 class LegacyAssignment : public Feature {
     Q_OBJECT
 public:
-    explicit LegacyAssignment(HomeController& home);
+    LegacyAssignment(FeatureHost& host, QObject* parent);
 
     // The texts are cut at this many characters.
     static constexpr int kLegacyTextLimit = 200;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/macro_config.h"
 
-#include "controller/features/device_settings.h"
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
 #include "protocol/macro_step_edit.h"
@@ -64,8 +63,8 @@ QCoro::Task<void> readSlots(HidDevice& device, std::uint8_t button, int first, i
 
 } // namespace
 
-MacroConfig::MacroConfig(HomeController& home) : Feature(home) {
-    home.currentButton.watch([this](int button) { touched(button, false); });
+MacroConfig::MacroConfig(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    host.editedButton().watch([this](int button) { touched(button, false); });
 }
 
 namespace {
@@ -92,12 +91,12 @@ const MacroConfig::Lists* MacroConfig::deviceLists(int button) const {
 }
 
 const std::vector<protocol::MacroEntry>& MacroConfig::pressMacroEntries() const {
-    const Lists* lists = shownLists(home_.currentButton());
+    const Lists* lists = shownLists(currentButton());
     return lists ? lists->press : noSteps();
 }
 
 const std::vector<protocol::MacroEntry>& MacroConfig::releaseMacroEntries() const {
-    const Lists* lists = shownLists(home_.currentButton());
+    const Lists* lists = shownLists(currentButton());
     return lists ? lists->release : noSteps();
 }
 
@@ -146,7 +145,7 @@ bool MacroConfig::hasEdits(int button) const {
 }
 
 void MacroConfig::touched(int button, bool editsToo) {
-    if (button == home_.currentButton())
+    if (button == currentButton())
         emit changed();
     if (editsToo)
         emit editsChanged();
@@ -175,7 +174,7 @@ QCoro::Task<void> MacroConfig::readForButton() {
 }
 
 QCoro::Task<bool> MacroConfig::readMacroData() {
-    auto read = readMacroData(home_.currentButton());
+    auto read = readMacroData(currentButton());
     co_return co_await read;
 }
 
@@ -187,7 +186,7 @@ QCoro::Task<bool> MacroConfig::readMacroData(int button) {
     touched(button, false);
     emit readingChanged();
 
-    const int macroLen = home_.macroLen();
+    const int macroLen = host_.macroSlots();
     const std::chrono::milliseconds timeout = link_.timing().macroSlotReply;
     // Shared with the operation, which may outlive a caller that stopped
     // waiting; the operation only ever fills it.
@@ -245,7 +244,7 @@ QCoro::Task<bool> MacroConfig::writeMacroLists(int button, Lists lists) {
     // The button and the steps are taken once, so a change of button
     // halfway cannot send the rest of these steps to another button after
     // its clearing frame.
-    const int macroLen = home_.macroLen();
+    const int macroLen = host_.macroSlots();
     protocol::renumberMacroEntries(lists.press, 0);
     protocol::renumberMacroEntries(lists.release, macroLen);
     auto writing = writeFrames(protocol::writeAllMacroRequests(
@@ -261,7 +260,7 @@ QCoro::Task<bool> MacroConfig::writeMacroLists(int button, Lists lists) {
 }
 
 QCoro::Task<bool> MacroConfig::writeMacroLists() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     const Lists* shown = shownLists(button);
     const Lists lists = shown ? *shown : Lists{};
     auto writing = writeMacroLists(button, lists);
@@ -277,7 +276,7 @@ QCoro::Task<bool> MacroConfig::writeMacroLists() {
 
 void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
                                       std::vector<protocol::MacroEntry> release) {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     buttons_[button].edit = Lists{std::move(press), std::move(release)};
     edited(button);
 }
@@ -286,14 +285,14 @@ QCoro::Task<bool> MacroConfig::writeAllMacroData() {
     auto writing = writeMacroLists();
     const bool allSent = co_await writing;
     if (allSent)
-        home_.showSentToast(translated("Macro settings written successfully!"));
+        host_.showSentToast(translated("Macro settings written successfully!"));
     else
-        home_.showToast(translated("Save settings failed!"), ToastKind::failure);
+        host_.showToast(translated("Save settings failed!"), ToastKind::failure);
     co_return allSent;
 }
 
 QCoro::Task<bool> MacroConfig::saveMacroData() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     if (!canEdit(button)) {
         // The lists on screen are not this button's yet (still being read,
         // or never read): writing them could erase what the device holds.
@@ -318,7 +317,7 @@ QCoro::Task<bool> MacroConfig::saveButton(int button, Lists lists) {
     auto writing = writeMacroLists(button, std::move(lists));
     if (!co_await writing)
         co_return false;
-    auto flashSave = home_.deviceSettings().saveSettings();
+    auto flashSave = host_.storeToFlash();
     if (!co_await flashSave)
         co_return false;
     // Saved: an edit made meanwhile stays an edit.
@@ -330,7 +329,7 @@ QCoro::Task<bool> MacroConfig::saveButton(int button, Lists lists) {
 }
 
 QCoro::Task<bool> MacroConfig::writeMacroEntry(const protocol::MacroEntry& entry) {
-    const auto button = static_cast<std::uint8_t>(home_.currentButton());
+    const auto button = static_cast<std::uint8_t>(currentButton());
     auto sending =
         link_.send(protocol::writeMacroEntryRequest(button, entry), QStringLiteral("w13"));
     co_return co_await sending;
@@ -347,7 +346,7 @@ protocol::MacroEntry newStep(int slot) {
 } // namespace
 
 MacroConfig::Lists* MacroConfig::editable() {
-    const int button = home_.currentButton();
+    const int button = currentButton();
     if (!canEdit(button))
         return nullptr;
     ButtonMacros& macros = buttons_[button];
@@ -362,7 +361,7 @@ void MacroConfig::edited(int button) {
     ButtonMacros& macros = buttons_[button];
     if (macros.edit) {
         protocol::renumberMacroEntries(macros.edit->press, 0);
-        protocol::renumberMacroEntries(macros.edit->release, home_.macroLen());
+        protocol::renumberMacroEntries(macros.edit->release, macroLen());
     }
     if (macros.edit && macros.device && *macros.edit == *macros.device)
         macros.edit.reset();
@@ -373,29 +372,29 @@ void MacroConfig::addPressMacroEntry() {
     Lists* lists = editable();
     if (!lists)
         return;
-    if (static_cast<int>(lists->press.size()) >= home_.macroLen()) {
+    if (static_cast<int>(lists->press.size()) >= macroLen()) {
         _maxToast();
         return;
     }
     lists->press.push_back(newStep(static_cast<int>(lists->press.size())));
-    edited(home_.currentButton());
+    edited(currentButton());
 }
 
 void MacroConfig::addReleaseMacroEntry() {
     Lists* lists = editable();
     if (!lists)
         return;
-    const int macroLen = home_.macroLen();
+    const int macroLen = host_.macroSlots();
     if (static_cast<int>(lists->release.size()) >= macroLen) {
         _maxToast();
         return;
     }
     lists->release.push_back(newStep(macroLen + static_cast<int>(lists->release.size())));
-    edited(home_.currentButton());
+    edited(currentButton());
 }
 
 void MacroConfig::removePressMacroEntry(int position) {
-    const Lists* shown = shownLists(home_.currentButton());
+    const Lists* shown = shownLists(currentButton());
     if (!shown || position < 0 || position >= static_cast<int>(shown->press.size()))
         return;
     Lists* lists = editable();
@@ -403,23 +402,23 @@ void MacroConfig::removePressMacroEntry(int position) {
         return;
     lists->press.erase(lists->press.begin() + position);
     protocol::renumberMacroEntries(lists->press, 0);
-    edited(home_.currentButton());
+    edited(currentButton());
 }
 
 void MacroConfig::removeReleaseMacroEntry(int position) {
-    const Lists* shown = shownLists(home_.currentButton());
+    const Lists* shown = shownLists(currentButton());
     if (!shown || position < 0 || position >= static_cast<int>(shown->release.size()))
         return;
     Lists* lists = editable();
     if (!lists)
         return;
     lists->release.erase(lists->release.begin() + position);
-    protocol::renumberMacroEntries(lists->release, home_.macroLen());
-    edited(home_.currentButton());
+    protocol::renumberMacroEntries(lists->release, macroLen());
+    edited(currentButton());
 }
 
 void MacroConfig::editPressMacroEntry(int position, const protocol::MacroEntry& entry) {
-    const Lists* shown = shownLists(home_.currentButton());
+    const Lists* shown = shownLists(currentButton());
     if (!shown || position < 0 || position >= static_cast<int>(shown->press.size()) ||
         shown->press[static_cast<std::size_t>(position)] == entry)
         return;
@@ -427,11 +426,11 @@ void MacroConfig::editPressMacroEntry(int position, const protocol::MacroEntry& 
     if (!lists)
         return;
     lists->press[static_cast<std::size_t>(position)] = entry;
-    edited(home_.currentButton());
+    edited(currentButton());
 }
 
 void MacroConfig::editReleaseMacroEntry(int position, const protocol::MacroEntry& entry) {
-    const Lists* shown = shownLists(home_.currentButton());
+    const Lists* shown = shownLists(currentButton());
     if (!shown || position < 0 || position >= static_cast<int>(shown->release.size()) ||
         shown->release[static_cast<std::size_t>(position)] == entry)
         return;
@@ -439,11 +438,11 @@ void MacroConfig::editReleaseMacroEntry(int position, const protocol::MacroEntry
     if (!lists)
         return;
     lists->release[static_cast<std::size_t>(position)] = entry;
-    edited(home_.currentButton());
+    edited(currentButton());
 }
 
 void MacroConfig::_maxToast() {
-    home_.showToast(translated("Max macro length: ") + QString::number(home_.macroLen()),
+    host_.showToast(translated("Max macro length: ") + QString::number(macroLen()),
                     ToastKind::failure);
 }
 

@@ -24,7 +24,7 @@ namespace pttkeys {
 class MacroConfig : public Feature {
     Q_OBJECT
 public:
-    explicit MacroConfig(HomeController& home);
+    MacroConfig(FeatureHost& host, QObject* parent);
 
     struct Lists {
         std::vector<protocol::MacroEntry> press;

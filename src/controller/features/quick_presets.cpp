@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/quick_presets.h"
 
-#include "controller/features/device_settings.h"
+#include "controller/device_link.h"
 #include "controller/features/macro_config.h"
-#include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/translate.h"
 #include "protocol/key_mode.h"
 
 namespace pttkeys {
 
-QuickPresets::QuickPresets(HomeController& home) : Feature(home) {}
+QuickPresets::QuickPresets(FeatureHost& host, MacroConfig& macros, QObject* parent)
+    : Feature(host, parent), macros_(macros) {}
 
 QCoro::Task<bool> QuickPresets::_apply(int index) {
     const auto& presets = protocol::quickPresets();
@@ -27,9 +27,8 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
     // flash, and the person is told it failed.
     // A preset writes Key 0 and Key 1: their edits are given up (the window
     // asked the person first).
-    home_.discardEdits({0, 1}, false);
-    const std::vector<protocol::PresetFrame> frames =
-        protocol::presetFrames(preset, home_.macroLen());
+    host_.discardEdits({0, 1}, false);
+    const std::vector<protocol::PresetFrame> frames = protocol::presetFrames(preset, macroLen());
     bool ok = true;
     const auto mode = static_cast<std::uint8_t>(preset.presetMode);
     for (const protocol::PresetFrame& frame : frames) {
@@ -45,20 +44,20 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
         }
     }
     // Whatever went out, the two buttons' lists are no longer what was read.
-    home_.macroConfig().forgetLists(0);
-    home_.macroConfig().forgetLists(1);
+    macros_.forgetLists(0);
+    macros_.forgetLists(1);
     if (ok) {
-        auto store = home_.deviceSettings().saveSettings();
+        auto store = host_.storeToFlash();
         ok = co_await store;
         if (!ok)
             logLine(QStringLiteral("Preset: store to flash failed"));
     }
     if (ok)
-        home_.showSentToast(translated("Settings saved successfully!"));
+        host_.showSentToast(translated("Settings saved successfully!"));
     else
-        home_.showToast(translated("Save settings failed!"), ToastKind::failure);
+        host_.showToast(translated("Save settings failed!"), ToastKind::failure);
     refreshAfterApply();
-    home_.update();
+    host_.update();
     co_return ok;
 }
 
@@ -79,11 +78,11 @@ QCoro::Task<bool> QuickPresets::writeKeyModeFor(std::uint8_t button, std::uint8_
 
 void QuickPresets::refreshAfterApply() {
     // Only buttons 0 and 1 changed; another button's values are still right.
-    if (home_.currentButton() > 1)
+    if (currentButton() > 1)
         return;
-    const auto shown = static_cast<Tab>(home_.selectedTab());
+    const auto shown = host_.shownTab();
     if (shown == Tab::keyConfig || shown == Tab::macroEditor)
-        home_.readShownTab();
+        host_.readShownTab();
 }
 
 } // namespace pttkeys

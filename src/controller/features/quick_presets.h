@@ -8,6 +8,8 @@
 
 namespace pttkeys {
 
+class MacroConfig;
+
 // The "Quick Settings" tab's presets: each one writes a work mode and a
 // two-step press macro to buttons 0 and 1, then stores everything to flash.
 // It keeps no state of its own; the key mode and macros shown on other tabs
@@ -15,7 +17,8 @@ namespace pttkeys {
 class QuickPresets : public Feature {
     Q_OBJECT
 public:
-    explicit QuickPresets(HomeController& home);
+    // A preset rewrites the macro lists of `macros`' first two buttons.
+    QuickPresets(FeatureHost& host, MacroConfig& macros, QObject* parent);
 
     // Writes preset `index` of protocol::quickPresets(). Toasts the outcome:
     // success only when every frame and the flash store went out. True then.
@@ -31,6 +34,8 @@ private:
     // stale. Re-read at once what the visible tab shows; the other tabs read
     // again anyway when they are next chosen.
     void refreshAfterApply();
+
+    MacroConfig& macros_;
 };
 
 } // namespace pttkeys

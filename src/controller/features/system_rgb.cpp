@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/features/system_rgb.h"
 
-#include "controller/features/device_settings.h"
-#include "controller/home_controller.h"
+#include "controller/device_link.h"
 #include "controller/model/written_values.h"
 
 namespace pttkeys {
@@ -27,8 +26,8 @@ protocol::Request statusColourRequest(std::uint8_t command, std::uint32_t rgb) {
 }
 } // namespace
 
-SystemRgb::SystemRgb(HomeController& home) : Feature(home) {
-    connect(&home.writtenValues(), &WrittenValues::loaded, this, &SystemRgb::takeWrittenValues);
+SystemRgb::SystemRgb(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    connect(&host.writtenValues(), &WrittenValues::loaded, this, &SystemRgb::takeWrittenValues);
 }
 
 void SystemRgb::touched(bool editsToo) {
@@ -41,7 +40,7 @@ void SystemRgb::touched(bool editsToo) {
 void SystemRgb::takeWrittenValues() {
     if (config_.known())
         return;
-    if (const auto written = home_.writtenValues().statusColors()) {
+    if (const auto written = host_.writtenValues().statusColors()) {
         config_.read(*written);
         touched(true);
     }
@@ -123,7 +122,7 @@ QCoro::Task<bool> SystemRgb::writeAllSystemRgb(SystemRgbConfig colors) {
     // All four are on the device now; they cannot be read back, so the tool
     // keeps them for this device.
     config_.sent(colors);
-    home_.writtenValues().rememberStatusColors(colors);
+    host_.writtenValues().rememberStatusColors(colors);
     touched(false);
     co_return true;
 }
@@ -133,7 +132,7 @@ QCoro::Task<bool> SystemRgb::saveSystemRgb() {
     auto writes = writeAllSystemRgb(colors);
     if (!co_await writes)
         co_return false;
-    auto flashSave = home_.deviceSettings().saveSettings();
+    auto flashSave = host_.storeToFlash();
     if (!co_await flashSave)
         co_return false;
     config_.saved(colors);

@@ -20,7 +20,7 @@ using protocol::SystemRgbConfig;
 class SystemRgb : public Feature {
     Q_OBJECT
 public:
-    explicit SystemRgb(HomeController& home);
+    SystemRgb(FeatureHost& host, QObject* parent);
 
     // As the screen shows them: the edit, else the last written, else the
     // defaults.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/macro_slot_copy.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "protocol/macro_transfer.h"

@@ -31,7 +31,7 @@ ProfileTransfer::ProfileTransfer(HomeController& home, QObject* parent)
 std::optional<QString> ProfileTransfer::unsupported() const {
     if (home_.noDevice())
         return QStringLiteral("no device is connected");
-    if (home_.productType() != 6)
+    if (!home_.isMultiButton())
         return QStringLiteral("the connected device is an older one-assignment device; profiles "
                               "hold multi-button devices only");
     return std::nullopt;

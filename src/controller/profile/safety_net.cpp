@@ -16,7 +16,7 @@ SafetyNet::SafetyNet(HomeController& home, SnapshotStore store, bool refreshScre
       store_(std::move(store)) {}
 
 void SafetyNet::refreshScreen() {
-    if (refreshScreen_ && home_.productType() == 6)
+    if (refreshScreen_ && home_.isMultiButton())
         home_.readShownTab();
 }
 

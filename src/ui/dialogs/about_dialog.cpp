@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/about_dialog.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "device/hidapi_backend.h"
@@ -36,7 +37,7 @@ QString AboutDialog::aboutText(HomeController& controller) {
     lines << translated("USB id %1:%2, usage page 0x%3")
                  .arg(hex(info.vendorId, 4), hex(info.productId, 4), hex(info.usagePage, 4));
     lines << translated("Node: %1").arg(QString::fromStdString(info.path));
-    if (controller.productType() == 6)
+    if (controller.isMultiButton())
         lines << translated("Product type %1, %2 buttons, %3 macro slots")
                      .arg(controller.productType())
                      .arg(controller.keyCount())

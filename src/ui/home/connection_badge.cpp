@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/connection_badge.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/permission_advice.h"
 #include "controller/translate.h"

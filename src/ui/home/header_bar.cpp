@@ -146,7 +146,7 @@ void HeaderBar::buildProductMenu() {
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
     connect(permissionEntry_, &QAction::triggered, this, &HeaderBar::showPermissionHelp);
     deviceLogEntry_ = productMenu_->addAction(
-        Icons::icon(QStringLiteral("text-box-outline"), MyStyles::text()), QString());
+        Icons::icon(QStringLiteral("file-document"), MyStyles::text()), QString());
     deviceLogEntry_->setObjectName(QStringLiteral("deviceLogEntry"));
     connect(deviceLogEntry_, &QAction::triggered, this, &HeaderBar::showDeviceLog);
     aboutEntry_ = productMenu_->addAction(
@@ -206,12 +206,12 @@ void HeaderBar::addAction(const char* labelKey, const char* objectName, const ch
 
 void HeaderBar::refresh() {
     const int type = controller_.productType();
-    const bool multiButton = type == 6;
+    const bool multiButton = hasButtonSettings(type);
     const bool noDevice = controller_.noDevice();
-    title_->setText(controller_.productTitle());
+    title_->setText(emptyState_ ? QStringLiteral("pttkeys") : controller_.productTitle());
     for (const Action& action : actions_) {
-        const bool shown =
-            action.shown == Shown::always || (action.shown == Shown::multiButton) == multiButton;
+        const bool shown = action.shown == Shown::always ||
+                           (!emptyState_ && (action.shown == Shown::multiButton) == multiButton);
         action.button->setVisible(shown);
         // A disabled button neither reacts nor hides its dimmed icon.
         action.button->setEnabled(!(action.needsDevice && noDevice));
@@ -222,6 +222,13 @@ void HeaderBar::refresh() {
     for (QAction* entry : languageMenu_->actions())
         entry->setChecked(entry->data().toString() == language);
     profileMenu_->refresh();
+}
+
+void HeaderBar::setEmptyState(bool empty) {
+    if (empty == emptyState_)
+        return;
+    emptyState_ = empty;
+    refresh();
 }
 
 void HeaderBar::retranslate() {
@@ -262,7 +269,7 @@ QCoro::Task<void> rescanAndTell(HomeController& home) {
         co_return;
     if (home.noDevice())
         CustomSnackBar::showFailure(translated("No device found"));
-    else if (home.productType() == 6)
+    else if (home.isMultiButton())
         CustomSnackBar::showSuccess(
             translated("Found a device with %1 buttons.").arg(home.keyCount()));
     else

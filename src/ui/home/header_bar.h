@@ -24,6 +24,9 @@ public:
     explicit HeaderBar(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // The window shows its empty state (nothing attached): the bar names the
+    // program instead of a product and shows only what works without one.
+    void setEmptyState(bool empty);
     // Scans again and tells the outcome: "No device found", or what was found.
     void rescan();
 
@@ -78,6 +81,7 @@ private:
     ProfileMenu* profileMenu_ = nullptr;
     QWidget* deviceLog_ = nullptr;
     QLabel* title_;
+    bool emptyState_ = false;
     std::vector<Action> actions_;
 };
 

@@ -78,7 +78,7 @@ void HomeShortcuts::readAgain() {
     // shows would hide that, so the person chooses to drop them or to stay.
     const int tab = controller_.selectedTab();
     if (controller_.tabHasUnsavedEdits(tab)) {
-        Feature* shown = controller_.featureShownOn(tab);
+        Feature* shown = controller_.featureOf(tab);
         QString what = translated(tabTable()[static_cast<std::size_t>(tab)].labelKey);
         if (shown->perButton())
             what +=

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/home_view.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
@@ -162,11 +163,12 @@ void HomeView::refresh() {
     const int productType = controller_.productType();
     if (awaitingFirstScan_ && productType != typeBeforeFirstScan_)
         awaitingFirstScan_ = false;
-    QWidget* shown = showsNoDeviceState() ? static_cast<QWidget*>(noDevice_)
-                     : productType == 6   ? static_cast<QWidget*>(tabbed_)
-                     : awaitingFirstScan_ ? starting_
-                                          : static_cast<QWidget*>(legacyScroll_);
+    QWidget* shown = showsNoDeviceState()             ? static_cast<QWidget*>(noDevice_)
+                     : hasButtonSettings(productType) ? static_cast<QWidget*>(tabbed_)
+                     : awaitingFirstScan_             ? starting_
+                                                      : static_cast<QWidget*>(legacyScroll_);
     body_->setCurrentWidget(shown);
+    header_->setEmptyState(shown == noDevice_);
     if (productType != shownProductType_) {
         // Another product starts the screen afresh: every scrolled area back
         // to its top.

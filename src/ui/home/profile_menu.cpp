@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/home/profile_menu.h"
 
+#include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
 #include "controller/profile/profile_json.h"
@@ -88,7 +89,7 @@ void ProfileMenu::retranslate() {
 }
 
 void ProfileMenu::refresh() {
-    const bool usable = controller_.productType() == 6 && !controller_.noDevice();
+    const bool usable = controller_.isMultiButton() && !controller_.noDevice();
     for (QAction* entry : {export_, import_, restore_})
         entry->setEnabled(usable);
 }

@@ -2,6 +2,7 @@
 #include "ui/home/tabs.h"
 
 #include "controller/home_controller.h"
+#include "controller/tab_table.h"
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
 #include "ui/panels/device_settings/device_settings_style.h"
@@ -38,22 +39,55 @@ QWidget* deviceSettingsPanel(HomeController& c) {
 QWidget* macroEditorPanel(HomeController& c, ScreenCapture& capture) {
     return new MacroEditorPanel(c, capture);
 }
+
+PanelFactory panelOf(Tab tab) {
+    switch (tab) {
+    case Tab::quickSettings:
+        return quickSettingsPanel;
+    case Tab::keyConfig:
+        return keyModePanel;
+    case Tab::macroEditor:
+        return macroEditorPanel;
+    case Tab::rgbSettings:
+        return rgbSettingsPanel;
+    case Tab::systemRgb:
+        return systemRgbPanel;
+    case Tab::device:
+        return deviceSettingsPanel;
+    }
+    return nullptr;
+}
+
+// The panel's looks, set on its page (see TabEntry::styleSheet).
+TabEntry::StyleSheet styleSheetOf(Tab tab) {
+    switch (tab) {
+    case Tab::quickSettings:
+        return quickSettingsStyleSheet;
+    case Tab::keyConfig:
+        return keyModeStyleSheet;
+    case Tab::macroEditor:
+        return macroEditorStyleSheet;
+    case Tab::rgbSettings:
+    case Tab::systemRgb:
+        return lightingViewStyle;
+    case Tab::device:
+        return deviceSettingsStyleSheet;
+    }
+    return nullptr;
+}
 } // namespace
 
 const std::array<TabEntry, kTabCount>& tabTable() {
-    static const std::array<TabEntry, kTabCount> table{{
-        {Tab::quickSettings, "Quick Settings", "flash", "tabQuickSettings", quickSettingsPanel,
-         quickSettingsStyleSheet},
-        {Tab::keyConfig, "Key Config", "tune", "tabKeyConfig", keyModePanel, keyModeStyleSheet},
-        {Tab::macroEditor, "Macro Editor", "script", "tabMacroEditor", macroEditorPanel,
-         macroEditorStyleSheet},
-        {Tab::rgbSettings, "RGB Settings", "lightbulb", "tabRgbSettings", rgbSettingsPanel,
-         lightingViewStyle},
-        {Tab::systemRgb, "System RGB", "palette", "tabSystemRgb", systemRgbPanel,
-         lightingViewStyle},
-        {Tab::device, "Device", "settings", "tabDevice", deviceSettingsPanel,
-         deviceSettingsStyleSheet},
-    }};
+    // The controller's rows (label, icon, name, feature) with each one's panel.
+    static const std::array<TabEntry, kTabCount> table = [] {
+        std::array<TabEntry, kTabCount> entries{};
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const TabRow& row = tabRows()[i];
+            entries[i] = {row.tab,        row.labelKey,     row.icon,
+                          row.objectName, panelOf(row.tab), styleSheetOf(row.tab)};
+        }
+        return entries;
+    }();
     return table;
 }
 

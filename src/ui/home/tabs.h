@@ -37,9 +37,8 @@ private:
     WithServices withServices_ = nullptr;
 };
 
-// One tab of the multi-button layout. Adding a panel is one feature (owned
-// by HomeController, which also says which tab shows it), one panel, and
-// one row here.
+// One tab of the multi-button layout: the controller's row (controller/
+// tab_table.h: label, icon, name and the feature it shows) with its panel.
 struct TabEntry {
     Tab tab;
     const char* labelKey;   // translation key of the tab's label
@@ -52,7 +51,8 @@ struct TabEntry {
     // built, not on the panel: Qt re-polishes every widget under a widget
     // with a sheet of its own each time that widget moves to a new parent,
     // as a panel does while it is built and put in its page.
-    QString (*styleSheet)() = nullptr;
+    using StyleSheet = QString (*)();
+    StyleSheet styleSheet = nullptr;
 };
 
 // The tabs, in the order they stand; row i is tab i.

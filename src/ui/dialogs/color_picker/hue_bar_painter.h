@@ -27,8 +27,6 @@ public:
     static double markerCentre(double hue, double height);
     static constexpr double kMarkerHeight = 10.0;
     static constexpr double kMarkerInset = 8.0; // half the marker and a little more
-    // The bar never changes, so a new bar never needs a repaint of its own.
-    static constexpr bool shouldRepaint() { return false; }
 
     // Moves the marker as a press would (for assistive technology).
     void requestHue(double hue);

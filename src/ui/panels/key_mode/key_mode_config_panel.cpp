@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/key_mode/key_mode_config_panel.h"
 
+#include "controller/choice_labels.h"
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
@@ -23,9 +25,7 @@ namespace {
 constexpr char kIntervalCaption[] = "Interval per round";
 constexpr char kCountCaption[] = "Loop count";
 
-const char* const kModeLabelKeys[] = {"Mode 0: No Send", "Mode 1: Press/Release Macro",
-                                      "Mode 2: Release Loop (Counted)",
-                                      "Mode 3: Toggle Press Loop"};
+const auto& kModeLabelKeys = kKeyModeLabels;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/macro/macro_editor_panel.h"
 
+#include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/macro_config.h"
 #include "controller/home_controller.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/rgb_settings_panel.h"
 
+#include "controller/device_link.h"
 #include "controller/features/key_lighting.h"
 #include "controller/home_controller.h"
 #include "ui/blocks/refresh_when_shown.h"

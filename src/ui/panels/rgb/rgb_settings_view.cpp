@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/rgb/rgb_settings_view.h"
 
+#include "controller/choice_labels.h"
 #include "controller/translate.h"
 #include "protocol/key_lighting.h"
 #include "ui/blocks/language_follower.h"
@@ -38,18 +39,7 @@ QLabel* caption(const char* key, QWidget* buddy) {
 } // namespace
 
 const std::array<const char*, 9>& RgbSettingsView::modeNameKeys() {
-    static const std::array<const char*, 9> keys{
-        "Off",
-        "Press On (Fixed)",
-        "Press On (Random)",
-        "Always On (Random Press)",
-        "Always On (Fixed)",
-        "Gradient (Fixed)",
-        "Gradient (Random Press)",
-        "Breathing (Fixed)",
-        "Breathing (Random Press)",
-    };
-    return keys;
+    return kLightingEffectLabels;
 }
 
 RgbSettingsView::RgbSettingsView(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/system_rgb/system_rgb_panel.h"
 
+#include "controller/device_link.h"
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
