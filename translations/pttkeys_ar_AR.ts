@@ -691,6 +691,241 @@
         <translation>حول</translation>
     </message>
     <message>
+        <source>Test the button…</source>
+        <extracomment>tool message</extracomment>
+        <translation>اختبار الزر…</translation>
+    </message>
+    <message>
+        <source>Test the button</source>
+        <extracomment>tool message</extracomment>
+        <translation>اختبار الزر</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 ضغط</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 تحرير</translation>
+    </message>
+    <message>
+        <source>Wheel %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>العجلة %1</translation>
+    </message>
+    <message>
+        <source>Pointer to %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>المؤشر إلى %1، %2</translation>
+    </message>
+    <message>
+        <source>Pointer by %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>تحريك المؤشر بمقدار %1، %2</translation>
+    </message>
+    <message>
+        <source>Report %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>التقرير %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>end of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>نهاية %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1، الخطوة %2</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1، الجولة %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 عند %2</translation>
+    </message>
+    <message>
+        <source>Differs from %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>يختلف عن %1: %2</translation>
+    </message>
+    <message>
+        <source>expected %1, nothing more arrived</source>
+        <extracomment>tool message</extracomment>
+        <translation>المتوقع %1، ولم يصل شيء آخر</translation>
+    </message>
+    <message>
+        <source>expected %1, received %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>المتوقع %1، والمستلم %2</translation>
+    </message>
+    <message>
+        <source>%1 came at %2, expected at %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>وصل %1 عند %2، والمتوقع عند %3</translation>
+    </message>
+    <message>
+        <source>received %1, which it does not send</source>
+        <extracomment>tool message</extracomment>
+        <translation>استُلم %1، وهو لا يرسله</translation>
+    </message>
+    <message>
+        <source>The work mode of %1 is not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>وضع عمل %1 غير معروف</translation>
+    </message>
+    <message>
+        <source>%1 (press)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (ضغط)</translation>
+    </message>
+    <message>
+        <source>%1 (release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (تحرير)</translation>
+    </message>
+    <message>
+        <source>%1 (press and release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (ضغط ثم تحرير)</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 لا يرسل شيئًا</translation>
+    </message>
+    <message>
+        <source>Nothing received yet</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يصل شيء بعد</translation>
+    </message>
+    <message>
+        <source>Matches the first %1 rounds of %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>يطابق أول %1 جولات من %2</translation>
+    </message>
+    <message>
+        <source>Matches %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>يطابق %1</translation>
+    </message>
+    <message>
+        <source>What the button sends</source>
+        <extracomment>tool message</extracomment>
+        <translation>ما يرسله الزر</translation>
+    </message>
+    <message>
+        <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
+        <extracomment>tool message</extracomment>
+        <translation>طريقة تشغيل الجهاز لوحدات الماكرو عبر الزمن غير موثقة. يفترض المخطط ما يلي: تسري كل خطوة في وقتها وتليها الخطوة التالية بعد تأخيرها؛ تُبقي خطوة لوحة المفاتيح مفاتيحها مضغوطة حتى تغيّرها خطوة لاحقة، وعند انتهاء القائمة يُحرَّر كل شيء؛ تبدأ جولة التكرار بعد فاصل تكرار واحد من انتهاء الجولة السابقة؛ التحرير أثناء تشغيل ماكرو الضغط ينتظر انتهاءه؛ في الوضع 3 تسمح الضغطة الثانية للجولة الجارية بالانتهاء.</translation>
+    </message>
+    <message>
+        <source>Press again after</source>
+        <extracomment>tool message</extracomment>
+        <translation>الضغط مجددًا بعد</translation>
+    </message>
+    <message>
+        <source>Hold for</source>
+        <extracomment>tool message</extracomment>
+        <translation>مدة الضغط</translation>
+    </message>
+    <message>
+        <source>Timeline of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>الخط الزمني لـ %1</translation>
+    </message>
+    <message>
+        <source>The list beside it names every event.</source>
+        <extracomment>tool message</extracomment>
+        <translation>القائمة المجاورة تذكر كل حدث.</translation>
+    </message>
+    <message>
+        <source>Events of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>أحداث %1</translation>
+    </message>
+    <message>
+        <source>The macros of %1 have not been read yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم تُقرأ وحدات ماكرو %1 بعد.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 loop rounds are shown.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تُعرض أول %1 جولات تكرار فقط.</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <extracomment>tool message</extracomment>
+        <translation>ضُغط %1</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <extracomment>tool message</extracomment>
+        <translation>حُرّر %1</translation>
+    </message>
+    <message>
+        <source>This window shows what this computer receives, from the button or from any keyboard or mouse. While it is open, keys go to this list and nowhere else. Press Escape twice within a second to close it. Pointer moves and raw reports are listed but not compared; times may differ by up to %1 ms.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعرض هذه النافذة ما يستلمه هذا الحاسوب، من الزر أو من أي لوحة مفاتيح أو فأرة. ما دامت مفتوحة تذهب المفاتيح إلى هذه القائمة فقط. اضغط Escape مرتين خلال ثانية لإغلاقها. تُعرض حركات المؤشر والتقارير الخام دون مقارنتها؛ قد تختلف الأوقات حتى %1 مللي ثانية.</translation>
+    </message>
+    <message>
+        <source>Press the button, or click, scroll and move the pointer here</source>
+        <extracomment>tool message</extracomment>
+        <translation>اضغط الزر، أو انقر ومرّر وحرّك المؤشر هنا</translation>
+    </message>
+    <message>
+        <source>Received events</source>
+        <extracomment>tool message</extracomment>
+        <translation>الأحداث المستلمة</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <extracomment>tool message</extracomment>
+        <translation>قارن مع</translation>
+    </message>
+    <message>
+        <source>Simulated device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز المحاكى:</translation>
+    </message>
+    <message>
+        <source>Press %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>اضغط %1</translation>
+    </message>
+    <message>
+        <source>Release %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>حرّر %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>tool message</extracomment>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>%1 (simulated)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (محاكاة)</translation>
+    </message>
+    <message>
+        <source>Reading what %1 sends…</source>
+        <extracomment>tool message</extracomment>
+        <translation>جارٍ قراءة ما يرسله %1…</translation>
+    </message>
+    <message>
         <source>Version %1</source>
         <extracomment>tool message</extracomment>
         <translation>الإصدار %1</translation>

@@ -713,6 +713,241 @@
         <translation>About</translation>
     </message>
     <message>
+        <source>Test the button…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Test the button…</translation>
+    </message>
+    <message>
+        <source>Test the button</source>
+        <extracomment>tool message</extracomment>
+        <translation>Test the button</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 down</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 up</translation>
+    </message>
+    <message>
+        <source>Wheel %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Wheel %1</translation>
+    </message>
+    <message>
+        <source>Pointer to %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>Pointer to %1, %2</translation>
+    </message>
+    <message>
+        <source>Pointer by %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>Pointer by %1, %2</translation>
+    </message>
+    <message>
+        <source>Report %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>Report %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>end of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>end of %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1, step %2</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1, round %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>Differs from %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>Differs from %1: %2</translation>
+    </message>
+    <message>
+        <source>expected %1, nothing more arrived</source>
+        <extracomment>tool message</extracomment>
+        <translation>expected %1, nothing more arrived</translation>
+    </message>
+    <message>
+        <source>expected %1, received %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>expected %1, received %2</translation>
+    </message>
+    <message>
+        <source>%1 came at %2, expected at %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 came at %2, expected at %3</translation>
+    </message>
+    <message>
+        <source>received %1, which it does not send</source>
+        <extracomment>tool message</extracomment>
+        <translation>received %1, which it does not send</translation>
+    </message>
+    <message>
+        <source>The work mode of %1 is not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>The work mode of %1 is not known</translation>
+    </message>
+    <message>
+        <source>%1 (press)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (press)</translation>
+    </message>
+    <message>
+        <source>%1 (release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (release)</translation>
+    </message>
+    <message>
+        <source>%1 (press and release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (press and release)</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 sends nothing</translation>
+    </message>
+    <message>
+        <source>Nothing received yet</source>
+        <extracomment>tool message</extracomment>
+        <translation>Nothing received yet</translation>
+    </message>
+    <message>
+        <source>Matches the first %1 rounds of %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>Matches the first %1 rounds of %2</translation>
+    </message>
+    <message>
+        <source>Matches %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Matches %1</translation>
+    </message>
+    <message>
+        <source>What the button sends</source>
+        <extracomment>tool message</extracomment>
+        <translation>What the button sends</translation>
+    </message>
+    <message>
+        <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
+        <extracomment>tool message</extracomment>
+        <translation>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</translation>
+    </message>
+    <message>
+        <source>Press again after</source>
+        <extracomment>tool message</extracomment>
+        <translation>Press again after</translation>
+    </message>
+    <message>
+        <source>Hold for</source>
+        <extracomment>tool message</extracomment>
+        <translation>Hold for</translation>
+    </message>
+    <message>
+        <source>Timeline of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Timeline of %1</translation>
+    </message>
+    <message>
+        <source>The list beside it names every event.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The list beside it names every event.</translation>
+    </message>
+    <message>
+        <source>Events of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Events of %1</translation>
+    </message>
+    <message>
+        <source>The macros of %1 have not been read yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The macros of %1 have not been read yet.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 loop rounds are shown.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Only the first %1 loop rounds are shown.</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 pressed</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 released</translation>
+    </message>
+    <message>
+        <source>This window shows what this computer receives, from the button or from any keyboard or mouse. While it is open, keys go to this list and nowhere else. Press Escape twice within a second to close it. Pointer moves and raw reports are listed but not compared; times may differ by up to %1 ms.</source>
+        <extracomment>tool message</extracomment>
+        <translation>This window shows what this computer receives, from the button or from any keyboard or mouse. While it is open, keys go to this list and nowhere else. Press Escape twice within a second to close it. Pointer moves and raw reports are listed but not compared; times may differ by up to %1 ms.</translation>
+    </message>
+    <message>
+        <source>Press the button, or click, scroll and move the pointer here</source>
+        <extracomment>tool message</extracomment>
+        <translation>Press the button, or click, scroll and move the pointer here</translation>
+    </message>
+    <message>
+        <source>Received events</source>
+        <extracomment>tool message</extracomment>
+        <translation>Received events</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <extracomment>tool message</extracomment>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Simulated device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>Simulated device:</translation>
+    </message>
+    <message>
+        <source>Press %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Press %1</translation>
+    </message>
+    <message>
+        <source>Release %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>Release %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>tool message</extracomment>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>%1 (simulated)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 (simulated)</translation>
+    </message>
+    <message>
+        <source>Reading what %1 sends…</source>
+        <extracomment>tool message</extracomment>
+        <translation>Reading what %1 sends…</translation>
+    </message>
+    <message>
         <source>Version %1</source>
         <extracomment>tool message</extracomment>
         <translation>Version %1</translation>

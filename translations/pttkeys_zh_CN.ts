@@ -726,6 +726,241 @@
         <translation>关于</translation>
     </message>
     <message>
+        <source>Test the button…</source>
+        <extracomment>tool message</extracomment>
+        <translation>测试按键…</translation>
+    </message>
+    <message>
+        <source>Test the button</source>
+        <extracomment>tool message</extracomment>
+        <translation>测试按键</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>Wheel %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>滚轮 %1</translation>
+    </message>
+    <message>
+        <source>Pointer to %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>指针移到 %1, %2</translation>
+    </message>
+    <message>
+        <source>Pointer by %1, %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>指针移动 %1, %2</translation>
+    </message>
+    <message>
+        <source>Report %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>报告 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message>
+        <source>end of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 结束</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1，第 %2 步</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1，第 %2 轮</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>%2 时 %1</translation>
+    </message>
+    <message>
+        <source>Differs from %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>与 %1 不同：%2</translation>
+    </message>
+    <message>
+        <source>expected %1, nothing more arrived</source>
+        <extracomment>tool message</extracomment>
+        <translation>应为 %1，但没有再收到任何事件</translation>
+    </message>
+    <message>
+        <source>expected %1, received %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>应为 %1，收到 %2</translation>
+    </message>
+    <message>
+        <source>%1 came at %2, expected at %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 在 %2 到达，应在 %3</translation>
+    </message>
+    <message>
+        <source>received %1, which it does not send</source>
+        <extracomment>tool message</extracomment>
+        <translation>收到 %1，但该按键不发送它</translation>
+    </message>
+    <message>
+        <source>The work mode of %1 is not known</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 的工作模式未知</translation>
+    </message>
+    <message>
+        <source>%1 (press)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1（按下）</translation>
+    </message>
+    <message>
+        <source>%1 (release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1（松开）</translation>
+    </message>
+    <message>
+        <source>%1 (press and release)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1（按下并松开）</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 不发送任何内容</translation>
+    </message>
+    <message>
+        <source>Nothing received yet</source>
+        <extracomment>tool message</extracomment>
+        <translation>尚未收到任何事件</translation>
+    </message>
+    <message>
+        <source>Matches the first %1 rounds of %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>与 %2 的前 %1 轮一致</translation>
+    </message>
+    <message>
+        <source>Matches %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>与 %1 一致</translation>
+    </message>
+    <message>
+        <source>What the button sends</source>
+        <extracomment>tool message</extracomment>
+        <translation>按键发送的内容</translation>
+    </message>
+    <message>
+        <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备按时间播放宏的方式没有文档说明。此图假定：每一步在其时间生效，下一步在其延时之后执行；键盘步骤按住其按键，直到后面的步骤改变它们，列表结束时全部松开；每轮循环在上一轮结束后再过一个循环间隔开始；按下宏播放期间松开按键，会等到按下宏结束；模式 3 中第二次按下会让正在播放的一轮播放完毕。</translation>
+    </message>
+    <message>
+        <source>Press again after</source>
+        <extracomment>tool message</extracomment>
+        <translation>再次按下于</translation>
+    </message>
+    <message>
+        <source>Hold for</source>
+        <extracomment>tool message</extracomment>
+        <translation>按住时长</translation>
+    </message>
+    <message>
+        <source>Timeline of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 的时间线</translation>
+    </message>
+    <message>
+        <source>The list beside it names every event.</source>
+        <extracomment>tool message</extracomment>
+        <translation>旁边的列表列出了每个事件。</translation>
+    </message>
+    <message>
+        <source>Events of %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 的事件</translation>
+    </message>
+    <message>
+        <source>The macros of %1 have not been read yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>尚未读取 %1 的宏。</translation>
+    </message>
+    <message>
+        <source>Only the first %1 loop rounds are shown.</source>
+        <extracomment>tool message</extracomment>
+        <translation>只显示前 %1 轮循环。</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>This window shows what this computer receives, from the button or from any keyboard or mouse. While it is open, keys go to this list and nowhere else. Press Escape twice within a second to close it. Pointer moves and raw reports are listed but not compared; times may differ by up to %1 ms.</source>
+        <extracomment>tool message</extracomment>
+        <translation>此窗口显示这台电脑收到的内容，无论来自按键还是任何键盘或鼠标。窗口打开时，按键只进入此列表。一秒内按两次 Esc 可关闭窗口。指针移动和原始报告会列出但不参与比较；时间允许相差 %1 毫秒以内。</translation>
+    </message>
+    <message>
+        <source>Press the button, or click, scroll and move the pointer here</source>
+        <extracomment>tool message</extracomment>
+        <translation>在此按下按键，或在此点击、滚动和移动指针</translation>
+    </message>
+    <message>
+        <source>Received events</source>
+        <extracomment>tool message</extracomment>
+        <translation>收到的事件</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <extracomment>tool message</extracomment>
+        <translation>比较对象</translation>
+    </message>
+    <message>
+        <source>Simulated device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>模拟设备：</translation>
+    </message>
+    <message>
+        <source>Press %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>按下 %1</translation>
+    </message>
+    <message>
+        <source>Release %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>松开 %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>tool message</extracomment>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>%1 (simulated)</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1（模拟）</translation>
+    </message>
+    <message>
+        <source>Reading what %1 sends…</source>
+        <extracomment>tool message</extracomment>
+        <translation>正在读取 %1 发送的内容…</translation>
+    </message>
+    <message>
         <source>Version %1</source>
         <extracomment>tool message</extracomment>
         <translation>版本 %1</translation>

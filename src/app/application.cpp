@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
+#include "app/demo_button_source.h"
 #include "controller/device_link.h"
 #include "controller/features/language_switch.h"
 #include "controller/home_controller.h"
 #include "controller/model/written_values.h"
 #include "device/device_manager.h"
+#include "device/emulated_hid_backend.h"
 #include "platform/screen_capture.h"
 #include "protocol/device_ids.h"
 #include "ui/home/home_view.h"
@@ -38,6 +40,14 @@ Application::Application(std::unique_ptr<HidBackend> backend,
 Application::~Application() {
     view_.reset();
     controller_->onClose();
+}
+
+void Application::simulateButtons() {
+    auto* emulated = dynamic_cast<EmulatedHidBackend*>(backend_.get());
+    if (!emulated || simulated_)
+        return;
+    simulated_ = std::make_unique<SimulatedButton>(emulatedButtonSource(*emulated));
+    view_->setSimulatedButton(simulated_.get());
 }
 
 void Application::start() {

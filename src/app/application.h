@@ -12,6 +12,7 @@ namespace pttkeys {
 class HomeController;
 class HomeView;
 class ScreenCapture;
+class SimulatedButton;
 
 // Everything the program builds, wired once: the HID backend, the hot-plug
 // monitor (alive for the whole run), the controller and the window. main()
@@ -32,6 +33,10 @@ public:
     // the first frame, then the hot-plug subscription).
     void start();
 
+    // Under --demo: the key tester may press and release the emulated
+    // device's buttons. Does nothing unless the backend is the emulator.
+    void simulateButtons();
+
     HomeController& controller() { return *controller_; }
     HomeView& view() { return *view_; }
     HotplugMonitor& monitor() { return *monitor_; }
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<HomeController> controller_;
     // The X11 or Windows capture, or one that says why there is none.
     std::unique_ptr<ScreenCapture> capture_;
+    // Before the view, which uses it.
+    std::unique_ptr<SimulatedButton> simulated_;
     std::unique_ptr<HomeView> view_;
 };
 

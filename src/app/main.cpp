@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
     MyTheme::apply(app);
 
     Application application(std::move(backend), HotplugMonitor::create());
-    if (line.demo)
+    if (line.demo) {
         application.view().setDemo(true);
+        application.simulateButtons();
+    }
     application.start();
     return QApplication::exec();
 }

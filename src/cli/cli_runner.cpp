@@ -15,6 +15,7 @@
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_transfer.h"
 #include "controller/profile/safety_net.h"
+#include "controller/settings/setting.h"
 #include "protocol/device_ids.h"
 #include "protocol/quick_presets.h"
 
@@ -250,34 +251,35 @@ QCoro::Task<int> CliRunner::info() {
     }
     DeviceSettings& device = home_->deviceSettings();
     auto address = device.readBtAddress();
-    const bool addressRead = co_await address;
-    auto power = device.readBlePower();
-    const bool powerRead = co_await power;
-    auto name = device.readBleName();
-    const bool nameRead = co_await name;
-    auto shutdown = device.readAutoShutdown();
-    const bool shutdownRead = co_await shutdown;
-    if (!addressRead || !powerRead || !nameRead || !shutdownRead)
+    if (!co_await address)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device for its settings."));
-    const QJsonObject json{{QStringLiteral("productType"), 6},
-                           {QStringLiteral("buttons"), home_->keyCount()},
-                           {QStringLiteral("macroLen"), home_->macroLen()},
-                           {QStringLiteral("btAddress"), device.btAddress()},
-                           {QStringLiteral("bleName"), device.bleName()},
-                           {QStringLiteral("blePower"), device.blePower()},
-                           {QStringLiteral("autoShutdown"), device.autoShutdown()}};
-    print(json, QStringLiteral("Multi-button device (product type 6)\n"
-                               "Buttons:        %1\n"
-                               "Macro slots:    %2 per macro\n"
-                               "BT address:     %3\n"
-                               "BLE name:       %4\n"
-                               "BLE power:      %5\n"
-                               "Auto-shutdown:  %6 s (0 = off)")
-                    .arg(home_->keyCount())
-                    .arg(home_->macroLen())
-                    .arg(device.btAddress(), terminalText(device.bleName()))
-                    .arg(device.blePower())
-                    .arg(device.autoShutdown()));
+    QJsonObject json{{QStringLiteral("productType"), productNumber(ProductType::multiButton)},
+                     {QStringLiteral("buttons"), home_->keyCount()},
+                     {QStringLiteral("macroLen"), home_->macroLen()},
+                     {QStringLiteral("btAddress"), device.btAddress()}};
+    QString text = QStringLiteral("Multi-button device (product type 6)\n"
+                                  "Buttons:        %1\n"
+                                  "Macro slots:    %2 per macro\n"
+                                  "BT address:     %3")
+                       .arg(home_->keyCount())
+                       .arg(home_->macroLen())
+                       .arg(device.btAddress());
+    // The device's own settings that it can report, as the setting table
+    // lists them, under their profile names.
+    for (const Setting& setting : settingTable()) {
+        if (setting.scope != SettingScope::device || !setting.reportable)
+            continue;
+        auto reading = readSetting(setting, 0);
+        const std::optional<QJsonValue> value = co_await reading;
+        if (!value)
+            co_return fail(kDeviceError,
+                           QStringLiteral("No reply from the device for its settings."));
+        json.insert(QString::fromLatin1(setting.profileKey), *value);
+        const QString shown = value->isString() ? terminalText(value->toString())
+                                                : QString::number(value->toInteger());
+        text += QStringLiteral("\n%1 %2").arg(setting.qName() + QLatin1Char(':'), -15).arg(shown);
+    }
+    print(json, text);
     co_return kDone;
 }
 
@@ -308,9 +310,14 @@ QCoro::Task<int> CliRunner::dump() {
         else
             print(QJsonObject{{QStringLiteral("written"), options_.output}}, QString());
     }
-    err_ << "Not in the dump: loop interval, loop count and status colours (the device "
-            "cannot report them)."
-         << Qt::endl;
+    // The settings the device cannot report come from what this tool last
+    // wrote to it, where it wrote any.
+    QStringList unreported;
+    for (const Setting& setting : settingTable())
+        if (!setting.reportable)
+            unreported << setting.qName();
+    err_ << "Not read from the device, which cannot report them: " << unreported.join(", ")
+         << " (the dump holds what this tool last wrote of them, if anything)." << Qt::endl;
     co_return kDone;
 }
 

@@ -15,7 +15,8 @@
 
 namespace pttkeys {
 class HomeController;
-}
+struct Setting;
+} // namespace pttkeys
 
 namespace pttkeys::cli {
 
@@ -67,7 +68,7 @@ private:
     std::optional<int> buttonIndex(const QString& setting, int buttonCount);
     // One setting read from the device, as it is printed; nothing when the
     // device did not answer.
-    QCoro::Task<std::optional<QJsonValue>> readSetting(QString name);
+    QCoro::Task<std::optional<QJsonValue>> readSetting(const Setting& setting, int button);
 
     int fail(int code, const QString& message);
     void print(const QJsonValue& json, const QString& text);

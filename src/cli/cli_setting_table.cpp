@@ -2,28 +2,44 @@
 #include "cli/cli_setting_table.h"
 
 #include "cli/cli_vocabulary.h"
+#include "controller/settings/setting.h"
+
+#include <vector>
 
 namespace pttkeys::cli {
 
 namespace {
-constexpr SettingInfo kSettings[] = {
-    {"mode", true, true, "0-3"},
-    {"loop-interval", true, false, "MS"},
-    {"loop-count", true, false, "COUNT"},
-    {"macro", true, true, "JSON"},
-    {"rgb-mode", true, true, "0-8"},
-    {"rgb-color", true, true, "#RRGGBB"},
-    {"rgb-brightness", true, true, "1-10"},
-    {"rgb-speed", true, true, "MS"},
-    {"status-color", false, false, "bluetooth|usb|charging|full-charge #RRGGBB"},
-    {"ble-name", false, true, "NAME"},
-    {"ble-power", false, true, "0-10"},
-    {"auto-shutdown", false, true, "SECONDS"},
-};
+// The setting table as the command line names it.
+const std::vector<SettingInfo>& settings() {
+    static const std::vector<SettingInfo> infos = [] {
+        std::vector<SettingInfo> out;
+        for (const Setting& setting : settingTable())
+            out.push_back({setting.name, setting.scope == SettingScope::button, setting.reportable,
+                           setting.valueHelp});
+        return out;
+    }();
+    return infos;
+}
 } // namespace
 
 std::span<const SettingInfo> cliSettingTable() {
-    return kSettings;
+    return settings();
+}
+
+QString cliSettingsHelp() {
+    QString text = QStringLiteral("Settings (get reads one, set writes one; a button's take "
+                                  "--button N):\n");
+    for (const SettingInfo& info : settings()) {
+        QString line = QStringLiteral("  %1 %2")
+                           .arg(QLatin1String(info.name), -16)
+                           .arg(QLatin1String(info.value));
+        QStringList notes{info.perButton ? QStringLiteral("button") : QStringLiteral("device")};
+        if (!info.readable)
+            notes << QStringLiteral("set only");
+        line = line.leftJustified(47) + QLatin1Char(' ') + notes.join(QStringLiteral(", "));
+        text += line + QLatin1Char('\n');
+    }
+    return text;
 }
 
 const QStringList& cliStatusLightTable() {
@@ -34,14 +50,14 @@ const QStringList& cliStatusLightTable() {
 
 QStringList cliSettingNames() {
     QStringList names;
-    for (const SettingInfo& info : kSettings)
+    for (const SettingInfo& info : settings())
         names << QLatin1String(info.name);
     return names;
 }
 
 QStringList cliReadableSettingNames() {
     QStringList names;
-    for (const SettingInfo& info : kSettings)
+    for (const SettingInfo& info : settings())
         if (info.readable)
             names << QLatin1String(info.name);
     return names;

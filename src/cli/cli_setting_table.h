@@ -13,11 +13,13 @@ struct SettingInfo {
     const char* value; // how its value is written in a usage line
 };
 
-// Every setting `get` and `set` know. The loop values and the status colours
-// are only ever written: the device has no command that reports them. Kept
-// apart from the commands so the argument parser and its completion script
-// can use it without the device code.
+// Every setting `get` and `set` know, as the setting table lists them. The
+// loop values and the status colours are only ever written: the device has
+// no command that reports them. Kept apart from the commands so the argument
+// parser and its completion script can use it without the device code.
 std::span<const SettingInfo> cliSettingTable();
+// The help's lines on them: each name, its value, button or device.
+QString cliSettingsHelp();
 
 // The status lights `set status-color` names, in the order of their colours.
 const QStringList& cliStatusLightTable();

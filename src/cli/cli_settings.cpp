@@ -3,26 +3,22 @@
 #include "cli/cli_setting_table.h"
 #include "cli/cli_vocabulary.h"
 #include "cli/terminal_text.h"
-#include "controller/features/device_settings.h"
-#include "controller/features/key_lighting.h"
-#include "controller/features/key_mode_config.h"
-#include "controller/features/macro_config.h"
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_limits.h"
+#include "controller/settings/setting.h"
+#include "controller/settings/setting_operations.h"
 #include "keys/hid_names.h"
-#include "protocol/device_settings.h"
-#include "protocol/key_lighting.h"
-#include "protocol/key_mode.h"
 #include "protocol/macro_entry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// get and set: one setting at a time, through the same feature operations
-// the window's panels use.
+// get and set: one setting at a time, as the setting table describes it,
+// through the feature operations its row names (the ones the panels' saves
+// and the profiles use).
 namespace pttkeys::cli {
 
 namespace {
@@ -35,17 +31,10 @@ QString settingNames() {
 }
 
 // "set rgb-color #RRGGBB --button N": the whole command as it is typed.
-QString setUsage(const SettingInfo& info) {
+QString setUsage(const Setting& setting) {
     return QStringLiteral("set %1 %2%3")
-        .arg(QLatin1String(info.name), QLatin1String(info.value),
-             info.perButton ? QStringLiteral(" --button N") : QString());
-}
-
-const SettingInfo* findSetting(const QString& name) {
-    for (const SettingInfo& info : cliSettingTable())
-        if (name == QLatin1String(info.name))
-            return &info;
-    return nullptr;
+        .arg(setting.qName(), QLatin1String(setting.valueHelp),
+             setting.scope == SettingScope::button ? QStringLiteral(" --button N") : QString());
 }
 
 // A whole decimal number within [min, max]; nothing for anything else.
@@ -57,31 +46,6 @@ std::optional<std::int64_t> wholeNumber(const QString& text, std::int64_t min, s
     return value;
 }
 
-struct Range {
-    const char* name;
-    std::int64_t min;
-    std::int64_t max;
-};
-
-// The same limits the panels keep.
-constexpr Range kRanges[] = {
-    {"mode", 0, 3},
-    {"loop-interval", 0, protocol::kMaxLoopValue},
-    {"loop-count", 1, protocol::kMaxLoopValue},
-    {"rgb-mode", 0, 8},
-    {"rgb-brightness", protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness},
-    {"rgb-speed", protocol::kMinRgbDelay, protocol::kMaxRgbDelay},
-    {"ble-power", protocol::kMinBlePower, protocol::kMaxBlePower},
-    {"auto-shutdown", 0, protocol::kMaxAutoShutdownSeconds},
-};
-
-const Range* rangeOf(const QString& name) {
-    for (const Range& range : kRanges)
-        if (name == QLatin1String(range.name))
-            return &range;
-    return nullptr;
-}
-
 const QStringList& kStatusLights = cliStatusLightTable();
 
 QString printable(const QJsonValue& value) {
@@ -91,6 +55,39 @@ QString printable(const QJsonValue& value) {
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return QString::number(value.toDouble(), 'f', 0);
+}
+
+// The value typed after `set NAME`, checked against what the setting
+// accepts; a message when it is not one. The macro lists need the device's
+// slot count and are read once it is known.
+std::variant<SettingValue, QString> typedValue(const Setting& setting, const QString& text) {
+    const QString name = setting.qName();
+    switch (setting.type) {
+    case SettingType::number: {
+        const auto parsed = wholeNumber(text, setting.accepted.min, setting.accepted.max);
+        if (!parsed)
+            return QStringLiteral("%1 must be a whole number %2..%3, not '%4'.")
+                .arg(name)
+                .arg(setting.accepted.min)
+                .arg(setting.accepted.max)
+                .arg(text);
+        return SettingValue{*parsed};
+    }
+    case SettingType::text:
+        if (const auto problem = ProfileLimits::bleNameProblem(text))
+            return QStringLiteral("%1 %2.").arg(name, *problem);
+        return SettingValue{text};
+    case SettingType::color:
+    case SettingType::statusColors: {
+        const auto parsed = ProfileJson::parseColor(text);
+        if (!parsed)
+            return QStringLiteral("%1 must be a colour written #RRGGBB, not '%2'.").arg(name, text);
+        return SettingValue{*parsed};
+    }
+    case SettingType::macros:
+        break;
+    }
+    return SettingValue{};
 }
 
 // The steps of both macro lists, one line each, numbered from 1 within their
@@ -146,60 +143,13 @@ std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCoun
     return *options_.button;
 }
 
-QCoro::Task<std::optional<QJsonValue>> CliRunner::readSetting(QString name) {
-    KeyModeConfig& modes = home_->keyModeConfig();
-    KeyLighting& light = home_->keyLighting();
-    DeviceSettings& device = home_->deviceSettings();
-    std::optional<QJsonValue> none;
-    if (name == QLatin1String("mode")) {
-        auto reading = modes.readKeyMode();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(modes.keyMode()) : none;
-    }
-    if (name == QLatin1String("macro")) {
-        MacroConfig& macros = home_->macroConfig();
-        auto reading = macros.readMacroData();
-        if (!co_await reading || !macros.lastReadComplete())
-            co_return none;
-        const QByteArray json =
-            ProfileJson::writeMacros({macros.pressMacroEntries(), macros.releaseMacroEntries()});
-        co_return QJsonValue(QJsonDocument::fromJson(json).object());
-    }
-    if (name == QLatin1String("rgb-mode")) {
-        auto reading = light.readRgbMode();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(light.rgbMode()) : none;
-    }
-    if (name == QLatin1String("rgb-color")) {
-        auto reading = light.getRgbSetting();
-        const bool answered = co_await reading;
-        co_return answered
-            ? std::optional<QJsonValue>(ProfileJson::colorText(light.rgbColor().toBytes()))
-            : none;
-    }
-    if (name == QLatin1String("rgb-brightness")) {
-        auto reading = light.readRgbBrightness();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(light.rgbBrightness()) : none;
-    }
-    if (name == QLatin1String("rgb-speed")) {
-        auto reading = light.readRgbDelay();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(light.rgbDelay()) : none;
-    }
-    if (name == QLatin1String("ble-name")) {
-        auto reading = device.readBleName();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(device.bleName()) : none;
-    }
-    if (name == QLatin1String("ble-power")) {
-        auto reading = device.readBlePower();
-        const bool answered = co_await reading;
-        co_return answered ? std::optional<QJsonValue>(device.blePower()) : none;
-    }
-    auto reading = device.readAutoShutdown();
-    const bool answered = co_await reading;
-    co_return answered ? std::optional<QJsonValue>(device.autoShutdown()) : none;
+QCoro::Task<std::optional<QJsonValue>> CliRunner::readSetting(const Setting& setting, int button) {
+    SettingFeatures features(*home_);
+    auto reading = pttkeys::readSetting(setting, features, button);
+    const std::optional<SettingValue> value = co_await reading;
+    if (!value)
+        co_return std::nullopt;
+    co_return ProfileJson::valueJson(*value);
 }
 
 QCoro::Task<int> CliRunner::get() {
@@ -210,19 +160,20 @@ QCoro::Task<int> CliRunner::get() {
     if (options_.arguments.size() != 1)
         co_return fail(kBadUsage, QStringLiteral("get takes one setting name."));
     const QString name = options_.arguments.front();
-    const SettingInfo* info = findSetting(name);
-    if (!info)
+    const Setting* setting = findSetting(name);
+    if (!setting)
         co_return fail(
             kBadUsage,
             QStringLiteral("Unknown setting '%1' (settings: %2).").arg(name, settingNames()));
-    if (!info->readable)
+    if (!setting->reportable)
         co_return fail(kBadUsage, QStringLiteral("The device cannot report %1; it can only be "
                                                  "written with set.")
                                       .arg(name));
-    if (info->perButton && !options_.button)
+    const bool perButton = setting->scope == SettingScope::button;
+    if (perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
-    if (!info->perButton && options_.button)
+    if (!perButton && options_.button)
         co_return fail(
             kBadUsage,
             QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
@@ -230,14 +181,15 @@ QCoro::Task<int> CliRunner::get() {
     if (const int code = co_await connecting; code != kDone)
         co_return code;
     QJsonObject json{{QStringLiteral("setting"), name}};
-    if (info->perButton) {
-        const auto button = buttonIndex(name, home_->keyCount());
-        if (!button)
+    int button = 0;
+    if (perButton) {
+        const auto index = buttonIndex(name, home_->keyCount());
+        if (!index)
             co_return kBadUsage;
-        home_->currentButton.set(*button);
-        json.insert(QStringLiteral("button"), *button);
+        button = *index;
+        json.insert(QStringLiteral("button"), button);
     }
-    auto reading = readSetting(name);
+    auto reading = readSetting(*setting, button);
     const std::optional<QJsonValue> value = co_await reading;
     if (!value)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device for %1.").arg(name));
@@ -245,7 +197,7 @@ QCoro::Task<int> CliRunner::get() {
     // The macro lists print as JSON that set takes back, then as readable
     // lines.
     QString text = printable(*value);
-    if (name == QLatin1String("macro"))
+    if (setting->type == SettingType::macros)
         text += QLatin1Char('\n') + macroListing(value->toObject()).chopped(1);
     print(json, text);
     co_return kDone;
@@ -258,57 +210,39 @@ QCoro::Task<int> CliRunner::set() {
                                                  "VALUE [--button N] (settings: %1)")
                                       .arg(settingNames()));
     const QString name = args.value(0);
-    const SettingInfo* info = findSetting(name);
-    if (!info)
+    const Setting* setting = findSetting(name);
+    if (!setting)
         co_return fail(
             kBadUsage,
             QStringLiteral("Unknown setting '%1' (settings: %2).").arg(name, settingNames()));
-    const bool status = name == QLatin1String("status-color");
+    // The status colours are set one light at a time: set status-color LIGHT #RRGGBB.
+    const bool status = setting->type == SettingType::statusColors;
     if (args.size() < (status ? 3 : 2))
         co_return fail(kBadUsage, QStringLiteral("set %1 needs %2: %3")
                                       .arg(name,
                                            status && args.size() == 2 ? QStringLiteral("a colour")
                                            : status ? QStringLiteral("a light and a colour")
                                                     : QStringLiteral("a value"),
-                                           setUsage(*info)));
+                                           setUsage(*setting)));
     if (args.size() != (status ? 3 : 2))
         co_return fail(kBadUsage,
-                       QStringLiteral("Too many values. Usage: %1").arg(setUsage(*info)));
+                       QStringLiteral("Too many values. Usage: %1").arg(setUsage(*setting)));
     const QString text = args.back();
     // Everything that does not depend on the device is checked before it is
     // touched.
-    std::int64_t number = 0;
-    protocol::RgbBytes colour;
-    if (const Range* range = rangeOf(name)) {
-        const auto parsed = wholeNumber(text, range->min, range->max);
-        if (!parsed)
-            co_return fail(kBadUsage, QStringLiteral("%1 must be a whole number %2..%3, not '%4'.")
-                                          .arg(name)
-                                          .arg(range->min)
-                                          .arg(range->max)
-                                          .arg(text));
-        number = *parsed;
-    }
     if (status && !kStatusLights.contains(args[1]))
         co_return fail(kBadUsage, QStringLiteral("Unknown status light '%1': use bluetooth, usb, "
                                                  "charging or full-charge.")
                                       .arg(args[1]));
-    if (status || name == QLatin1String("rgb-color")) {
-        const auto parsed = ProfileJson::parseColor(text);
-        if (!parsed)
-            co_return fail(kBadUsage, QStringLiteral("%1 must be a colour written #RRGGBB, not "
-                                                     "'%2'.")
-                                          .arg(name, text));
-        colour = *parsed;
-    }
-    if (name == QLatin1String("ble-name")) {
-        if (const auto problem = ProfileLimits::bleNameProblem(text))
-            co_return fail(kBadUsage, QStringLiteral("ble-name %1.").arg(*problem));
-    }
-    if (info->perButton && !options_.button)
+    auto typed = typedValue(*setting, text);
+    if (const auto* problem = std::get_if<QString>(&typed))
+        co_return fail(kBadUsage, *problem);
+    SettingValue value = std::get<SettingValue>(typed);
+    const bool perButton = setting->scope == SettingScope::button;
+    if (perButton && !options_.button)
         co_return fail(kBadUsage,
                        QStringLiteral("%1 belongs to a button: add --button N.").arg(name));
-    if (!info->perButton && options_.button)
+    if (!perButton && options_.button)
         co_return fail(
             kBadUsage,
             QStringLiteral("%1 is a setting of the whole device: drop --button.").arg(name));
@@ -316,101 +250,62 @@ QCoro::Task<int> CliRunner::set() {
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)
         co_return code;
-    std::optional<ProfileJson::Macros> macros;
-    if (name == QLatin1String("macro")) {
+    if (setting->type == SettingType::macros) {
         auto parsed = ProfileJson::readMacros(text.toUtf8(), home_->macroLen());
         if (const auto* error = std::get_if<ProfileError>(&parsed))
             co_return fail(kBadUsage, QStringLiteral("macro: ") + error->message());
-        macros = std::get<ProfileJson::Macros>(parsed);
+        const auto& macros = std::get<ProfileJson::Macros>(parsed);
+        value = MacroLists{macros.press, macros.release};
     }
-    if (info->perButton) {
-        const auto button = buttonIndex(name, home_->keyCount());
-        if (!button)
+    int button = 0;
+    if (perButton) {
+        const auto index = buttonIndex(name, home_->keyCount());
+        if (!index)
             co_return kBadUsage;
-        home_->currentButton.set(*button);
+        button = *index;
     }
 
-    KeyModeConfig& modes = home_->keyModeConfig();
-    KeyLighting& light = home_->keyLighting();
-    DeviceSettings& device = home_->deviceSettings();
-    SystemRgb& statusLight = home_->systemRgb();
-    QJsonValue expected;
+    const QJsonValue expected = ProfileJson::valueJson(value);
+    SettingFeatures features(*home_);
     std::optional<QCoro::Task<bool>> writing;
-    if (name == QLatin1String("mode")) {
-        modes.setKeyMode(static_cast<int>(number));
-        writing.emplace(modes.writeKeyMode());
-        expected = static_cast<int>(number);
-    } else if (name == QLatin1String("loop-interval")) {
-        modes.setMacroLoopInterval(number);
-        writing.emplace(modes.writeMacroLoopInterval());
-    } else if (name == QLatin1String("loop-count")) {
-        modes.setMacroLoopCount(number);
-        writing.emplace(modes.writeMacroLoopCount());
-    } else if (name == QLatin1String("macro")) {
-        home_->macroConfig().replaceMacroEntries(macros->press, macros->release);
-        writing.emplace(home_->macroConfig().writeMacroLists());
-        expected = QJsonDocument::fromJson(ProfileJson::writeMacros(*macros)).object();
-    } else if (name == QLatin1String("rgb-mode")) {
-        light.setRgbMode(static_cast<int>(number));
-        writing.emplace(light.writeRgbMode());
-        expected = static_cast<int>(number);
-    } else if (name == QLatin1String("rgb-color")) {
-        light.setRgbColor(RgbColor::fromBytes(colour));
-        writing.emplace(light.sendRgbSetting());
-        expected = ProfileJson::colorText(colour);
-    } else if (name == QLatin1String("rgb-brightness")) {
-        light.setRgbBrightness(static_cast<int>(number));
-        writing.emplace(light.writeRgbBrightness());
-        expected = static_cast<int>(number);
-    } else if (name == QLatin1String("rgb-speed")) {
-        light.setRgbDelay(static_cast<int>(number));
-        writing.emplace(light.writeRgbDelay());
-        expected = static_cast<int>(number);
-    } else if (status) {
+    if (status) {
+        // One light: its colour over what the others show, and only its frame.
+        SystemRgb& lights = home_->systemRgb();
         using Field = SystemRgb::Field;
         static constexpr Field kFields[] = {&SystemRgbConfig::btRgb, &SystemRgbConfig::usbRgb,
                                             &SystemRgbConfig::chargingRgb,
                                             &SystemRgbConfig::fullChargeRgb};
         const auto which = static_cast<std::size_t>(kStatusLights.indexOf(args[1]));
-        statusLight.setColor(kFields[which],
-                             protocol::packRgb(colour.red, colour.green, colour.blue));
-        writing.emplace(which == 0   ? statusLight.writeBtRgb()
-                        : which == 1 ? statusLight.writeUsbRgb()
-                        : which == 2 ? statusLight.writeChargingRgb()
-                                     : statusLight.writeFullChargeRgb());
-    } else if (name == QLatin1String("ble-name")) {
-        writing.emplace(device.writeBleName(text));
-        expected = text;
-    } else if (name == QLatin1String("ble-power")) {
-        device.setBlePower(static_cast<int>(number));
-        writing.emplace(device.writeBlePower());
-        expected = static_cast<int>(number);
+        const protocol::RgbBytes colour = colorOf(value);
+        lights.setColor(kFields[which], protocol::packRgb(colour.red, colour.green, colour.blue));
+        writing.emplace(which == 0   ? lights.writeBtRgb()
+                        : which == 1 ? lights.writeUsbRgb()
+                        : which == 2 ? lights.writeChargingRgb()
+                                     : lights.writeFullChargeRgb());
     } else {
-        device.autoShutdown.set(static_cast<int>(number));
-        writing.emplace(device.writeAutoShutdown());
-        expected = static_cast<int>(number);
+        writing.emplace(writeSetting(*setting, features, button, value));
     }
     QCoro::Task<bool>& write = *writing;
     if (!co_await write)
         co_return fail(kDeviceError, QStringLiteral("Could not write %1 to the device.").arg(name));
 
-    if (info->readable) {
-        auto reading = readSetting(name);
-        const std::optional<QJsonValue> value = co_await reading;
-        if (!value)
+    if (setting->reportable) {
+        auto reading = readSetting(*setting, button);
+        const std::optional<QJsonValue> read = co_await reading;
+        if (!read)
             co_return fail(kDeviceError, QStringLiteral("%1 written, but the read-back got no "
                                                         "reply.")
                                              .arg(name));
-        if (*value != expected) {
+        if (*read != expected) {
             if (options_.json)
                 out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"),
                                                    QStringLiteral("read-back differs")},
                                                   {QStringLiteral("exitCode"), kDiffers},
                                                   {QStringLiteral("wrote"), expected},
-                                                  {QStringLiteral("read"), *value}})
+                                                  {QStringLiteral("read"), *read}})
                             .toJson(QJsonDocument::Indented);
             err_ << "pttkeys-cli: " << name << " written as " << printable(expected)
-                 << ", but the device reports " << printable(*value) << Qt::endl;
+                 << ", but the device reports " << printable(*read) << Qt::endl;
             co_return kDiffers;
         }
     }

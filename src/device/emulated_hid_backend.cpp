@@ -63,6 +63,11 @@ void EmulatedHidBackend::reattach(std::size_t index) {
     }
 }
 
+std::shared_ptr<emulator::DeviceFirmware> EmulatedHidBackend::firmware(std::size_t index) const {
+    std::lock_guard lock(mutex_);
+    return index < slots_.size() ? slots_[index].device.firmware : nullptr;
+}
+
 bool EmulatedHidBackend::isAttached(std::size_t index) const {
     std::lock_guard lock(mutex_);
     return index < slots_.size() && slots_[index].attached;

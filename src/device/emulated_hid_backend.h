@@ -22,6 +22,8 @@ public:
     void detach(std::size_t index);
     void reattach(std::size_t index);
     bool isAttached(std::size_t index) const;
+    // The firmware of an attached device (null for an index never attached).
+    std::shared_ptr<emulator::DeviceFirmware> firmware(std::size_t index) const;
 
     // Called on the writing thread after a device has taken an output
     // report, with the device's index: the demo keeps its state from it.

@@ -10,6 +10,7 @@
 #include "emulator/legacy_device.h"
 #include "emulator/multi_button_device.h"
 #include "protocol/quick_presets.h"
+#include "support/altering_devices.h"
 #include "support/await_task.h"
 #include "support/emulated_controller.h"
 #include "support/preset_frames.h"
@@ -84,15 +85,6 @@ std::vector<Bytes> writes(const emulator::DeviceFirmware& firmware) {
             frames.push_back(frame);
     return frames;
 }
-
-class SpeedIgnoringDevice : public emulator::MultiButtonDevice {
-protected:
-    std::vector<emulator::Bytes> handleFrame(const emulator::Bytes& frame) override {
-        if (frame[2] == 0xAA && frame[3] == 0x16)
-            return {};
-        return MultiButtonDevice::handleFrame(frame);
-    }
-};
 
 } // namespace
 
@@ -413,6 +405,36 @@ TEST(Cli, EveryExitCodeIsReachable) {
         if (c.code == cli::kBadUsage && firmware && c.device != Case::legacy) {
             EXPECT_TRUE(writes(*firmware).empty());
         }
+    }
+}
+
+// A device that keeps something other than it was sent: the command says
+// what differs and exits with 3, after apply and after legacy set alike.
+TEST(Cli, ReadBackDifferencesExitWithThree) {
+    {
+        Cli cli;
+        // Button 1 keeps its second press step 1 ms longer than it was sent.
+        cli.attach(std::make_shared<MacroStepAlteringDevice>(1, 1));
+        const QString path =
+            cli.file(QStringLiteral("sample.json"), ProfileJson::write(sampleProfile()));
+        const Outcome applied = cli.run({QStringLiteral("apply"), path});
+        EXPECT_EQ(applied.code, cli::kDiffers) << applied.err.toStdString();
+        EXPECT_TRUE(applied.err.contains(
+            QStringLiteral("\n  buttons[1].pressMacro[1]: wrote report 6, 20 ms, "
+                           "[0,0,0,0,0,0,0,0], read report 6, 21 ms, [0,0,0,0,0,0,0,0]\n")))
+            << applied.err.toStdString();
+    }
+    {
+        Cli cli;
+        cli.backend.attach(
+            emulator::EmulatedDevice{.firmware = std::make_shared<LegacyModeAlteringDevice>()});
+        const Outcome set =
+            cli.run({QStringLiteral("legacy"), QStringLiteral("set"), QStringLiteral("1"),
+                     QStringLiteral("ab"), QStringLiteral("--button"), QStringLiteral("0")});
+        EXPECT_EQ(set.code, cli::kDiffers) << set.err.toStdString();
+        EXPECT_TRUE(set.err.startsWith(
+            QStringLiteral("pttkeys-cli: downloaded, but the device reports another assignment\n")))
+            << set.err.toStdString();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/widgets/virtual_key_button.h"
 #include "ui/widgets/virtual_keyboard.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPushButton>
@@ -193,10 +194,14 @@ TEST_F(KeyboardWalkTest, EachGroupIsOneTabStopEnteredAtItsCheckedMember) {
     EXPECT_EQ(countOf(QStringLiteral("keyModeRadio_")), 1);
     EXPECT_TRUE(stops.contains(find("tabKeyConfig")));
     EXPECT_TRUE(stops.contains(find("keyChip_0")));
-    // No scrolled area takes a Tab stop of its own.
-    for (QWidget* stop : stops)
-        EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(stop), nullptr)
-            << describe(stop).toStdString();
+    // No scrolled area takes a Tab stop of its own; a list does, so its
+    // rows can be read one by one (the Key Config tab's timeline).
+    for (QWidget* stop : stops) {
+        if (!qobject_cast<QAbstractItemView*>(stop)) {
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(stop), nullptr)
+                << describe(stop).toStdString();
+        }
+    }
 }
 
 // Tab goes in reading order: header, chips, tab row, the shown panel, its

@@ -7,6 +7,7 @@
 #include "ui/toast/custom_snack_bar.h"
 
 #include <QPushButton>
+#include <string_view>
 
 namespace pttkeys::test {
 namespace {
@@ -38,7 +39,12 @@ TEST_F(TabbedLayoutTest, TappingATabSelectsItAndReadsTheKeyModeEvenWhenSelected)
          {"tabQuickSettings", "tabQuickSettings", "tabSystemRgb", "tabKeyConfig"}) {
         click(tab);
         EXPECT_TRUE(find<QPushButton>(tab)->isChecked()) << tab;
-        EXPECT_EQ(sentSinceMark(), (Commands{{0xBB, 0x10}})) << tab;
+        // The Key Config tab shows what the button sends: on its first
+        // visit it also reads the button's macros.
+        const Commands expected = std::string_view(tab) == "tabKeyConfig"
+                                      ? Commands{{0xBB, 0x10}, {0xBB, 0x13}, {0xBB, 0x13}}
+                                      : Commands{{0xBB, 0x10}};
+        EXPECT_EQ(sentSinceMark(), expected) << tab;
     }
     EXPECT_EQ(controller().selectedTab(), 1);
     // Only the selected tab's panel is visible; the others shown before

@@ -2,6 +2,9 @@
 #include "controller/profile/profile_check.h"
 
 #include "controller/profile/profile_json.h"
+#include "controller/settings/profile_fields.h"
+
+#include <QJsonValue>
 
 namespace pttkeys {
 
@@ -36,6 +39,25 @@ void compare(const QString& path, const T& written, const T& read, QStringList& 
         out << QStringLiteral("%1: wrote %2, read %3").arg(path).arg(written).arg(read);
 }
 
+// One setting as written and as read back; the macros step by step.
+void compareSetting(const Setting& setting, const Profile& written, const Profile& read, int button,
+                    QStringList& out) {
+    const SettingValue w = profileValue(setting, written, button);
+    const SettingValue r = profileValue(setting, read, button);
+    if (setting.type == SettingType::macros) {
+        const QString at = QStringLiteral("buttons[%1].").arg(button);
+        compareMacro(at + QStringLiteral("pressMacro"), macrosOf(w).press, macrosOf(r).press, out);
+        compareMacro(at + QStringLiteral("releaseMacro"), macrosOf(w).release, macrosOf(r).release,
+                     out);
+        return;
+    }
+    const auto text = [](const SettingValue& value) {
+        const QJsonValue json = ProfileJson::valueJson(value);
+        return json.isString() ? json.toString() : QString::number(json.toInteger());
+    };
+    compare(setting.profilePath(button), text(w), text(r), out);
+}
+
 } // namespace
 
 std::optional<ProfileError> checkFitsDevice(const Profile& profile, int buttonCount, int macroLen) {
@@ -56,23 +78,18 @@ QStringList profileDifferences(const Profile& written, const Profile& read) {
     QStringList out;
     compare(QStringLiteral("device.buttonCount"), written.buttonCount, read.buttonCount, out);
     compare(QStringLiteral("device.macroLen"), written.macroLen, read.macroLen, out);
-    compare(QStringLiteral("device.bleName"), written.bleName, read.bleName, out);
-    compare(QStringLiteral("device.blePower"), written.blePower, read.blePower, out);
-    compare(QStringLiteral("device.autoShutdown"), written.autoShutdown, read.autoShutdown, out);
-    const std::size_t n = std::min(written.buttons.size(), read.buttons.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const ButtonProfile& w = written.buttons[i];
-        const ButtonProfile& r = read.buttons[i];
-        const QString at = QStringLiteral("buttons[%1].").arg(i);
-        compare(at + QStringLiteral("mode"), w.mode, r.mode, out);
-        compareMacro(at + QStringLiteral("pressMacro"), w.pressMacro, r.pressMacro, out);
-        compareMacro(at + QStringLiteral("releaseMacro"), w.releaseMacro, r.releaseMacro, out);
-        compare(at + QStringLiteral("lighting.mode"), w.lighting.mode, r.lighting.mode, out);
-        compare(at + QStringLiteral("lighting.color"), ProfileJson::colorText(w.lighting.color),
-                ProfileJson::colorText(r.lighting.color), out);
-        compare(at + QStringLiteral("lighting.brightness"), w.lighting.brightness,
-                r.lighting.brightness, out);
-        compare(at + QStringLiteral("lighting.speed"), w.lighting.speed, r.lighting.speed, out);
+    // What the device reports is compared; what it cannot report was only
+    // sent, and its read-back would be what this tool remembers sending.
+    for (const Setting& setting : settingTable()) {
+        if (!setting.reportable)
+            continue;
+        if (setting.scope == SettingScope::device) {
+            compareSetting(setting, written, read, 0, out);
+            continue;
+        }
+        const std::size_t n = std::min(written.buttons.size(), read.buttons.size());
+        for (std::size_t i = 0; i < n; ++i)
+            compareSetting(setting, written, read, static_cast<int>(i), out);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 #include "controller/profile/profile_json.h"
 
 #include "controller/profile/profile_limits.h"
+#include "controller/settings/profile_fields.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
 #include "protocol/key_mode.h"
@@ -18,7 +19,6 @@ namespace pttkeys {
 namespace {
 
 using Limits = ProfileLimits;
-constexpr std::int64_t kMaxLoop = Limits::kMaxLoop;
 
 // Thrown inside the reader only; read() turns it into its result.
 struct Refusal {
@@ -166,35 +166,66 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
     return entries;
 }
 
-ButtonProfile readButton(const Node& node, int macroLen) {
-    ButtonProfile button;
-    button.mode = static_cast<int>(node.integer(QStringLiteral("mode"), 0, Limits::kMaxMode));
-    if (node.has(QStringLiteral("loopInterval")))
-        button.loopInterval = node.integer(QStringLiteral("loopInterval"), 0, kMaxLoop);
-    if (node.has(QStringLiteral("loopCount")))
-        button.loopCount = node.integer(QStringLiteral("loopCount"), 1, kMaxLoop);
-    button.pressMacro = readMacro(node, QStringLiteral("pressMacro"), macroLen, 0);
-    button.releaseMacro = readMacro(node, QStringLiteral("releaseMacro"), macroLen, macroLen);
-    const Node light = node.object(QStringLiteral("lighting"));
-    button.lighting.mode =
-        static_cast<int>(light.integer(QStringLiteral("mode"), 0, Limits::kMaxMode));
-    button.lighting.color = light.color(QStringLiteral("color"));
-    button.lighting.brightness = static_cast<int>(light.integer(
-        QStringLiteral("brightness"), Limits::kMinBrightness, Limits::kMaxBrightness));
-    button.lighting.speed = static_cast<int>(
-        light.integer(QStringLiteral("speed"), Limits::kMinSpeed, Limits::kMaxSpeed));
-    return button;
+// Where a key with dots ("lighting.brightness") stands: the objects on the
+// way, then its last part.
+std::pair<Node, QString> placeOf(const Node& node, const QString& key) {
+    QStringList parts = key.split(QLatin1Char('.'));
+    const QString last = parts.takeLast();
+    Node at = node;
+    for (const QString& part : parts)
+        at = at.object(part);
+    return {at, last};
 }
 
-QString readBleName(const Node& device) {
-    const QString name = device.text(QStringLiteral("bleName"));
-    if (const auto problem = Limits::bleNameProblem(name))
-        refuse(device.pathOf(QStringLiteral("bleName")), *problem);
-    return name;
+protocol::SystemRgbConfig readStatusColors(const Node& colors);
+
+// One setting read from its place in `node` (a button or the device) and
+// checked against what a profile may hold. A setting the device cannot
+// report may be left out: nothing then.
+SettingValue readSetting(const Node& node, const Setting& setting, int macroLen) {
+    if (setting.type == SettingType::macros)
+        return MacroLists{readMacro(node, QStringLiteral("pressMacro"), macroLen, 0),
+                          readMacro(node, QStringLiteral("releaseMacro"), macroLen, macroLen)};
+    const auto [at, key] = placeOf(node, QString::fromLatin1(setting.profileKey));
+    if (!setting.reportable && !at.has(key))
+        return {};
+    switch (setting.type) {
+    case SettingType::number:
+        return at.integer(key, setting.held.min, setting.held.max);
+    case SettingType::text: {
+        const QString text = at.text(key);
+        if (const auto problem = Limits::bleNameProblem(text))
+            refuse(at.pathOf(key), *problem);
+        return text;
+    }
+    case SettingType::color:
+        return at.color(key);
+    case SettingType::statusColors:
+        return readStatusColors(at.object(key));
+    case SettingType::macros:
+        break;
+    }
+    return {};
+}
+
+// Every setting of one scope from its object into the profile.
+void readSettings(const Node& node, SettingScope scope, Profile& profile, int button) {
+    for (const Setting& setting : settingTable())
+        if (setting.scope == scope)
+            setProfileValue(setting, profile, button, readSetting(node, setting, profile.macroLen));
 }
 
 std::uint32_t packed(protocol::RgbBytes c) {
     return protocol::packRgb(c.red, c.green, c.blue);
+}
+
+protocol::SystemRgbConfig readStatusColors(const Node& colors) {
+    protocol::SystemRgbConfig config;
+    config.btRgb = packed(colors.color(QStringLiteral("btRgb")));
+    config.usbRgb = packed(colors.color(QStringLiteral("usbRgb")));
+    config.chargingRgb = packed(colors.color(QStringLiteral("chargingRgb")));
+    config.fullChargeRgb = packed(colors.color(QStringLiteral("fullChargeRgb")));
+    return config;
 }
 
 Profile readProfile(const Node& root) {
@@ -216,20 +247,7 @@ Profile readProfile(const Node& root) {
         static_cast<int>(device.integer(QStringLiteral("buttonCount"), 1, Limits::kMaxButtons));
     profile.macroLen =
         static_cast<int>(device.integer(QStringLiteral("macroLen"), 1, Limits::kMaxMacroLen));
-    profile.bleName = readBleName(device);
-    profile.blePower = static_cast<int>(
-        device.integer(QStringLiteral("blePower"), Limits::kMinBlePower, Limits::kMaxBlePower));
-    profile.autoShutdown = static_cast<int>(
-        device.integer(QStringLiteral("autoShutdown"), 0, Limits::kMaxAutoShutdown));
-    if (device.has(QStringLiteral("statusColors"))) {
-        const Node colors = device.object(QStringLiteral("statusColors"));
-        protocol::SystemRgbConfig config;
-        config.btRgb = packed(colors.color(QStringLiteral("btRgb")));
-        config.usbRgb = packed(colors.color(QStringLiteral("usbRgb")));
-        config.chargingRgb = packed(colors.color(QStringLiteral("chargingRgb")));
-        config.fullChargeRgb = packed(colors.color(QStringLiteral("fullChargeRgb")));
-        profile.statusColors = config;
-    }
+    readSettings(device, SettingScope::device, profile, 0);
 
     const QJsonArray buttons = root.array(QStringLiteral("buttons"));
     if (buttons.size() != profile.buttonCount)
@@ -237,9 +255,10 @@ Profile readProfile(const Node& root) {
                QStringLiteral("holds %1 buttons but device.buttonCount is %2")
                    .arg(buttons.size())
                    .arg(profile.buttonCount));
+    profile.buttons.resize(static_cast<std::size_t>(profile.buttonCount));
     for (qsizetype i = 0; i < buttons.size(); ++i)
-        profile.buttons.push_back(
-            readButton(objectAt(buttons, i, QStringLiteral("buttons")), profile.macroLen));
+        readSettings(objectAt(buttons, i, QStringLiteral("buttons")), SettingScope::button, profile,
+                     static_cast<int>(i));
     // Only a note on where values came from: texts are kept, anything else
     // in the list is left out.
     const QString noteKey = QStringLiteral("lastWrittenByThisTool");
@@ -289,34 +308,74 @@ std::optional<protocol::RgbBytes> ProfileJson::parseColor(const QString& text) {
                               static_cast<std::uint8_t>(value)};
 }
 
+QJsonValue ProfileJson::valueJson(const SettingValue& value) {
+    return std::visit(
+        [](const auto& v) -> QJsonValue {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int64_t>)
+                return static_cast<double>(v);
+            else if constexpr (std::is_same_v<T, QString>)
+                return v;
+            else if constexpr (std::is_same_v<T, protocol::RgbBytes>)
+                return colorText(v);
+            else if constexpr (std::is_same_v<T, MacroLists>)
+                return QJsonObject{{QStringLiteral("pressMacro"), macroJson(v.press)},
+                                   {QStringLiteral("releaseMacro"), macroJson(v.release)}};
+            else if constexpr (std::is_same_v<T, protocol::SystemRgbConfig>)
+                return QJsonObject{{QStringLiteral("btRgb"), colorText(v.btRgb)},
+                                   {QStringLiteral("usbRgb"), colorText(v.usbRgb)},
+                                   {QStringLiteral("chargingRgb"), colorText(v.chargingRgb)},
+                                   {QStringLiteral("fullChargeRgb"), colorText(v.fullChargeRgb)}};
+            else
+                return QJsonValue(QJsonValue::Undefined);
+        },
+        value);
+}
+
+namespace {
+
+// `value` at a key with dots ("lighting.brightness"), making the objects on
+// the way.
+void insertAt(QJsonObject& object, const QStringList& parts, const QJsonValue& value) {
+    if (parts.size() == 1) {
+        object.insert(parts.front(), value);
+        return;
+    }
+    QJsonObject inner = object.value(parts.front()).toObject();
+    insertAt(inner, parts.mid(1), value);
+    object.insert(parts.front(), inner);
+}
+
+// Every known setting of one scope into its object.
+void writeSettings(QJsonObject& object, SettingScope scope, const Profile& profile, int button) {
+    for (const Setting& setting : settingTable()) {
+        if (setting.scope != scope)
+            continue;
+        const SettingValue value = profileValue(setting, profile, button);
+        if (!isKnown(value))
+            continue;
+        const QJsonValue json = ProfileJson::valueJson(value);
+        if (setting.type == SettingType::macros) {
+            // The two lists stand in the button itself.
+            const QJsonObject lists = json.toObject();
+            for (auto it = lists.begin(); it != lists.end(); ++it)
+                object.insert(it.key(), it.value());
+        } else {
+            insertAt(object, QString::fromLatin1(setting.profileKey).split(QLatin1Char('.')), json);
+        }
+    }
+}
+
+} // namespace
+
 QByteArray ProfileJson::write(const Profile& profile) {
     QJsonObject device{{QStringLiteral("buttonCount"), profile.buttonCount},
-                       {QStringLiteral("macroLen"), profile.macroLen},
-                       {QStringLiteral("bleName"), profile.bleName},
-                       {QStringLiteral("blePower"), profile.blePower},
-                       {QStringLiteral("autoShutdown"), profile.autoShutdown}};
-    if (profile.statusColors) {
-        const protocol::SystemRgbConfig& c = *profile.statusColors;
-        device.insert(QStringLiteral("statusColors"),
-                      QJsonObject{{QStringLiteral("btRgb"), colorText(c.btRgb)},
-                                  {QStringLiteral("usbRgb"), colorText(c.usbRgb)},
-                                  {QStringLiteral("chargingRgb"), colorText(c.chargingRgb)},
-                                  {QStringLiteral("fullChargeRgb"), colorText(c.fullChargeRgb)}});
-    }
+                       {QStringLiteral("macroLen"), profile.macroLen}};
+    writeSettings(device, SettingScope::device, profile, 0);
     QJsonArray buttons;
-    for (const ButtonProfile& b : profile.buttons) {
-        QJsonObject button{{QStringLiteral("mode"), b.mode},
-                           {QStringLiteral("pressMacro"), macroJson(b.pressMacro)},
-                           {QStringLiteral("releaseMacro"), macroJson(b.releaseMacro)},
-                           {QStringLiteral("lighting"),
-                            QJsonObject{{QStringLiteral("mode"), b.lighting.mode},
-                                        {QStringLiteral("color"), colorText(b.lighting.color)},
-                                        {QStringLiteral("brightness"), b.lighting.brightness},
-                                        {QStringLiteral("speed"), b.lighting.speed}}}};
-        if (b.loopInterval)
-            button.insert(QStringLiteral("loopInterval"), static_cast<double>(*b.loopInterval));
-        if (b.loopCount)
-            button.insert(QStringLiteral("loopCount"), static_cast<double>(*b.loopCount));
+    for (int b = 0; b < static_cast<int>(profile.buttons.size()); ++b) {
+        QJsonObject button;
+        writeSettings(button, SettingScope::button, profile, b);
         buttons.append(button);
     }
     QJsonObject root{{QStringLiteral("format"), formatName()},

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "controller/profile/profile.h"
+#include "controller/settings/setting_value.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <variant>
 
 namespace pttkeys {
@@ -30,6 +32,9 @@ public:
     static QByteArray writeMacros(const Macros& macros);
     static std::variant<Macros, ProfileError> readMacros(const QByteArray& json, int macroLen);
 
+    // A setting's value as a profile writes it: numbers, texts, "#RRGGBB",
+    // {"pressMacro": [...], "releaseMacro": [...]}, the four status colours.
+    static QJsonValue valueJson(const SettingValue& value);
     // Colours travel as "#RRGGBB".
     static QString colorText(protocol::RgbBytes color);
     static QString colorText(std::uint32_t rgb);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "controller/profile/profile.h"
+#include "controller/settings/setting.h"
+#include "controller/settings/setting_operations.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,8 +14,9 @@ namespace pttkeys {
 class HomeController;
 
 // Copies a whole configuration between a multi-button device and a Profile,
-// through the features' own operations: a dump reads every button in turn,
-// an apply writes every button, stores to flash and reads everything back.
+// setting by setting as the setting table lists them, through the features'
+// own operations: a dump reads every button in turn, an apply writes every
+// button, stores to flash and reads everything back.
 // Every operation names its button: neither walk moves the current button or
 // touches the person's edits, except that an apply drops the edits it
 // overwrites (the person confirmed that before).
@@ -55,13 +58,14 @@ signals:
 
 private:
     QCoro::Task<DumpResult> readAll();
-    QCoro::Task<bool> readButton(int index, ButtonProfile& button, QString& failure);
-    QCoro::Task<bool> readDevice(Profile& profile, QString& failure);
-    QCoro::Task<bool> writeButton(int index, const ButtonProfile& button, QString& failure);
-    QCoro::Task<bool> writeDevice(const Profile& profile, QString& failure);
+    // The settings of one scope (of `button`, for the button ones).
+    QCoro::Task<bool> readScope(SettingScope scope, int button, Profile& profile, QString& failure);
+    QCoro::Task<bool> writeScope(SettingScope scope, int button, const Profile& profile,
+                                 QString& failure);
     void step(const QString& what);
 
     HomeController& home_;
+    SettingFeatures features_;
     // Paths a dump filled from what this tool last wrote.
     QStringList lastWritten_;
     int done_ = 0;

@@ -14,6 +14,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/device_log_window.h"
 #include "ui/dialogs/factory_reset_dialog.h"
+#include "ui/dialogs/key_tester/key_tester_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/profile_menu.h"
 #include "ui/home/unsaved_guard.h"
@@ -141,6 +142,10 @@ void HeaderBar::buildProductMenu() {
     buildLanguageMenu();
     profileMenu_ = new ProfileMenu(controller_, productMenu_, this);
     productMenu_->addSeparator();
+    testerEntry_ = productMenu_->addAction(
+        Icons::icon(QStringLiteral("keyboard-outline"), MyStyles::text()), QString());
+    testerEntry_->setObjectName(QStringLiteral("keyTesterEntry"));
+    connect(testerEntry_, &QAction::triggered, this, &HeaderBar::showKeyTester);
     permissionEntry_ = productMenu_->addAction(
         Icons::icon(QStringLiteral("help-circle-outline"), MyStyles::text()), QString());
     permissionEntry_->setObjectName(QStringLiteral("permissionHelpEntry"));
@@ -186,6 +191,16 @@ void HeaderBar::showDeviceLog() {
     deviceLog_->show();
     deviceLog_->raise();
     deviceLog_->activateWindow();
+}
+
+void HeaderBar::setSimulatedButton(SimulatedButton* simulated) {
+    simulated_ = simulated;
+}
+
+void HeaderBar::showKeyTester() {
+    auto* dialog = new KeyTesterDialog(controller_, simulated_, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void HeaderBar::showAbout() {
@@ -246,6 +261,7 @@ void HeaderBar::retranslate() {
     const QList<QAction*> entries = productGroup_->actions();
     for (int index = 0; index < entries.size(); ++index)
         entries[index]->setText(translated(kProducts[index].labelKey));
+    testerEntry_->setText(translated("Test the button…"));
     permissionEntry_->setText(translated("Why can't I connect?"));
     deviceLogEntry_->setText(translated("Device log"));
     aboutEntry_->setText(translated("About"));

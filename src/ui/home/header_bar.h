@@ -14,6 +14,7 @@ namespace pttkeys {
 
 class HomeController;
 class ProfileMenu;
+class SimulatedButton;
 
 // The red bar on top of the window: the product menu, the title and the
 // action buttons. Which actions show depends on the product type; the
@@ -24,6 +25,8 @@ public:
     explicit HeaderBar(HomeController& controller, QWidget* parent = nullptr);
 
     void refresh();
+    // The demo's button, offered by the key tester; null without one.
+    void setSimulatedButton(SimulatedButton* simulated);
     // The window shows its empty state (nothing attached): the bar names the
     // program instead of a product and shows only what works without one.
     void setEmptyState(bool empty);
@@ -55,6 +58,7 @@ private:
     void showPermissionHelp();
     void showDeviceLog();
     void showAbout();
+    void showKeyTester();
     void addAction(const char* labelKey, const char* objectName, const char* iconName, Shown shown,
                    bool needsDevice, void (HeaderBar::*handler)());
     void retranslate();
@@ -72,8 +76,9 @@ private:
     QMenu* productMenu_;
     QActionGroup* productGroup_;
     QMenu* languageMenu_ = nullptr;
-    // The help entries after the products: "Why can't I connect?", "Device
-    // log", "About".
+    // The help entries after the products: "Test the button…", "Why can't
+    // I connect?", "Device log", "About".
+    QAction* testerEntry_ = nullptr;
     QAction* permissionEntry_ = nullptr;
     QAction* deviceLogEntry_ = nullptr;
     QAction* aboutEntry_ = nullptr;
@@ -83,6 +88,7 @@ private:
     QLabel* title_;
     bool emptyState_ = false;
     std::vector<Action> actions_;
+    SimulatedButton* simulated_ = nullptr;
 };
 
 } // namespace pttkeys

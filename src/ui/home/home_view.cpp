@@ -178,6 +178,10 @@ void HomeView::refresh() {
     }
 }
 
+void HomeView::setSimulatedButton(SimulatedButton* simulated) {
+    header_->setSimulatedButton(simulated);
+}
+
 void HomeView::setDemo(bool demo) {
     demo_ = demo;
     for (ConnectionBadge* badge : findChildren<ConnectionBadge*>())

@@ -10,6 +10,7 @@ class QStackedWidget;
 namespace pttkeys {
 
 class HeaderBar;
+class SimulatedButton;
 class HomeController;
 class NoDeviceView;
 class ScreenCapture;
@@ -45,6 +46,8 @@ public:
     void awaitFirstScan();
     // Under --demo the badges say the device is the emulator.
     void setDemo(bool demo);
+    // The demo's emulated button, which the key tester can press; not owned.
+    void setSimulatedButton(SimulatedButton* simulated);
     TabbedBody* tabbedBody() const { return tabbed_; }
     // Shown in place of either layout once a scan has found no device,
     // unless the person chose a product from the menu to look at.

@@ -3,6 +3,7 @@
 
 #include "controller/device_link.h"
 #include "controller/features/device_settings.h"
+#include "controller/settings/setting.h"
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
@@ -123,7 +124,10 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     auto* column = cardColumn(QStringLiteral("signal-variant"), "BLE Power");
     powerSlider_ = new QSlider(Qt::Horizontal);
     powerSlider_->setObjectName(QStringLiteral("blePowerSlider"));
-    powerSlider_->setRange(0, 10);
+    // The power levels the setting table lets the device take.
+    if (const Setting* power = findSetting(QStringLiteral("ble-power")))
+        powerSlider_->setRange(static_cast<int>(power->accepted.min),
+                               static_cast<int>(power->accepted.max));
     powerSlider_->setSingleStep(1);
     powerSlider_->setPageStep(1);
     powerSlider_->setTickInterval(1);

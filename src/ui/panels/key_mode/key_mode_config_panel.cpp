@@ -12,6 +12,7 @@
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/key_mode/key_mode_row.h"
 #include "ui/panels/key_mode/loop_value_box.h"
+#include "ui/panels/key_mode/timeline_card.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,7 +82,9 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
     layout->addWidget(buildCard(16, content));
+    layout->addWidget(buildCard(16, new TimelineCard(controller_)));
 
     // The device presence comes with the screen state, the mode with the
     // feature.

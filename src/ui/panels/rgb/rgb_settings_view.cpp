@@ -2,6 +2,7 @@
 #include "ui/panels/rgb/rgb_settings_view.h"
 
 #include "controller/choice_labels.h"
+#include "controller/settings/setting.h"
 #include "controller/translate.h"
 #include "protocol/key_lighting.h"
 #include "ui/blocks/language_follower.h"
@@ -25,6 +26,18 @@
 #include <algorithm>
 
 namespace pttkeys {
+
+namespace {
+// The brightness levels the setting table lets a button take.
+SettingRange brightnessRange() {
+    const Setting* setting = findSetting(QStringLiteral("rgb-brightness"));
+    return setting ? setting->accepted : SettingRange{1, 1};
+}
+int clampBrightness(int level) {
+    const SettingRange range = brightnessRange();
+    return std::clamp(level, static_cast<int>(range.min), static_cast<int>(range.max));
+}
+} // namespace
 
 namespace {
 constexpr int kLastMode = 8;
@@ -140,7 +153,8 @@ QWidget* RgbSettingsView::buildColorRow() {
 QWidget* RgbSettingsView::buildSliderRows() {
     brightnessSlider_ = new QSlider(Qt::Horizontal);
     brightnessSlider_->setObjectName(QStringLiteral("rgbBrightnessSlider"));
-    brightnessSlider_->setRange(protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness);
+    brightnessSlider_->setRange(static_cast<int>(brightnessRange().min),
+                                static_cast<int>(brightnessRange().max));
     brightnessSlider_->setPageStep(1);
     brightnessSlider_->setMinimumHeight(26);
     brightnessValue_ = new QLabel;
@@ -208,8 +222,7 @@ void RgbSettingsView::setBrightness(int level) {
     if (brightnessSlider_->isSliderDown())
         return;
     const QSignalBlocker quiet(brightnessSlider_);
-    brightnessSlider_->setValue(
-        std::clamp(level, protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness));
+    brightnessSlider_->setValue(clampBrightness(level));
     showBrightness();
 }
 
@@ -242,8 +255,7 @@ void RgbSettingsView::pickColor() {
 }
 
 void RgbSettingsView::showBrightness() {
-    brightnessValue_->setText(QString::number(
-        std::clamp(brightness_, protocol::kMinRgbBrightness, protocol::kMaxRgbBrightness)));
+    brightnessValue_->setText(QString::number(clampBrightness(brightness_)));
 }
 
 void RgbSettingsView::showDelay() {
