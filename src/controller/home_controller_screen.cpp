@@ -71,7 +71,7 @@ QCoro::Task<void> HomeController::_readSettings() {
         if (shown && shown != keyModeConfig_) {
             auto more = shown->readForButton();
             co_await more;
-        } else if (shown == keyModeConfig_ && productType() == 6 && currentButton() == button &&
+        } else if (shown == keyModeConfig_ && isMultiButton() && currentButton() == button &&
                    !macroConfig_->shownLists(button) && !macroConfig_->isReading(button)) {
             // The Key Config tab shows what the button sends, which takes its
             // macros: they are read once, the Macro Editor reads them again.
