@@ -12,6 +12,9 @@
 //   pttkeys_bench --startup       one start-up of the tool, as `pttkeys
 //                                 --demo` starts; prints "<monotonic ns at
 //                                 the first frame> <peak KiB>"
+//   pttkeys_bench --tabs          only the first display of each tab: one
+//                                 line per tab with its wall time and the
+//                                 window thread's processor time
 #include "app/application.h"
 #include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
@@ -173,7 +176,7 @@ double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-FirstDisplay firstTabDisplays(Rig& rig) {
+FirstDisplay firstTabDisplays(Rig& rig, bool printEach = false) {
     rig.backend->setLatency(std::chrono::milliseconds(1));
     FirstDisplay worst{0, -1, 0};
     const int opened = rig.controller().selectedTab();
@@ -187,8 +190,11 @@ FirstDisplay firstTabDisplays(Rig& rig) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         rig.app->view().repaint();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuBefore;
+        if (printEach)
+            std::printf("tab %d: %.2f ms, %.2f ms on the window thread\n", tab, ms, cpuMs);
         if (ms > worst.worstMs)
-            worst = {ms, tab, threadCpuMs() - cpuBefore};
+            worst = {ms, tab, cpuMs};
         rig.waitIdle();
     }
     rig.controller().changeTab(opened);
@@ -261,6 +267,11 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--startup"))
         return startupChild();
+    if (args.size() == 2 && args[1] == QLatin1String("--tabs")) {
+        Rig rig;
+        firstTabDisplays(rig, true);
+        return 0;
+    }
 
     Rig rig;
     // First, while every tab but the first is still unbuilt.

@@ -826,6 +826,11 @@
         <translation>ما يرسله الزر</translation>
     </message>
     <message>
+        <source>How the chart is worked out</source>
+        <extracomment>tool message</extracomment>
+        <translation>كيف يُحسب هذا المخطط</translation>
+    </message>
+    <message>
         <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
         <extracomment>tool message</extracomment>
         <translation>طريقة تشغيل الجهاز لوحدات الماكرو عبر الزمن غير موثقة. يفترض المخطط ما يلي: تسري كل خطوة في وقتها وتليها الخطوة التالية بعد تأخيرها؛ تُبقي خطوة لوحة المفاتيح مفاتيحها مضغوطة حتى تغيّرها خطوة لاحقة، وعند انتهاء القائمة يُحرَّر كل شيء؛ تبدأ جولة التكرار بعد فاصل تكرار واحد من انتهاء الجولة السابقة؛ التحرير أثناء تشغيل ماكرو الضغط ينتظر انتهاءه؛ في الوضع 3 تسمح الضغطة الثانية للجولة الجارية بالانتهاء.</translation>

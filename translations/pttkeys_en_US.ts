@@ -848,6 +848,11 @@
         <translation>What the button sends</translation>
     </message>
     <message>
+        <source>How the chart is worked out</source>
+        <extracomment>tool message</extracomment>
+        <translation>How the chart is worked out</translation>
+    </message>
+    <message>
         <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
         <extracomment>tool message</extracomment>
         <translation>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</translation>

@@ -861,6 +861,11 @@
         <translation>按键发送的内容</translation>
     </message>
     <message>
+        <source>How the chart is worked out</source>
+        <extracomment>tool message</extracomment>
+        <translation>此图是如何得出的</translation>
+    </message>
+    <message>
         <source>How the device plays its macros in time is not documented. The chart assumes: a step takes effect at its time and the next follows after its delay; a keyboard step holds exactly its keys until a later step changes them, and when a list ends everything is released; a loop round begins one loop interval after the last one ended; a release while the press macro plays waits for its end; in mode 3 the second press lets the round that plays finish.</source>
         <extracomment>tool message</extracomment>
         <translation>设备按时间播放宏的方式没有文档说明。此图假定：每一步在其时间生效，下一步在其延时之后执行；键盘步骤按住其按键，直到后面的步骤改变它们，列表结束时全部松开；每轮循环在上一轮结束后再过一个循环间隔开始；按下宏播放期间松开按键，会等到按下宏结束；模式 3 中第二次按下会让正在播放的一轮播放完毕。</translation>

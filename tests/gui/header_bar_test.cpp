@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
+#include "support/log_capture.h"
 #include "ui/toast/app_snack_bar.h"
 
 #include <QAction>
@@ -119,6 +120,20 @@ TEST_F(HomeViewTest, ProductMenuMarksTheCurrentProduct) {
         EXPECT_EQ(checked, 1);
         EXPECT_TRUE(find<QAction>(entry.objectName)->isChecked());
     }
+}
+
+TEST_F(HomeViewTest, EveryIconTheWindowShowsIsInTheIconFont) {
+    // A name the icon font lacks leaves an empty square and a warning.
+    LogCapture log;
+    start();
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        controller().changeTab(tab);
+        settle();
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("unknown icon")))
+        << log.lines().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/localization_service.h"
 #include "screenshot_folder.h"
+#include "ui/panels/rgb/lighting_view_style.h"
 #include "ui/panels/rgb/rgb_settings_view.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 #include "ui/theme/my_theme.h"
@@ -28,6 +29,8 @@ TEST(LightingViewsScreenshot, BothViewsInEnglishAndChinese) {
         for (const char* stem : {"panel-rgb-settings", "panel-system-rgb"}) {
             QWidget body;
             body.setObjectName(QStringLiteral("bodyContent"));
+            // The looks the tab table gives the lighting tabs' pages.
+            body.setStyleSheet(lightingViewStyle());
             auto* layout = new QVBoxLayout(&body);
             layout->setContentsMargins(16, 16, 16, 16);
             if (QString::fromLatin1(stem) == QLatin1String("panel-rgb-settings")) {

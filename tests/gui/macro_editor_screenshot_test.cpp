@@ -3,6 +3,7 @@
 #include "support/fake_screen_capture.h"
 #include "ui/dialogs/key_picker_dialog.h"
 #include "ui/dialogs/media_picker_dialog.h"
+#include "ui/panels/macro/macro_editor_style.h"
 #include "ui/panels/macro/macro_editor_view.h"
 #include "ui/theme/my_styles.h"
 #include "ui/theme/my_theme.h"
@@ -69,6 +70,7 @@ TEST(MacroEditorScreenshot, EditorAndPickersInEveryLanguage) {
         // The view sits on the window background, as in its tab.
         QWidget page;
         page.setObjectName(QStringLiteral("bodyContent"));
+        page.setStyleSheet(macroEditorStyleSheet()); // as the tab table does
         auto* layout = new QVBoxLayout(&page);
         layout->setContentsMargins(16, 16, 16, 16);
         auto* view = new MacroEditorView;

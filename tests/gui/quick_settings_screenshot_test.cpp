@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quick_settings_view_fixture.h"
 #include "screenshot_folder.h"
+#include "ui/panels/quick_settings/quick_settings_style.h"
 #include "ui/theme/my_theme.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ TEST_F(QuickSettingsViewTest, Screenshots) {
         // The tab's surroundings: the grey page with the panel's margins.
         QWidget page;
         page.setObjectName(QStringLiteral("bodyContent"));
+        page.setStyleSheet(quickSettingsStyleSheet()); // as the tab table does
         auto* layout = new QVBoxLayout(&page);
         layout->setContentsMargins(16, 16, 16, 16);
         view_->setParent(&page);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 namespace pttkeys::test {
 namespace {
@@ -47,6 +49,16 @@ TEST_F(HomeViewTest, KeyConfigShowsTheButtonsTimelineAndFollowsUnsavedEdits) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 6; }));
     EXPECT_EQ(itemTexts(list).mid(3),
               (QStringList{"500 ms Key 0 released", "500 ms A down", "510 ms A up"}));
+
+    // What the chart assumes is folded away, told to screen readers, and
+    // opened by its toggle.
+    auto* toggle = find<QToolButton>("timelineHelpToggle");
+    auto* help = find<QLabel>("timelineHelp");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(toggle->accessibleDescription(), help->text());
+    EXPECT_TRUE(help->text().contains(QStringLiteral("The chart assumes")));
+    click("timelineHelpToggle");
+    EXPECT_TRUE(help->isVisible());
 }
 
 } // namespace

@@ -143,7 +143,7 @@ void HeaderBar::buildProductMenu() {
     profileMenu_ = new ProfileMenu(controller_, productMenu_, this);
     productMenu_->addSeparator();
     testerEntry_ = productMenu_->addAction(
-        Icons::icon(QStringLiteral("keyboard-outline"), MyStyles::text()), QString());
+        Icons::icon(QStringLiteral("keyboard"), MyStyles::text()), QString());
     testerEntry_->setObjectName(QStringLiteral("keyTesterEntry"));
     connect(testerEntry_, &QAction::triggered, this, &HeaderBar::showKeyTester);
     permissionEntry_ = productMenu_->addAction(

@@ -86,8 +86,14 @@ QWidget* TabbedBody::buildPanel(int index) {
     const TabEntry& entry = tabTable()[static_cast<std::size_t>(index)];
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("bodyContent"));
+    if (entry.styleSheet)
+        page->setStyleSheet(entry.styleSheet());
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(16, 16, 16, 16);
+    // The page joins the window before the panel goes in: the panel's
+    // widgets then take the window's style once, not once in a page of
+    // their own and again when that page moves into the window.
+    pages_[static_cast<std::size_t>(index)]->setWidget(page);
     // A comfortable reading width, centred on a wide window.
     QWidget* panel = createTabPanel(entry, controller_, capture_);
     panel->setMaximumWidth(HomeView::kMaxContentWidth);
@@ -97,7 +103,6 @@ QWidget* TabbedBody::buildPanel(int index) {
     centred->addStretch(0);
     pageLayout->addLayout(centred);
     pageLayout->addStretch(1);
-    pages_[static_cast<std::size_t>(index)]->setWidget(page);
     return page;
 }
 

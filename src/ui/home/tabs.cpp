@@ -5,9 +5,14 @@
 #include "controller/tab_table.h"
 #include "ui/home/placeholder_panel.h"
 #include "ui/panels/device_settings/device_settings_panel.h"
+#include "ui/panels/device_settings/device_settings_style.h"
 #include "ui/panels/key_mode/key_mode_config_panel.h"
+#include "ui/panels/key_mode/key_mode_style.h"
 #include "ui/panels/macro/macro_editor_panel.h"
+#include "ui/panels/macro/macro_editor_style.h"
 #include "ui/panels/quick_settings/quick_settings_panel.h"
+#include "ui/panels/quick_settings/quick_settings_style.h"
+#include "ui/panels/rgb/lighting_view_style.h"
 #include "ui/panels/rgb/rgb_settings_panel.h"
 #include "ui/panels/system_rgb/system_rgb_panel.h"
 
@@ -52,6 +57,24 @@ PanelFactory panelOf(Tab tab) {
     }
     return nullptr;
 }
+
+// The panel's looks, set on its page (see TabEntry::styleSheet).
+TabEntry::StyleSheet styleSheetOf(Tab tab) {
+    switch (tab) {
+    case Tab::quickSettings:
+        return quickSettingsStyleSheet;
+    case Tab::keyConfig:
+        return keyModeStyleSheet;
+    case Tab::macroEditor:
+        return macroEditorStyleSheet;
+    case Tab::rgbSettings:
+    case Tab::systemRgb:
+        return lightingViewStyle;
+    case Tab::device:
+        return deviceSettingsStyleSheet;
+    }
+    return nullptr;
+}
 } // namespace
 
 const std::array<TabEntry, kTabCount>& tabTable() {
@@ -60,7 +83,8 @@ const std::array<TabEntry, kTabCount>& tabTable() {
         std::array<TabEntry, kTabCount> entries{};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TabRow& row = tabRows()[i];
-            entries[i] = {row.tab, row.labelKey, row.icon, row.objectName, panelOf(row.tab)};
+            entries[i] = {row.tab,        row.labelKey,     row.icon,
+                          row.objectName, panelOf(row.tab), styleSheetOf(row.tab)};
         }
         return entries;
     }();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+class QString;
 class QWidget;
 
 namespace pttkeys {
@@ -46,6 +47,12 @@ struct TabEntry {
     // Builds the tab's panel from the controller's feature; null for a tab
     // whose panel is not part of this build yet (a placeholder stands in).
     PanelFactory panel;
+    // The panel's looks, or null. Set on the tab's page before the panel is
+    // built, not on the panel: Qt re-polishes every widget under a widget
+    // with a sheet of its own each time that widget moves to a new parent,
+    // as a panel does while it is built and put in its page.
+    using StyleSheet = QString (*)();
+    StyleSheet styleSheet = nullptr;
 };
 
 // The tabs, in the order they stand; row i is tab i.

@@ -32,6 +32,10 @@ QSize ColorSwatchButton::sizeHint() const {
 
 void ColorSwatchButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintTile(painter);
+}
+
+void ColorSwatchButton::paintTile(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool ringed = hovered_ || hasFocus() || isDown();

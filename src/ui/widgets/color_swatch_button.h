@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QPainter;
+
 namespace pttkeys {
 
 // A small rounded tile of one colour that can be clicked or, with the
@@ -21,6 +23,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The tile as the button shows it now (hover and focus rings included).
+    void paintTile(QPainter& painter) const;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -3,9 +3,9 @@
 
 #include "ui/widgets/color_swatch_button.h"
 
-class QGraphicsDropShadowEffect;
-
 namespace pttkeys {
+
+class GlowEffect;
 
 // A clickable colour tile under a soft glow of its own colour: the swatches
 // of the lighting panels, which open the colour picker.
@@ -22,7 +22,7 @@ public:
 
 private:
     double glowOpacity_;
-    QGraphicsDropShadowEffect* glow_;
+    GlowEffect* glow_;
 };
 
 } // namespace pttkeys

@@ -76,8 +76,10 @@ KeyTesterDialog::KeyTesterDialog(HomeController& controller, SimulatedButton* si
         press_->setObjectName(QStringLiteral("keyTesterPress"));
         release_ = new QPushButton(this);
         release_->setObjectName(QStringLiteral("keyTesterRelease"));
-        for (QPushButton* b : {press_, release_})
+        for (QPushButton* b : {press_, release_}) {
             b->setFocusPolicy(Qt::NoFocus);
+            b->setProperty("role", "dialogCancel");
+        }
         demoRow->addWidget(simulatedLabel_);
         demoRow->addWidget(press_);
         demoRow->addWidget(release_);
@@ -97,6 +99,9 @@ KeyTesterDialog::KeyTesterDialog(HomeController& controller, SimulatedButton* si
     buttons->addStretch(1);
     clear_->setObjectName(QStringLiteral("keyTesterClear"));
     close_->setObjectName(QStringLiteral("keyTesterClose"));
+    // The window's own button looks: Clear as a secondary, Close as the main one.
+    clear_->setProperty("role", "dialogCancel");
+    close_->setProperty("role", "primary");
     for (QPushButton* b : {clear_, close_}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);

@@ -30,23 +30,6 @@
 namespace pttkeys {
 
 namespace {
-const char* kPanelStyle = R"(
-QLabel[role="restartNote"] { color: #D97706; font-size: 8pt; }
-QLabel[role="address"] { font-size: 12pt; color: #1F2937; }
-QLabel[role="powerValue"] { font-size: 12pt; font-weight: bold; min-width: 24px; }
-QLabel[role="powerBubble"] { background: #1E88E5; color: white; border-radius: 9px;
-    padding: 1px 7px; font-size: 8pt; font-weight: bold; }
-QLabel[role="unit"] { color: #4B5563; }
-QPushButton[role="danger"] { background: #E53935; color: white; border: none; border-radius: 8px;
-    padding: 7px 16px; font-weight: bold; }
-QPushButton[role="danger"]:hover { background: #C62828; }
-QSlider::groove:horizontal { height: 6px; background: #E3E6EB; border-radius: 3px; }
-QSlider::sub-page:horizontal { background: #1E88E5; border-radius: 3px; }
-QSlider::handle:horizontal { background: white; border: 2px solid #1E88E5; width: 14px;
-    margin: -6px 0; border-radius: 9px; }
-QSlider::handle:horizontal:focus { background: #BBDEFB; border: 3px solid #0D47A1; }
-)";
-
 QLabel* restartNote() {
     auto* note = new QLabel;
     note->setProperty("role", "restartNote");
@@ -103,7 +86,6 @@ QPushButton* saveButton(const QString& name, const char* accessibleKey,
 DeviceSettingsPanel::DeviceSettingsPanel(DeviceSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("deviceSettingsPanel"));
-    setStyleSheet(QString::fromLatin1(kPanelStyle));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -37,7 +38,7 @@ constexpr char kAssumptions[] =
 TimelineCard::TimelineCard(HomeController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), holdLabel_(new QLabel(this)),
       hold_(new QSpinBox(this)), note_(new QLabel(this)), chart_(new TimelineChart(this)),
-      list_(new QListWidget(this)), help_(new QLabel(this)) {
+      list_(new QListWidget(this)), helpToggle_(new QToolButton(this)), help_(new QLabel(this)) {
     setObjectName(QStringLiteral("timelineCard"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,10 +70,24 @@ TimelineCard::TimelineCard(HomeController& controller, QWidget* parent)
     body->addWidget(list_, 2);
     layout->addLayout(body);
 
+    // The assumptions are a long wrapped text: folded away until asked for,
+    // so the tab's first display does not lay it out at every width it tries.
+    // Screen readers get it at once, as the toggle's description.
+    helpToggle_->setObjectName(QStringLiteral("timelineHelpToggle"));
+    helpToggle_->setCheckable(true);
+    helpToggle_->setAutoRaise(true);
+    helpToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    helpToggle_->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(helpToggle_, 0, Qt::AlignLeading);
     help_->setObjectName(QStringLiteral("timelineHelp"));
     help_->setWordWrap(true);
     help_->setProperty("role", "loopNote");
+    help_->setVisible(false);
     layout->addWidget(help_);
+    connect(helpToggle_, &QToolButton::toggled, this, [this](bool open) {
+        help_->setVisible(open);
+        showHelpArrow();
+    });
 
     connect(hold_, &QSpinBox::valueChanged, this, &TimelineCard::refresh);
     auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
@@ -90,10 +105,24 @@ TimelineCard::TimelineCard(HomeController& controller, QWidget* parent)
 void TimelineCard::retranslate() {
     hold_->setSuffix(QLatin1Char(' ') + translated("ms"));
     help_->setText(translated(kAssumptions));
+    helpToggle_->setText(translated("How the chart is worked out"));
+    helpToggle_->setAccessibleName(helpToggle_->text());
+    helpToggle_->setAccessibleDescription(help_->text());
+    showHelpArrow();
     refresh();
 }
 
+void TimelineCard::showHelpArrow() {
+    // Points down when open, else towards the reading direction's end.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    helpToggle_->setArrowType(helpToggle_->isChecked() ? Qt::DownArrow
+                              : rightToLeft            ? Qt::LeftArrow
+                                                       : Qt::RightArrow);
+}
+
 void TimelineCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showHelpArrow();
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);

@@ -8,6 +8,7 @@
 class QLabel;
 class QListWidget;
 class QSpinBox;
+class QToolButton;
 
 namespace pttkeys {
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void retranslate();
+    void showHelpArrow();
     // The list's rows: a line and where it comes from (none for the
     // button's own presses and releases).
     void setRows(const std::vector<std::pair<QString, QString>>& rows);
@@ -41,6 +43,7 @@ private:
     QLabel* note_;
     TimelineChart* chart_;
     QListWidget* list_;
+    QToolButton* helpToggle_;
     QLabel* help_;
 };
 

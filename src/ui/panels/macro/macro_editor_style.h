@@ -6,7 +6,7 @@
 namespace pttkeys {
 
 // The looks of the macro editor's rows, chips and forms, built from the
-// theme's colours; set once on the editor view.
+// theme's colours. The tab table sets it on the tab's page (see TabEntry).
 QString macroEditorStyleSheet();
 
 } // namespace pttkeys

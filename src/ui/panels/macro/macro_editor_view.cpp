@@ -25,7 +25,6 @@ constexpr int kModePressOnly = 3;
 MacroEditorView::MacroEditorView(QWidget* parent)
     : QWidget(parent), context_(std::make_shared<MacroEditorContext>()) {
     setObjectName(QStringLiteral("macroEditorView"));
-    setStyleSheet(macroEditorStyleSheet());
 
     auto* disabledText = new QLabel;
     disabledText->setObjectName(QStringLiteral("macroDisabledText"));

@@ -6,7 +6,6 @@
 #include "ui/blocks/panel_blocks.h"
 #include "ui/panels/quick_settings/apply_button.h"
 #include "ui/panels/quick_settings/preset_card.h"
-#include "ui/theme/my_styles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,25 +14,12 @@
 
 namespace pttkeys {
 
-namespace {
-// %1 muted text, %2 accent.
-const char* kViewStyle = R"(
-QLabel[role="presetHint"] { color: %1; font-size: 9pt; }
-QLabel[role="presetName"] { font-weight: bold; font-size: 10.5pt; }
-QLabel[role="presetDescription"] { color: %1; font-size: 9pt; }
-QLabel[role="presetNote"] { color: #D97706; font-size: 9pt; }
-QPushButton[role="primary"][busy="true"]:disabled { background: %2; color: white; }
-)";
-} // namespace
-
 QuickSettingsView::QuickSettingsView(QWidget* parent)
     : QuickSettingsView(protocol::quickPresets(), parent) {}
 
 QuickSettingsView::QuickSettingsView(std::vector<protocol::_Preset> presets, QWidget* parent)
     : QWidget(parent), presets_(std::move(presets)) {
     setObjectName(QStringLiteral("quickSettingsView"));
-    setStyleSheet(QString::fromLatin1(kViewStyle)
-                      .arg(MyStyles::mutedText().name(), MyStyles::accent().name()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -57,7 +57,6 @@ const std::array<const char*, 9>& RgbSettingsView::modeNameKeys() {
 
 RgbSettingsView::RgbSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("rgbSettingsView"));
-    setStyleSheet(lightingViewStyle());
 
     auto* content = new QVBoxLayout;
     content->setSpacing(14);

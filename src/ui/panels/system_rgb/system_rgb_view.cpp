@@ -28,7 +28,6 @@ const RowSpec kRows[SystemRgbView::kLightCount] = {
 
 SystemRgbView::SystemRgbView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("systemRgbView"));
-    setStyleSheet(lightingViewStyle());
 
     auto* content = new QVBoxLayout;
     content->setSpacing(4);
