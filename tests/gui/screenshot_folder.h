@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace pttkeys::test {
 
@@ -19,6 +22,13 @@ inline QString screenshotFolder() {
     MyTheme::apply(*qApp);
     QDir().mkpath(folder);
     return folder;
+}
+
+// Saves what `widget` shows as `<folder>/<name>.png`.
+inline void savePicture(QWidget* widget, const QString& folder, const QString& name) {
+    const QPixmap picture = widget->grab();
+    ASSERT_FALSE(picture.isNull()) << name.toStdString();
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
 
 } // namespace pttkeys::test

@@ -22,9 +22,7 @@ TEST_F(HomeViewTest, ScreenshotsOfTheTimelineAndTheKeyTester) {
         GTEST_SKIP() << "set PTTKEYS_SCREENSHOT_DIR to render the pictures";
     auto save = [&](QWidget* widget, const QString& name) {
         settle();
-        const QPixmap picture = widget->grab();
-        ASSERT_FALSE(picture.isNull()) << name.toStdString();
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        savePicture(widget, folder, name);
     };
 
     for (const char* language : {"en", "zh", "ar"}) {
