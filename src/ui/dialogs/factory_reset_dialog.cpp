@@ -5,6 +5,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/warning_heading.h"
+#include "ui/dialogs/answer_source.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -16,13 +17,6 @@
 #include <utility>
 
 namespace pttkeys {
-
-namespace {
-FactoryResetDialog::AnswerSource& answerSource() {
-    static FactoryResetDialog::AnswerSource source;
-    return source;
-}
-} // namespace
 
 FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) : QDialog(parent) {
     setObjectName(QStringLiteral("factoryResetDialog"));
@@ -56,14 +50,14 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) 
 }
 
 bool FactoryResetDialog::ask(QWidget* parent, const QString& dropped) {
-    if (answerSource())
-        return answerSource()(parent);
+    if (answerSourceOf<FactoryResetDialog>())
+        return answerSourceOf<FactoryResetDialog>()(parent);
     FactoryResetDialog dialog(parent, dropped);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void FactoryResetDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<FactoryResetDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

@@ -7,6 +7,7 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/retire_widget.h"
+#include "ui/dialogs/answer_source.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -24,11 +25,6 @@
 namespace pttkeys {
 
 namespace {
-KeyPickerDialog::AnswerSource& answerSource() {
-    static KeyPickerDialog::AnswerSource source;
-    return source;
-}
-
 // The tooltips of the keys follow the interface language, so an English
 // window shows no Chinese tooltip.
 KeyTableVariant variantOfLanguage() {
@@ -269,8 +265,8 @@ void KeyPickerDialog::rebuildChips() {
 
 std::optional<std::vector<int>>
 KeyPickerDialog::ask(QWidget* parent, const std::vector<int>& stepData, KeyboardGen::KeySink sink) {
-    if (answerSource())
-        return answerSource()(parent, stepData);
+    if (answerSourceOf<KeyPickerDialog>())
+        return answerSourceOf<KeyPickerDialog>()(parent, stepData);
     // On the heap: a parent that goes while the dialog is open takes the
     // dialog with it.
     QPointer<KeyPickerDialog> dialog = new KeyPickerDialog(stepData, std::move(sink), parent);
@@ -283,7 +279,7 @@ KeyPickerDialog::ask(QWidget* parent, const std::vector<int>& stepData, Keyboard
 }
 
 void KeyPickerDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<KeyPickerDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

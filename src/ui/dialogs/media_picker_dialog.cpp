@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "keys/media_keys.h"
 #include "ui/accessibility/accessible_role.h"
+#include "ui/dialogs/answer_source.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
@@ -19,11 +20,6 @@
 namespace pttkeys {
 
 namespace {
-MediaPickerDialog::AnswerSource& answerSource() {
-    static MediaPickerDialog::AnswerSource source;
-    return source;
-}
-
 const char* kTileStyle = R"(
 QToolButton[role="mediaTile"] { background: #FFFFFF; border: 1px solid #E3E6EB; border-radius: 10px;
     padding: 6px 2px; color: #1F2937; }
@@ -106,8 +102,8 @@ MediaPickerDialog::MediaPickerDialog(int currentCode, QWidget* parent) : QDialog
 }
 
 std::optional<int> MediaPickerDialog::ask(QWidget* parent, int currentCode) {
-    if (answerSource())
-        return answerSource()(parent, currentCode);
+    if (answerSourceOf<MediaPickerDialog>())
+        return answerSourceOf<MediaPickerDialog>()(parent, currentCode);
     // On the heap: a parent that goes while the dialog is open takes the
     // dialog with it.
     QPointer<MediaPickerDialog> dialog = new MediaPickerDialog(currentCode, parent);
@@ -120,7 +116,7 @@ std::optional<int> MediaPickerDialog::ask(QWidget* parent, int currentCode) {
 }
 
 void MediaPickerDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<MediaPickerDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/warning_heading.h"
+#include "ui/dialogs/answer_source.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,13 +13,6 @@
 #include <utility>
 
 namespace pttkeys {
-
-namespace {
-NoBackupDialog::AnswerSource& answerSource() {
-    static NoBackupDialog::AnswerSource source;
-    return source;
-}
-} // namespace
 
 NoBackupDialog::NoBackupDialog(const QString& why, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("noBackupDialog"));
@@ -44,14 +38,14 @@ NoBackupDialog::NoBackupDialog(const QString& why, QWidget* parent) : QDialog(pa
 }
 
 bool NoBackupDialog::ask(const QString& why, QWidget* parent) {
-    if (answerSource())
-        return answerSource()(why);
+    if (answerSourceOf<NoBackupDialog>())
+        return answerSourceOf<NoBackupDialog>()(why);
     NoBackupDialog dialog(why, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void NoBackupDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<NoBackupDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

@@ -2,21 +2,15 @@
 #include "ui/dialogs/profile_file_dialog.h"
 
 #include "controller/translate.h"
+#include "ui/dialogs/answer_source.h"
 
 #include <QFileDialog>
 
 namespace pttkeys {
 
-namespace {
-ProfileFileDialog::AnswerSource& answerSource() {
-    static ProfileFileDialog::AnswerSource source;
-    return source;
-}
-} // namespace
-
 QString ProfileFileDialog::ask(Purpose purpose, const QString& folder, QWidget* parent) {
-    if (answerSource())
-        return answerSource()(purpose, folder);
+    if (answerSourceOf<ProfileFileDialog>())
+        return answerSourceOf<ProfileFileDialog>()(purpose, folder);
     const QString filter = translated("Profiles (*.json)");
     switch (purpose) {
     case Purpose::exportProfile: {
@@ -37,7 +31,7 @@ QString ProfileFileDialog::ask(Purpose purpose, const QString& folder, QWidget* 
 }
 
 void ProfileFileDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<ProfileFileDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

@@ -2,6 +2,7 @@
 #include "ui/dialogs/question_dialog.h"
 
 #include "ui/blocks/dialog_buttons.h"
+#include "ui/dialogs/answer_source.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,13 +10,6 @@
 #include <utility>
 
 namespace pttkeys {
-
-namespace {
-QuestionDialog::AnswerSource& answerSource() {
-    static QuestionDialog::AnswerSource source;
-    return source;
-}
-} // namespace
 
 QuestionDialog::QuestionDialog(const QString& question, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("questionDialog"));
@@ -39,14 +33,14 @@ QuestionDialog::QuestionDialog(const QString& question, QWidget* parent) : QDial
 }
 
 bool QuestionDialog::ask(QWidget* parent, const QString& question) {
-    if (answerSource())
-        return answerSource()(parent, question);
+    if (answerSourceOf<QuestionDialog>())
+        return answerSourceOf<QuestionDialog>()(parent, question);
     QuestionDialog dialog(question, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void QuestionDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<QuestionDialog>() = std::move(source);
 }
 
 } // namespace pttkeys

@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/dialog_buttons.h"
 #include "ui/blocks/warning_heading.h"
+#include "ui/dialogs/answer_source.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,13 +13,6 @@
 #include <utility>
 
 namespace pttkeys {
-
-namespace {
-UnsavedChangesDialog::AnswerSource& answerSource() {
-    static UnsavedChangesDialog::AnswerSource source;
-    return source;
-}
-} // namespace
 
 QString droppedEditsText(const QString& what) {
     return translated("These unsaved changes will be lost: %1").arg(what);
@@ -66,8 +60,8 @@ UnsavedChangesDialog::UnsavedChangesDialog(const QString& detail, bool offerSave
 
 UnsavedChangesDialog::Answer UnsavedChangesDialog::ask(QWidget* parent, const QString& detail,
                                                        bool offerSave) {
-    if (answerSource())
-        return answerSource()(detail, offerSave);
+    if (answerSourceOf<UnsavedChangesDialog>())
+        return answerSourceOf<UnsavedChangesDialog>()(detail, offerSave);
     UnsavedChangesDialog dialog(detail, offerSave, parent);
     const int result = dialog.exec();
     // Escape or the window's close button rejects: the edits stay.
@@ -77,7 +71,7 @@ UnsavedChangesDialog::Answer UnsavedChangesDialog::ask(QWidget* parent, const QS
 }
 
 void UnsavedChangesDialog::setAnswerSource(AnswerSource source) {
-    answerSource() = std::move(source);
+    answerSourceOf<UnsavedChangesDialog>() = std::move(source);
 }
 
 } // namespace pttkeys
