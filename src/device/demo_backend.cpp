@@ -30,14 +30,17 @@ std::unique_ptr<EmulatedHidBackend> makeDemoBackend(const QString& kind, const Q
                                       "starts from its factory state, and the file is replaced "
                                       "at the first change.")
                            .arg(statePath, reason);
-        // Saved after every report the device takes. The observer runs on
-        // the I/O thread; a failure is told once, not on every frame.
+        // Saved after every report the device takes that changed its state.
+        // The observer runs on the I/O thread only; a failure is told once,
+        // not on every frame.
         std::weak_ptr<emulator::DeviceFirmware> firmware = device.firmware;
         auto told = std::make_shared<std::atomic_bool>(false);
-        backend->setWriteObserver([firmware, statePath, told](std::size_t) {
+        auto lastWritten = std::make_shared<QByteArray>();
+        backend->setWriteObserver([firmware, statePath, told, lastWritten](std::size_t) {
             const auto held = firmware.lock();
             QString failure;
-            if (held && !DemoState::save(statePath, *held, failure) && !told->exchange(true))
+            if (held && !DemoState::save(statePath, *held, failure, lastWritten.get()) &&
+                !told->exchange(true))
                 qWarning("The demo device's state cannot be kept in %s: %s", qPrintable(statePath),
                          qPrintable(failure));
         });

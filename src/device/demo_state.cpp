@@ -220,8 +220,8 @@ bool DemoState::load(const QString& path, emulator::DeviceFirmware& firmware, QS
     return read;
 }
 
-bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmware,
-                     QString& reason) {
+bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmware, QString& reason,
+                     QByteArray* lastWritten) {
     QJsonObject json;
     if (const auto* multi = dynamic_cast<const emulator::MultiButtonDevice*>(&firmware))
         json = {{QStringLiteral("kind"), QStringLiteral("multi")},
@@ -232,13 +232,17 @@ bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmwa
         json = legacyJson(*legacy);
     else
         return true;
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    if (lastWritten && bytes == *lastWritten)
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(json).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         reason = file.errorString();
         return false;
     }
+    if (lastWritten)
+        *lastWritten = bytes;
     return true;
 }
 

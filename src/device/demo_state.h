@@ -22,9 +22,11 @@ public:
     // and cannot be used, in which case the firmware keeps its factory state.
     static bool load(const QString& path, emulator::DeviceFirmware& firmware, QString& reason);
     // Writes the firmware's state, replacing the file whole. False, with the
-    // reason, when it could not be written.
-    static bool save(const QString& path, const emulator::DeviceFirmware& firmware,
-                     QString& reason);
+    // reason, when it could not be written. With `lastWritten`, a state equal
+    // to the one written last is not written again (most reports are reads),
+    // and a written one is kept there.
+    static bool save(const QString& path, const emulator::DeviceFirmware& firmware, QString& reason,
+                     QByteArray* lastWritten = nullptr);
 };
 
 } // namespace pttkeys

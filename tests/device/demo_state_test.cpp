@@ -62,6 +62,23 @@ TEST(DemoState, MultiButtonDeviceComesBackAsItWasLeft) {
     same(after.flash(), before.flash());
 }
 
+// Most reports the demo device takes are reads: an unchanged state is not
+// written again, a changed one is.
+TEST(DemoState, AnUnchangedStateIsNotWrittenAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo-multi.json"));
+    emulator::MultiButtonDevice device;
+    QByteArray lastWritten;
+    QString reason;
+    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten)) << reason.toStdString();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten));
+    EXPECT_FALSE(QFile::exists(path));
+    device.setWorking(edgeSettings(device.working(), 1));
+    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST(DemoState, LegacyDeviceComesBackAsItWasLeft) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("demo-legacy.json"));
