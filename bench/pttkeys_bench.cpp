@@ -108,7 +108,7 @@ double exchangeOverheadMs(Rig& rig, int count) {
     QElapsedTimer clock;
     auto loop = [&]() -> QCoro::Task<void> {
         for (int i = 0; i < count; ++i) {
-            auto read = rig.controller().keyModeConfig().readKeyMode();
+            auto read = rig.controller().keyModeConfig().readKeyMode(0);
             co_await read;
         }
         done = true;

@@ -70,15 +70,7 @@ void HomeController::onInit() {
 
     // A button carries either typed text or picked keys: the first character
     // typed into either text discards the picked keys.
-    LegacyAssignment& legacy = legacyAssignment();
-    legacy.hasKeyDownText.watch([&legacy](bool has) {
-        if (has)
-            legacy.cleanSelectKeys();
-    });
-    legacy.hasKeyUpText.watch([&legacy](bool has) {
-        if (has)
-            legacy.cleanSelectKeys();
-    });
+    legacyAssignment().dropPickedKeysWhenTyping();
 }
 
 void HomeController::onReady() {

@@ -120,7 +120,7 @@ QCoro::Task<void> HomeController::scanOnce() {
         co_await readKeyCount();
         if (isMultiButton()) {
             co_await readMacroLen();
-            startDetached(keyModeConfig().readKeyMode());
+            startDetached(keyModeConfig().readKeyMode(currentButton()));
         } else {
             // Legacy devices want a fresh open before the first get.
             auto reclosing = exclusive([this, &failure]() -> QCoro::Task<bool> {

@@ -29,7 +29,7 @@ QCoro::Task<bool> HomeController::readKeyCount() {
                 currentButton.set(0);
             if (!sameProduct)
                 selectedTab.set(0);
-            startDetached(keyModeConfig().readKeyMode());
+            startDetached(keyModeConfig().readKeyMode(currentButton()));
         }
         keyCount.set(parsed->keyCount);
         return true;

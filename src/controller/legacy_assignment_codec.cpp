@@ -95,20 +95,19 @@ bool applyLegacyReply(FeatureHost& host, LegacyAssignment& c, protocol::ByteView
 
     // Button number 0 leaves -1 here; the next download starts from 0 again.
     host.editedButton().set(header->button - 1);
-    c.workMode.set(header->mode);
+    c.setWorkMode(header->mode);
     host.nameProduct(false);
-    c.cleanSelectKeys();
     // Texts are set as the device holds them (the download writes them as
     // Latin-1); the "has text" flags follow the person's own edits only. A
     // button that holds no texts, or texts this screen cannot show (hex,
     // unknown kinds), shows empty fields, never another button's texts.
-    const bool texts = decoded.type == protocol::LegacyDataType::text;
-    c.keyDownText->setText(texts ? QString::fromLatin1(decoded.texts.keyDown) : QString());
-    c.keyUpText->setText(texts ? QString::fromLatin1(decoded.texts.keyUp) : QString());
-    if (!texts) {
+    if (decoded.type == protocol::LegacyDataType::text) {
+        c.cleanSelectKeys();
+        c.keyDownText->setText(QString::fromLatin1(decoded.texts.keyDown));
+        c.keyUpText->setText(QString::fromLatin1(decoded.texts.keyUp));
+    } else {
         // Emptied fields hold nothing to send.
-        c.hasKeyDownText.set(false);
-        c.hasKeyUpText.set(false);
+        c.cleanAllData();
     }
 
     switch (decoded.type) {
@@ -124,7 +123,6 @@ bool applyLegacyReply(FeatureHost& host, LegacyAssignment& c, protocol::ByteView
     default:
         break;
     }
-    emit c.changed();
     host.update();
     return true;
 }

@@ -71,9 +71,15 @@ TEST(DeviceSettings, ReadsGoOutWithoutWaitingForTheEventLoop) {
 }
 
 TEST(DeviceSettings, FailedReadsKeepTheFieldsAndLogWithTheirTag) {
-    Connected device;
-    device.rig->deviceSettings().btAddress.set(QStringLiteral("AA:AA:AA:AA:AA:AA"));
-    device.rig->deviceSettings().bleName.set(QStringLiteral("kept"));
+    emulator::MultiButtonConfig config;
+    config.btAddress = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    Connected device(config);
+    auto settings = device.firmware->working();
+    settings.bleName = "kept";
+    device.firmware->setWorking(settings);
+    // What the device reported while it still answered.
+    ASSERT_TRUE(device.rig.run(device.rig->deviceSettings().readBtAddress()));
+    ASSERT_TRUE(device.rig.run(device.rig->deviceSettings().readBleName()));
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
     int updates = 0;
@@ -87,14 +93,14 @@ TEST(DeviceSettings, FailedReadsKeepTheFieldsAndLogWithTheirTag) {
     EXPECT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("kept"));
     for (const char* tag : {"0x03: ", "0x1Fr: ", "0x20r: ", "0x1Cr: "})
         EXPECT_TRUE(log.anyStartsWith(QString::fromLatin1(tag))) << tag;
-    // The name and auto-shutdown reads redraw the panel whatever happened.
-    EXPECT_GE(updates, 2);
+    // Nothing changed, so nothing is told.
+    EXPECT_EQ(updates, 0);
 }
 
 TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
     Connected device;
     LogCapture log;
-    device.rig->deviceSettings().blePower.set(7);
+    device.rig->deviceSettings().setBlePower(7);
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().writeBlePower()));
     EXPECT_TRUE(
         device.rig.run(device.rig->deviceSettings().writeBleName(QStringLiteral("Caf\u00e9 PTT"))));
@@ -130,7 +136,7 @@ TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
 
 TEST(DeviceSettings, PanelSavesRestartOnlyAfterASuccessfulWrite) {
     Connected device;
-    device.rig->deviceSettings().blePower.set(3);
+    device.rig->deviceSettings().setBlePower(3);
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().saveBlePowerAndRestart()));
     EXPECT_EQ(EmulatedController::commands(*device.firmware),
               (Commands{{0xAA, 0x1F}, {0xAA, 0x1F}, {0xAA, 0xE1}, {0xAA, 0xE1}}));
@@ -176,7 +182,9 @@ TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
     settings.bleName = "Old";
     device.firmware->setWorking(settings);
     device.rig->selectedTab.set(5);
-    device.rig->deviceSettings().bleName.set(QStringLiteral("Old"));
+    ASSERT_TRUE(device.rig.run(device.rig->deviceSettings().readBleName()));
+    ASSERT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Old"));
+    device.firmware->clearReceived();
 
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().factoryReset()));
     ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
@@ -206,7 +214,9 @@ TEST(FactoryReset, AConfirmationOfEachCopyIsNotTakenForTheFollowUpReadsReply) {
     settings.bleName = "Old";
     device.firmware->setWorking(settings);
     device.rig->selectedTab.set(5);
-    device.rig->deviceSettings().bleName.set(QStringLiteral("Old"));
+    ASSERT_TRUE(device.rig.run(device.rig->deviceSettings().readBleName()));
+    ASSERT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Old"));
+    device.firmware->clearReceived();
     LogCapture log;
 
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().factoryReset()));

@@ -252,7 +252,7 @@ TEST(EditModel, RepliesLandOnTheButtonTheyWereAskedFor) {
     c.firmware->setWorking(settings);
     c.rig.backend().setLatency(std::chrono::milliseconds(10));
     c.rig->currentButton.set(1);
-    startDetached(c.rig->keyLighting().getRgbSetting());
+    startDetached(c.rig->keyLighting().getRgbSetting(1));
     c.rig->currentButton.set(2);
     EXPECT_TRUE(c.rig.waitIdle());
     EXPECT_EQ(c.rig->keyLighting().deviceFor(1).color, RgbColor::fromBytes({0x01, 0x02, 0x03}));

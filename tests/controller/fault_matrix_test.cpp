@@ -38,7 +38,7 @@ const std::vector<Operation>& operations() {
     using N = Needs;
     static const std::vector<Operation> list{
         {"key mode read", D::multiButton, N::reply,
-         [](C c) { return c.keyModeConfig().readKeyMode(); }},
+         [](C c) { return c.keyModeConfig().readKeyMode(c.currentButton()); }},
         {"key mode save", D::multiButton, N::delivery,
          [](C c) { return c.keyModeConfig().saveKeyModeConfig(); }},
         {"Bluetooth address read", D::multiButton, N::reply,
@@ -64,17 +64,17 @@ const std::vector<Operation>& operations() {
         {"factory reset", D::multiButton, N::reply,
          [](C c) { return c.deviceSettings().factoryReset(); }},
         {"macro read", D::multiButton, N::reply,
-         [](C c) { return c.macroConfig().readMacroData(); }},
+         [](C c) { return c.macroConfig().readMacroData(c.currentButton()); }},
         {"macro save", D::multiButton, N::delivery,
          [](C c) { return c.macroConfig().saveMacroData(); }},
         {"lighting mode read", D::multiButton, N::reply,
-         [](C c) { return c.keyLighting().readRgbMode(); }},
+         [](C c) { return c.keyLighting().readRgbMode(c.currentButton()); }},
         {"lighting colour read", D::multiButton, N::reply,
-         [](C c) { return c.keyLighting().getRgbSetting(); }},
+         [](C c) { return c.keyLighting().getRgbSetting(c.currentButton()); }},
         {"lighting brightness read", D::multiButton, N::reply,
-         [](C c) { return c.keyLighting().readRgbBrightness(); }},
+         [](C c) { return c.keyLighting().readRgbBrightness(c.currentButton()); }},
         {"lighting speed read", D::multiButton, N::reply,
-         [](C c) { return c.keyLighting().readRgbDelay(); }},
+         [](C c) { return c.keyLighting().readRgbDelay(c.currentButton()); }},
         {"lighting save", D::multiButton, N::delivery,
          [](C c) { return c.keyLighting().saveRgbSettings(); }},
         {"status colours save", D::multiButton, N::delivery,
@@ -262,7 +262,7 @@ TEST_P(FaultMatrix, EveryOperationFailsHonestlyAndLeavesTheQueueFree) {
                 r.rig.scan();
         }
         const bool next = op.device == Device::multiButton
-                              ? r.rig.run(r.c().keyModeConfig().readKeyMode())
+                              ? r.rig.run(r.c().keyModeConfig().readKeyMode(r.c().currentButton()))
                               : r.rig.run(r.c().legacyAssignment().getSetting());
         EXPECT_TRUE(next) << "the next operation failed after the fault was gone";
     }

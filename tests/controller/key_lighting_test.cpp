@@ -107,7 +107,7 @@ TEST(KeyLightingRead, TakesTheButtonWhenAsked) {
     Connected device;
     device.setLight(1, {.mode = 3, .colour = {0, 0, 0}, .brightness = 2, .delayMs = 9});
     device.rig->currentButton.set(1);
-    auto read = device.lighting.readRgbMode();
+    auto read = device.lighting.readRgbMode(1);
     device.rig->currentButton.set(4);
     EXPECT_TRUE(device.rig.run(std::move(read)));
     EXPECT_EQ(device.firmware->receivedFrames().at(0)[4], 1);
@@ -191,10 +191,10 @@ TEST(KeyLightingWrite, TakesTheButtonAndItsValueWhenAsked) {
     Connected device;
     // A slow read ahead in the queue keeps the write waiting for its turn.
     device.rig.backend().setLatency(std::chrono::milliseconds(200));
-    auto ahead = device.lighting.readRgbDelay();
+    auto ahead = device.lighting.readRgbDelay(0);
     device.rig->currentButton.set(2);
     device.lighting.setRgbBrightness(3);
-    auto write = device.lighting.writeRgbBrightness();
+    auto write = device.lighting.writeRgbBrightness(2, device.lighting.rgbBrightness());
     device.rig->currentButton.set(0);
     device.lighting.setRgbBrightness(7);
     EXPECT_TRUE(device.rig.run(std::move(write)));

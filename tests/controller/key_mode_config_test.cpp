@@ -87,7 +87,7 @@ TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
     auto settings = device.firmware->working();
     settings.buttons[0].keyMode = 7;
     device.firmware->setWorking(settings);
-    EXPECT_TRUE(device.rig.run(device.rig->keyModeConfig().readKeyMode()));
+    EXPECT_TRUE(device.rig.run(device.rig->keyModeConfig().readKeyMode(0)));
     EXPECT_EQ(device.rig->keyModeConfig().keyMode(), 7);
 
     const emulator::Faults rejected[] = {{.badStatus = true}, {.wrongCommand = true}};
@@ -95,7 +95,7 @@ TEST(KeyModeRead, KeepsAnyModeByteAndIgnoresRejectedReplies) {
         device.firmware->setFaults(faults);
         settings.buttons[0].keyMode = 3;
         device.firmware->setWorking(settings);
-        EXPECT_FALSE(device.rig.run(device.rig->keyModeConfig().readKeyMode()));
+        EXPECT_FALSE(device.rig.run(device.rig->keyModeConfig().readKeyMode(0)));
         EXPECT_EQ(device.rig->keyModeConfig().keyMode(), 7);
     }
 }

@@ -69,10 +69,8 @@ TEST(ControllerKeySelection, ClicksKeepTableOrderAndSignalAnUpdate) {
 TEST(ControllerKeySelection, AKeyClickEmptiesKeyDownTextButNotKeyUpText) {
     EmulatedController rig;
     HomeController& c = rig.controller();
-    c.legacyAssignment().keyDownText->setText("abc");
-    c.legacyAssignment().hasKeyDownText.set(true);
-    c.legacyAssignment().keyUpText->setText("xyz");
-    c.legacyAssignment().hasKeyUpText.set(true);
+    c.legacyAssignment().editKeyDownText("abc");
+    c.legacyAssignment().editKeyUpText("xyz");
 
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
     EXPECT_EQ(c.legacyAssignment().keyDownText->text(), "");
@@ -89,7 +87,7 @@ TEST(ControllerKeySelection, TypingTheFirstCharacterClearsEveryPickedKey) {
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
     ASSERT_EQ(markedCount(c), 2);
 
-    c.legacyAssignment().hasKeyDownText.set(true);
+    c.legacyAssignment().editKeyDownText("a");
     EXPECT_EQ(markedCount(c), 0);
     EXPECT_TRUE(c.legacyAssignment().selectedKeys().isEmpty());
     EXPECT_TRUE(c.legacyAssignment().selectedSpecialKeys().isEmpty());

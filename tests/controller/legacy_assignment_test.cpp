@@ -83,7 +83,7 @@ TEST(LegacyAssignment, DownloadOfPickedKeysIsWrittenTwice) {
     LegacyRig r;
     HomeController& c = r.c();
     c.currentButton.set(0);
-    c.legacyAssignment().workMode.set(1);
+    c.legacyAssignment().setWorkMode(1);
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterA"));
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Ctrl", "01"));
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "Shift", "02"));
@@ -185,9 +185,11 @@ TEST(LegacyAssignment, ReadDecodesKeysAndTexts) {
 
     LogCapture log;
     c.currentButton.set(1);
+    QSignalSpy updates(&c.legacyAssignment(), &Feature::changed);
     EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
     EXPECT_EQ(markedNames(c), (QStringList{"Alt/04", "Ctrl/01", "LetterA/04"}));
     EXPECT_EQ(c.legacyAssignment().workMode(), 2);
+    EXPECT_EQ(updates.size(), 1) << "the mode and the keys, told once";
     EXPECT_EQ(c.currentButton(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("gs: sent btn=2")));
     EXPECT_TRUE(
@@ -261,7 +263,7 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
         r.device->setAssignment(1, t.stored);
         r.device->setFaults(t.faults);
         c.currentButton.set(0);
-        c.legacyAssignment().workMode.set(2);
+        c.legacyAssignment().setWorkMode(2);
         click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
         LogCapture log;
         EXPECT_FALSE(r.rig.run(c.legacyAssignment().getSetting()));
@@ -274,7 +276,7 @@ TEST(LegacyAssignment, BadRepliesLeaveTheEditAsItWas) {
     emulator::Faults wrong;
     wrong.wrongCommand = true;
     r.device->setFaults(wrong);
-    c.legacyAssignment().workMode.set(2);
+    c.legacyAssignment().setWorkMode(2);
     click(c, find(c.legacyAssignment().alphabetKeyboardEntityLists(), "LetterB"));
     r.rig.run(c.legacyAssignment().getSetting());
     EXPECT_EQ(markedNames(c), QStringList{"LetterB/05"});

@@ -40,7 +40,7 @@ constexpr std::uint8_t kRead = 0xBB;
 void addSteps(Connected& device) {
     MacroConfig& macros = device.macros();
     if (!macros.canEdit(device.rig->currentButton())) {
-        EXPECT_TRUE(device.rig.run(macros.readMacroData()));
+        EXPECT_TRUE(device.rig.run(macros.readMacroData(device.rig->currentButton())));
     }
     const std::vector<MacroEntry> press{
         MacroEntry(0, 6, 8, 1000, {1, 0, 6, 25, 0, 0, 0, 0}),
@@ -74,7 +74,7 @@ TEST(MacroTransfer, WritesClearingFrameThenNumberedStepsAndReadsThemBack) {
     Connected device;
     device.rig->currentButton.set(2);
     addSteps(device);
-    EXPECT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
+    EXPECT_TRUE(device.rig.run(device.macros().writeAllMacroData(device.rig->currentButton())));
     // Numbered after their list positions by the write.
     const auto written = device.macros().pressMacroEntries();
     const auto writtenRelease = device.macros().releaseMacroEntries();
@@ -89,7 +89,7 @@ TEST(MacroTransfer, WritesClearingFrameThenNumberedStepsAndReadsThemBack) {
     // The device now holds what was written: the read asks up to the first
     // empty slot of each list and gives the same steps back.
     device.firmware->clearReceived();
-    EXPECT_TRUE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_TRUE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())));
     EXPECT_EQ(device.slotsSent(kRead), (std::vector<int>{0, 1, 2, 3, 8, 9, 10}));
     EXPECT_EQ(indexes(device.macros().pressMacroEntries()), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(indexes(device.macros().releaseMacroEntries()), (std::vector<int>{8, 9}));
@@ -105,11 +105,12 @@ TEST(MacroTransfer, ReadSkipsSlotsWithoutAGoodAnswerAndAsksForEverySlot) {
     for (const emulator::Faults& fault : faults) {
         Connected device;
         addSteps(device);
-        ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
+        ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData(device.rig->currentButton())));
         device.firmware->clearReceived();
         device.firmware->setFaults(fault);
         const auto written = device.macros().pressMacroEntries();
-        EXPECT_FALSE(device.rig.run(device.macros().readMacroData())) << "no slot answered";
+        EXPECT_FALSE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())))
+            << "no slot answered";
         std::vector<int> all(16);
         std::iota(all.begin(), all.end(), 0);
         EXPECT_EQ(device.slotsSent(kRead), all);
@@ -132,7 +133,8 @@ TEST(MacroTransfer, SilentDeviceSkipsEachSlotAfterItsTimeoutWhileEventsAreServed
             progressSeen.insert(device.firmware->receivedFrames().size());
     });
     tick.start(5);
-    EXPECT_FALSE(device.rig.run(device.macros().readMacroData())) << "no slot answered";
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())))
+        << "no slot answered";
     done = true;
     EXPECT_GE(progressSeen.size(), 3u) << "events served while slots were waited for";
     EXPECT_EQ(device.slotsSent(kRead).size(), 16u);
@@ -147,11 +149,12 @@ TEST(MacroTransfer, SilentDeviceSkipsEachSlotAfterItsTimeoutWhileEventsAreServed
 TEST(MacroTransfer, SwitchingButtonDuringAReadDiscardsItsResult) {
     Connected device;
     addSteps(device); // button 0: three press steps
-    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
+    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData(device.rig->currentButton())));
     device.rig->currentButton.set(1);
     addSteps(device);
     device.macros().removePressMacroEntry(2);
-    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData())); // button 1: two
+    ASSERT_TRUE(device.rig.run(
+        device.macros().writeAllMacroData(device.rig->currentButton()))); // button 1: two
     device.rig->currentButton.set(0);
     device.firmware->clearReceived();
 
@@ -162,7 +165,7 @@ TEST(MacroTransfer, SwitchingButtonDuringAReadDiscardsItsResult) {
     });
     // Slow replies keep the read of button 0 running while the button changes.
     device.rig.backend().setLatency(std::chrono::milliseconds(10));
-    startDetached(device.macros().readMacroData()); // button 0
+    startDetached(device.macros().readMacroData(0)); // button 0
     device.rig->selectedTab.set(static_cast<int>(Tab::macroEditor));
     device.rig->switchKey(1); // while that read is queued or running
     ASSERT_TRUE(device.rig.waitIdle());
@@ -180,7 +183,7 @@ TEST(MacroTransfer, FailedWritesShowTheFailureAndStoreNothing) {
     addSteps(device);
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
-    EXPECT_FALSE(device.rig.run(device.macros().writeAllMacroData()));
+    EXPECT_FALSE(device.rig.run(device.macros().writeAllMacroData(device.rig->currentButton())));
     EXPECT_EQ(device.toasts, (std::vector<Toast>{{"Save settings failed!", ToastKind::failure}}));
     // Every frame was still tried.
     const QStringList lines = log.lines();
@@ -200,7 +203,7 @@ TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
     Connected device;
     EmulatedController& rig = device.rig;
     MacroConfig& macros = rig->macroConfig();
-    ASSERT_TRUE(rig.run(macros.readMacroData()));
+    ASSERT_TRUE(rig.run(macros.readMacroData(rig->currentButton())));
     std::vector<QString> toasts;
     QObject::connect(&rig.controller(), &HomeController::toastRequested,
                      [&](const QString& text, ToastKind) { toasts.push_back(text); });
@@ -225,17 +228,17 @@ TEST(MacroLists, AddStopsAtMacroLenWithToastAndRemoveRenumbers) {
 TEST(MacroTransfer, AReadWithoutAnyAnswerKeepsTheStepsReadBeforeForThatButton) {
     Connected device;
     addSteps(device);
-    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData()));
-    ASSERT_TRUE(device.rig.run(device.macros().readMacroData()));
+    ASSERT_TRUE(device.rig.run(device.macros().writeAllMacroData(device.rig->currentButton())));
+    ASSERT_TRUE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())));
     const auto press = device.macros().pressMacroEntries();
     ASSERT_FALSE(press.empty());
 
     device.firmware->setFaults({.silent = true});
-    EXPECT_FALSE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())));
     EXPECT_EQ(device.macros().pressMacroEntries(), press);
 
     // Another button's failed read shows none of them.
     device.rig->currentButton.set(1);
-    EXPECT_FALSE(device.rig.run(device.macros().readMacroData()));
+    EXPECT_FALSE(device.rig.run(device.macros().readMacroData(device.rig->currentButton())));
     EXPECT_TRUE(device.macros().pressMacroEntries().empty());
 }

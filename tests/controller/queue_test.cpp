@@ -60,10 +60,16 @@ TEST(Queue, BadRepliesChangeNothing) {
         EmulatedController rig;
         auto firmware = rig.attachMultiButton();
         rig.scan();
+        // The device reported mode 2 before it went bad.
+        auto settings = firmware->working();
+        settings.buttons[0].keyMode = 2;
+        firmware->setWorking(settings);
+        ASSERT_TRUE(rig.run(rig->keyModeConfig().readKeyMode(0))) << c.name;
+        settings.buttons[0].keyMode = 3;
+        firmware->setWorking(settings);
         firmware->setFaults(c.faults);
-        rig->keyModeConfig().keyMode.set(2);
         rig->keyCount.set(9);
-        EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode())) << c.name;
+        EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode(rig->currentButton()))) << c.name;
         EXPECT_FALSE(rig.run(rig->readKeyCount())) << c.name;
         EXPECT_EQ(rig->keyModeConfig().keyMode(), 2) << c.name;
         EXPECT_EQ(rig->keyCount(), 9) << c.name;
@@ -77,9 +83,9 @@ TEST(Queue, FramesOfTwoOperationsNeverInterleave) {
     rig.backend().setLatency(std::chrono::milliseconds(30));
     firmware->clearReceived();
     rig->currentButton.set(3);
-    auto a = rig->keyModeConfig().readKeyMode();
+    auto a = rig->keyModeConfig().readKeyMode(3);
     rig->currentButton.set(4);
-    auto b = rig->keyModeConfig().readKeyMode();
+    auto b = rig->keyModeConfig().readKeyMode(4);
     rig.run(std::move(a));
     rig.run(std::move(b));
     const auto frames = firmware->receivedFrames();
@@ -96,7 +102,7 @@ TEST(Queue, UnplugMidOperationFailsCleanly) {
     faults.unplugAfterFrames = 1;
     firmware->setFaults(faults);
     LogCapture log;
-    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode(rig->currentButton())));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10r: Failed to receive input report")));
     EXPECT_FALSE(rig.run(rig->readMacroLen()));
     EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x02: Failed to write 65 bytes")));
@@ -125,7 +131,7 @@ TEST(Queue, EventLoopKeepsServingTimersWhileADeviceStaysSilent) {
     });
     ticker.start(5);
     // The key-mode read waits out its three-second timeout on the I/O thread.
-    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode()));
+    EXPECT_FALSE(rig.run(rig->keyModeConfig().readKeyMode(rig->currentButton())));
     ticker.stop();
     EXPECT_GE(clock.elapsed(), 2900);
     // A blocked loop would show one gap of about three seconds; the bound is
@@ -173,8 +179,9 @@ TEST(Queue, EveryFrameReachesTheDeviceAsAFullReport) {
     auto firmware = rig.attachMultiButton();
     rig.scan();
     // 0x10 writes are built as 6-byte frames, 0x11 as 9 bytes, 0x03 as 64.
-    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeKeyMode()));
-    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeMacroLoopInterval()));
+    EXPECT_TRUE(rig.run(rig->keyModeConfig().writeKeyMode(0, rig->keyModeConfig().keyMode())));
+    EXPECT_TRUE(rig.run(
+        rig->keyModeConfig().writeMacroLoopInterval(0, rig->keyModeConfig().macroLoopInterval())));
     EXPECT_TRUE(rig.run(rig->deviceSettings().readBtAddress()));
     for (std::size_t length : rig.backend().rawWriteLengths(0))
         EXPECT_EQ(length, 65u);

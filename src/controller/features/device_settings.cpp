@@ -14,17 +14,22 @@
 
 namespace pttkeys {
 
-DeviceSettings::DeviceSettings(FeatureHost& host, QObject* parent) : Feature(host, parent) {}
+DeviceSettings::DeviceSettings(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    tellChangesOf(btAddress_);
+    tellChangesOf(blePower_);
+    tellChangesOf(bleName_);
+    tellChangesOf(autoShutdown_);
+}
 
 void DeviceSettings::showValues() {
-    blePower.set(power_.shownOr(5));
-    bleName.set(name_.shownOr(QString()));
-    autoShutdown.set(shutdown_.shownOr(0));
+    const Batch batch(*this);
+    blePower_.set(power_.shownOr(5));
+    bleName_.set(name_.shownOr(QString()));
+    autoShutdown_.set(shutdown_.shownOr(0));
 }
 
 void DeviceSettings::touched(bool editsToo) {
     showValues();
-    emit changed();
     if (editsToo)
         emit editsChanged();
 }
@@ -46,8 +51,12 @@ void DeviceSettings::forgetDevice() {
     power_.device.reset();
     name_.device.reset();
     shutdown_.device.reset();
-    btAddress.set(QString());
-    touched(true);
+    {
+        const Batch batch(*this);
+        btAddress_.set(QString());
+        showValues();
+    }
+    emit editsChanged();
 }
 
 QCoro::Task<bool> DeviceSettings::saveEdits(int /*button*/) {
@@ -78,73 +87,43 @@ QCoro::Task<bool> DeviceSettings::saveEdits(int /*button*/) {
 }
 
 QCoro::Task<bool> DeviceSettings::readBtAddress() {
-    auto apply = [this](const protocol::Bytes& reply) {
-        const auto address = protocol::parseBtAddressReply(reply);
-        if (!address)
-            return false;
-        btAddress.set(QString::fromStdString(*address));
-        logLine(QStringLiteral("BT addr: ") + btAddress());
-        // The values this tool wrote to this device before come back.
-        host_.writtenValues().setDeviceAddress(btAddress());
-        emit changed();
-        return true;
-    };
-    auto op =
-        link_.read(protocol::readBtAddressRequest(), QStringLiteral("0x03"), std::move(apply));
-    co_return co_await op;
+    return readInto(protocol::readBtAddressRequest(), QStringLiteral("0x03"),
+                    protocol::parseBtAddressReply, [this](const std::string& address) {
+                        btAddress_.set(QString::fromStdString(address));
+                        logLine(QStringLiteral("BT addr: ") + btAddress());
+                        // The values this tool wrote to this device before come back.
+                        host_.writtenValues().setDeviceAddress(btAddress());
+                    });
 }
 
 QCoro::Task<bool> DeviceSettings::readBlePower() {
-    auto apply = [this](const protocol::Bytes& reply) {
-        const auto power = protocol::parseBlePowerReply(reply);
-        if (!power)
-            return false;
-        power_.read(*power);
-        logLine(QStringLiteral("BLE power: %1").arg(*power));
-        touched(false);
-        return true;
-    };
-    auto op =
-        link_.read(protocol::readBlePowerRequest(), QStringLiteral("0x1Fr"), std::move(apply));
-    co_return co_await op;
+    return readInto(protocol::readBlePowerRequest(), QStringLiteral("0x1Fr"),
+                    protocol::parseBlePowerReply, [this](int power) {
+                        power_.read(power);
+                        logLine(QStringLiteral("BLE power: %1").arg(power));
+                        touched(false);
+                    });
 }
 
 QCoro::Task<bool> DeviceSettings::readBleName() {
-    auto apply = [this](const protocol::Bytes& reply) {
-        const auto name = protocol::parseBleNameReply(reply);
-        if (!name)
-            return false;
-        // Only bytes 1..127 get here, so Latin-1 maps them one to one.
-        const QString read =
-            QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
-        name_.read(read);
-        logLine(QStringLiteral("BLE name: ") + read);
-        showValues();
-        return true;
-    };
-    auto op = link_.read(protocol::readBleNameRequest(), QStringLiteral("0x20r"), std::move(apply));
-    const bool read = co_await op;
-    // The name field is re-created from the value, so the screen is told
-    // whatever the outcome.
-    emit changed();
-    co_return read;
+    return readInto(protocol::readBleNameRequest(), QStringLiteral("0x20r"),
+                    protocol::parseBleNameReply, [this](const std::string& name) {
+                        // Only bytes 1..127 get here, so Latin-1 maps them one to one.
+                        const QString read =
+                            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+                        name_.read(read);
+                        logLine(QStringLiteral("BLE name: ") + read);
+                        showValues();
+                    });
 }
 
 QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
-    auto apply = [this](const protocol::Bytes& reply) {
-        const auto seconds = protocol::parseAutoShutdownReply(reply);
-        if (!seconds)
-            return false;
-        shutdown_.read(*seconds);
-        showValues();
-        logLine(QStringLiteral("0x1Cr: val=%1").arg(*seconds));
-        return true;
-    };
-    auto op =
-        link_.read(protocol::readAutoShutdownRequest(), QStringLiteral("0x1Cr"), std::move(apply));
-    const bool read = co_await op;
-    emit changed();
-    co_return read;
+    return readInto(protocol::readAutoShutdownRequest(), QStringLiteral("0x1Cr"),
+                    protocol::parseAutoShutdownReply, [this](int seconds) {
+                        shutdown_.read(seconds);
+                        showValues();
+                        logLine(QStringLiteral("0x1Cr: val=%1").arg(seconds));
+                    });
 }
 
 DeviceSettings::Values DeviceSettings::deviceValues() const {
@@ -207,8 +186,7 @@ void DeviceSettings::editBleName(const QString& name) {
     if (name == bleName())
         return;
     name_.setEdit(name);
-    showValues();
-    emit editsChanged();
+    touched(true);
 }
 
 int DeviceSettings::autoShutdownFromText(const QString& text) {
@@ -222,8 +200,7 @@ void DeviceSettings::setAutoShutdownFromText(const QString& text) {
     if (seconds == autoShutdown())
         return;
     shutdown_.setEdit(seconds);
-    showValues();
-    emit editsChanged();
+    touched(true);
 }
 
 void DeviceSettings::finishAutoShutdownEditing() {
@@ -232,8 +209,7 @@ void DeviceSettings::finishAutoShutdownEditing() {
     if (seconds == autoShutdown())
         return;
     shutdown_.setEdit(seconds);
-    showValues();
-    emit editsChanged();
+    touched(true);
 }
 
 QCoro::Task<bool> DeviceSettings::restartDevice() {

@@ -21,10 +21,10 @@ public:
 
     // As the screen shows them: the person's edit, else what the device
     // reported or was sent. The address is read only.
-    Observable<QString> btAddress;
-    Observable<int> blePower{5};
-    Observable<QString> bleName;
-    Observable<int> autoShutdown{0};
+    const QString& btAddress() const { return btAddress_(); }
+    int blePower() const { return blePower_(); }
+    const QString& bleName() const { return bleName_(); }
+    int autoShutdown() const { return autoShutdown_(); }
 
     QCoro::Task<bool> readBtAddress();
     QCoro::Task<bool> readBlePower();
@@ -88,6 +88,11 @@ public:
 private:
     void showValues();
     void touched(bool editsToo);
+
+    Observable<QString> btAddress_;
+    Observable<int> blePower_{5};
+    Observable<QString> bleName_;
+    Observable<int> autoShutdown_{0};
 
     Layered<int> power_;
     Layered<QString> name_;

@@ -37,7 +37,6 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
     outcome.kind = !read                                 ? RestartSaveOutcome::Kind::unconfirmed
                    : outcome.reported == outcome.written ? RestartSaveOutcome::Kind::confirmed
                                                          : RestartSaveOutcome::Kind::differs;
-    emit changed();
     co_return outcome;
 }
 

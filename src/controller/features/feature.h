@@ -2,9 +2,14 @@
 #pragma once
 
 #include "controller/features/feature_host.h"
+#include "controller/observable.h"
+#include "protocol/frame.h"
 
 #include <QCoroTask>
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <utility>
 
 namespace pttkeys {
 
@@ -44,12 +49,59 @@ signals:
     void editsChanged();
 
 protected:
+    // Several changes told as one: while a batch lives, changes of this
+    // feature's values wait, and the outermost batch tells `changed` once as
+    // it ends, if anything changed.
+    class Batch {
+    public:
+        explicit Batch(Feature& feature) : feature_(feature) { ++feature_.batches_; }
+        ~Batch() { feature_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Feature& feature_;
+    };
+
+    // A real change of `value` tells `changed` (once per batch).
+    template <typename T> void tellChangesOf(Observable<T>& value) {
+        value.watch([this](const T&) { noteChange(); });
+    }
+    // A change of state that is not an observable value, told the same way.
+    void noteChange();
+
+    // A plain read: `parse` decodes the reply into an optional value (and
+    // logs what it must about a reply it refuses); `store` keeps a decoded
+    // value, inside one batch. A refused reply changes nothing. The result
+    // says whether a good reply came back.
+    template <typename Parse, typename Store>
+    QCoro::Task<bool> readInto(protocol::Request request, QString tag, Parse parse, Store store) {
+        return readReply(std::move(request), std::move(tag),
+                         [this, parse = std::move(parse),
+                          store = std::move(store)](const protocol::Bytes& reply) {
+                             auto value = parse(reply);
+                             if (!value)
+                                 return false;
+                             const Batch batch(*this);
+                             store(std::move(*value));
+                             return true;
+                         });
+    }
+
     int currentButton() const { return host_.editedButton()(); }
     int keyCount() const { return host_.buttonCount(); }
     int macroLen() const { return host_.macroSlots(); }
 
     FeatureHost& host_;
     DeviceLink& link_;
+
+private:
+    void endBatch();
+    QCoro::Task<bool> readReply(protocol::Request request, QString tag,
+                                std::function<bool(const protocol::Bytes&)> apply);
+
+    int batches_ = 0;
+    bool changedInBatch_ = false;
 };
 
 } // namespace pttkeys

@@ -17,6 +17,10 @@ std::uint8_t wireButton(int button) {
 } // namespace
 
 KeyLighting::KeyLighting(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    tellChangesOf(rgbMode_);
+    tellChangesOf(rgbColor_);
+    tellChangesOf(rgbBrightness_);
+    tellChangesOf(rgbDelay_);
     host.editedButton().watch([this](int) { showCurrent(); });
 }
 
@@ -50,17 +54,15 @@ KeyLighting::Values KeyLighting::deviceFor(int button) const {
 
 void KeyLighting::showCurrent() {
     const Values shown = shownFor(currentButton());
-    rgbMode.set(shown.mode);
-    rgbColor.set(shown.color);
-    rgbBrightness.set(shown.brightness);
-    rgbDelay.set(shown.delay);
+    const Batch batch(*this);
+    rgbMode_.set(shown.mode);
+    rgbColor_.set(shown.color);
+    rgbBrightness_.set(shown.brightness);
+    rgbDelay_.set(shown.delay);
 }
 
-void KeyLighting::touched(int button, bool editsToo) {
-    if (button == currentButton()) {
-        showCurrent();
-        emit changed();
-    }
+void KeyLighting::touched(bool editsToo) {
+    showCurrent();
     if (editsToo)
         emit editsChanged();
 }
@@ -70,25 +72,25 @@ void KeyLighting::touched(int button, bool editsToo) {
 void KeyLighting::setRgbMode(int mode) {
     const int button = currentButton();
     at(button).mode.setEdit(mode);
-    touched(button, true);
+    touched(true);
 }
 
 void KeyLighting::setRgbColor(const RgbColor& color) {
     const int button = currentButton();
     at(button).color.setEdit(color);
-    touched(button, true);
+    touched(true);
 }
 
 void KeyLighting::setRgbBrightness(int level) {
     const int button = currentButton();
     at(button).brightness.setEdit(protocol::clampRgbBrightness(level));
-    touched(button, true);
+    touched(true);
 }
 
 void KeyLighting::setRgbDelay(int delayMs) {
     const int button = currentButton();
     at(button).delay.setEdit(protocol::clampRgbDelay(delayMs));
-    touched(button, true);
+    touched(true);
 }
 
 bool KeyLighting::hasEdits(int button) const {
@@ -107,7 +109,7 @@ void KeyLighting::discardEdits(int button) {
     b.color.discard();
     b.brightness.discard();
     b.delay.discard();
-    touched(button, true);
+    touched(true);
 }
 
 void KeyLighting::forgetDevice() {
@@ -117,9 +119,7 @@ void KeyLighting::forgetDevice() {
         b.brightness.device.reset();
         b.delay.device.reset();
     }
-    showCurrent();
-    emit changed();
-    emit editsChanged();
+    touched(true);
 }
 
 // ---- reads ---------------------------------------------------------------------
@@ -142,178 +142,118 @@ QCoro::Task<bool> KeyLighting::readButton(int button) {
 }
 
 QCoro::Task<bool> KeyLighting::readRgbMode(int button) {
-    auto apply = [this, button](const protocol::Bytes& reply) {
-        const auto mode = protocol::parseRgbModeReply(reply);
-        if (!mode)
-            return false;
-        at(button).mode.read(*mode);
-        touched(button, false);
-        return true;
-    };
-    auto op = link_.read(protocol::readRgbModeRequest(wireButton(button)), QStringLiteral("0x14r"),
-                         std::move(apply));
-    co_return co_await op;
+    return readInto(protocol::readRgbModeRequest(wireButton(button)), QStringLiteral("0x14r"),
+                    protocol::parseRgbModeReply, [this, button](int mode) {
+                        at(button).mode.read(mode);
+                        touched(false);
+                    });
 }
 
 QCoro::Task<bool> KeyLighting::getRgbSetting(int button) {
-    auto apply = [this, button](const protocol::Bytes& reply) {
-        const auto colour = protocol::parseRgbSettingReply(reply);
-        if (!colour)
-            return false;
-        at(button).color.read(RgbColor::fromBytes(*colour));
-        touched(button, false);
-        return true;
-    };
-    auto op = link_.read(protocol::getRgbSettingRequest(wireButton(button)),
-                         QStringLiteral("0x15r"), std::move(apply));
-    co_return co_await op;
+    return readInto(protocol::getRgbSettingRequest(wireButton(button)), QStringLiteral("0x15r"),
+                    protocol::parseRgbSettingReply, [this, button](const auto& colour) {
+                        at(button).color.read(RgbColor::fromBytes(colour));
+                        touched(false);
+                    });
 }
 
 QCoro::Task<bool> KeyLighting::readRgbBrightness(int button) {
-    auto apply = [this, button](const protocol::Bytes& reply) {
-        // The parser already keeps the level in 1..10 (0 -> 1).
-        const auto level = protocol::parseRgbBrightnessReply(reply);
-        if (!level)
-            return false;
-        at(button).brightness.read(*level);
-        touched(button, false);
-        return true;
-    };
-    auto op = link_.read(protocol::readRgbBrightnessRequest(wireButton(button)),
-                         QStringLiteral("0x1Br"), std::move(apply));
-    co_return co_await op;
+    // The parser already keeps the level in 1..10 (0 -> 1).
+    return readInto(protocol::readRgbBrightnessRequest(wireButton(button)), QStringLiteral("0x1Br"),
+                    protocol::parseRgbBrightnessReply, [this, button](int level) {
+                        at(button).brightness.read(level);
+                        touched(false);
+                    });
 }
 
 QCoro::Task<bool> KeyLighting::readRgbDelay(int button) {
-    auto apply = [this, button](const protocol::Bytes& reply) {
+    const auto parse = [](const protocol::Bytes& reply) {
         const auto delay = protocol::parseRgbDelayReply(reply);
         if (!delay) {
             const bool ok = protocol::reply::_ok(reply, protocol::kDirRead, 0x16);
             logLine(QStringLiteral("0x16r: ok=%1 len=%2")
                         .arg(ok ? QStringLiteral("true") : QStringLiteral("false"))
                         .arg(reply.size()));
-            return false;
         }
-        // Stored as reported, 0 included; the write sends at least 1.
-        at(button).delay.read(*delay);
-        logLine(QStringLiteral("0x16r: val=%1").arg(*delay));
-        touched(button, false);
-        return true;
+        return delay;
     };
-    auto op = link_.read(protocol::readRgbDelayRequest(wireButton(button)), QStringLiteral("0x16r"),
-                         std::move(apply));
-    co_return co_await op;
-}
-
-QCoro::Task<bool> KeyLighting::readRgbMode() {
-    auto op = readRgbMode(currentButton());
-    co_return co_await op;
-}
-
-QCoro::Task<bool> KeyLighting::getRgbSetting() {
-    auto op = getRgbSetting(currentButton());
-    co_return co_await op;
-}
-
-QCoro::Task<bool> KeyLighting::readRgbBrightness() {
-    auto op = readRgbBrightness(currentButton());
-    co_return co_await op;
-}
-
-QCoro::Task<bool> KeyLighting::readRgbDelay() {
-    auto op = readRgbDelay(currentButton());
-    co_return co_await op;
+    return readInto(protocol::readRgbDelayRequest(wireButton(button)), QStringLiteral("0x16r"),
+                    parse, [this, button](int delay) {
+                        // Stored as reported, 0 included; the write sends at least 1.
+                        at(button).delay.read(delay);
+                        logLine(QStringLiteral("0x16r: val=%1").arg(delay));
+                        touched(false);
+                    });
 }
 
 // ---- writes --------------------------------------------------------------------
 
-QCoro::Task<bool> KeyLighting::writeRgbMode(int button, int mode) {
+QCoro::Task<bool> KeyLighting::sendMode(int button, int mode) {
     // The number goes out as it is, even one above the known effects.
     auto op = link_.send(
         protocol::writeRgbModeRequest(wireButton(button), static_cast<std::uint8_t>(mode)),
         QStringLiteral("0x14w"), [this, button, mode] {
             at(button).mode.sent(mode);
-            touched(button, false);
+            touched(false);
         });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::sendRgbSetting(int button, RgbColor color) {
+QCoro::Task<bool> KeyLighting::sendColor(int button, RgbColor color) {
     auto op = link_.send(protocol::sendRgbSettingRequest(wireButton(button), color.toBytes()),
                          QStringLiteral("0x15w"), [this, button, color] {
                              at(button).color.sent(color);
-                             touched(button, false);
+                             touched(false);
                          });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::writeRgbBrightness(int button, int level) {
+QCoro::Task<bool> KeyLighting::sendBrightness(int button, int level) {
     auto op = link_.send(protocol::writeRgbBrightnessRequest(wireButton(button), level),
                          QStringLiteral("0x1Bw"), [this, button, level] {
                              at(button).brightness.sent(protocol::clampRgbBrightness(level));
-                             touched(button, false);
+                             touched(false);
                          });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
+QCoro::Task<bool> KeyLighting::sendDelay(int button, int delayMs) {
     // A reported 0 goes out as 1: the request keeps the delay in 1..65535.
     auto op = link_.send(protocol::writeRgbDelayRequest(wireButton(button), delayMs),
                          QStringLiteral("0x16w"), [this, button, delayMs] {
                              at(button).delay.sent(protocol::clampRgbDelay(delayMs));
-                             touched(button, false);
+                             touched(false);
                          });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyLighting::writeRgbMode() {
-    const int button = currentButton();
-    const auto value = rgbMode();
-    auto op = writeRgbMode(button, value);
-    const bool sent = co_await op;
-    // A write of its own: once out, the edit it carried has reached the device.
-    if (sent)
-        finishedWrite(button, &ButtonLighting::mode, value);
-    co_return sent;
-}
-
-QCoro::Task<bool> KeyLighting::sendRgbSetting() {
-    const int button = currentButton();
-    const auto value = rgbColor();
-    auto op = sendRgbSetting(button, value);
-    const bool sent = co_await op;
-    // A write of its own: once out, the edit it carried has reached the device.
-    if (sent)
-        finishedWrite(button, &ButtonLighting::color, value);
-    co_return sent;
-}
-
-QCoro::Task<bool> KeyLighting::writeRgbBrightness() {
-    const int button = currentButton();
-    const auto value = rgbBrightness();
-    auto op = writeRgbBrightness(button, value);
-    const bool sent = co_await op;
-    // A write of its own: once out, the edit it carried has reached the device.
-    if (sent)
-        finishedWrite(button, &ButtonLighting::brightness, value);
-    co_return sent;
-}
-
-QCoro::Task<bool> KeyLighting::writeRgbDelay() {
-    const int button = currentButton();
-    const auto value = rgbDelay();
-    auto op = writeRgbDelay(button, value);
-    const bool sent = co_await op;
-    // A write of its own: once out, the edit it carried has reached the device.
-    if (sent)
-        finishedWrite(button, &ButtonLighting::delay, value);
-    co_return sent;
-}
-
 template <typename T>
-void KeyLighting::finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value) {
-    (at(button).*field).saved(value);
-    touched(button, true);
+QCoro::Task<bool> KeyLighting::ownWrite(int button, Layered<T> ButtonLighting::*field,
+                                        QCoro::Task<bool> sending, T value) {
+    const bool sent = co_await sending;
+    if (sent) {
+        (at(button).*field).saved(value);
+        touched(true);
+    }
+    co_return sent;
+}
+
+QCoro::Task<bool> KeyLighting::writeRgbMode(int button, int mode) {
+    return ownWrite(button, &ButtonLighting::mode, sendMode(button, mode), mode);
+}
+
+QCoro::Task<bool> KeyLighting::sendRgbSetting(int button, RgbColor color) {
+    return ownWrite(button, &ButtonLighting::color, sendColor(button, color), color);
+}
+
+QCoro::Task<bool> KeyLighting::writeRgbBrightness(int button, int level) {
+    return ownWrite(button, &ButtonLighting::brightness, sendBrightness(button, level),
+                    protocol::clampRgbBrightness(level));
+}
+
+QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
+    return ownWrite(button, &ButtonLighting::delay, sendDelay(button, delayMs),
+                    protocol::clampRgbDelay(delayMs));
 }
 
 QCoro::Task<bool> KeyLighting::saveRgbSettings() {
@@ -332,16 +272,16 @@ QCoro::Task<bool> KeyLighting::saveEdits(int button) {
 }
 
 QCoro::Task<bool> KeyLighting::saveButton(int button, Values values) {
-    auto mode = writeRgbMode(button, values.mode);
+    auto mode = sendMode(button, values.mode);
     if (!co_await mode)
         co_return false;
-    auto color = sendRgbSetting(button, values.color);
+    auto color = sendColor(button, values.color);
     if (!co_await color)
         co_return false;
-    auto brightness = writeRgbBrightness(button, values.brightness);
+    auto brightness = sendBrightness(button, values.brightness);
     if (!co_await brightness)
         co_return false;
-    auto delay = writeRgbDelay(button, values.delay);
+    auto delay = sendDelay(button, values.delay);
     if (!co_await delay)
         co_return false;
     auto flashSave = host_.storeToFlash();
@@ -352,7 +292,7 @@ QCoro::Task<bool> KeyLighting::saveButton(int button, Values values) {
     b.color.saved(values.color);
     b.brightness.saved(values.brightness);
     b.delay.saved(values.delay);
-    touched(button, true);
+    touched(true);
     co_return true;
 }
 

@@ -24,12 +24,12 @@ public:
     // The current button's values as the screen shows them: the edit, else
     // what the device holds, else the value a save would send.
     // Any effect number, as the device reported it or the person chose it.
-    Observable<int> rgbMode{0};
-    Observable<RgbColor> rgbColor{RgbColor{}};
-    Observable<int> rgbBrightness{5};
+    int rgbMode() const { return rgbMode_(); }
+    const RgbColor& rgbColor() const { return rgbColor_(); }
+    int rgbBrightness() const { return rgbBrightness_(); }
     // Milliseconds; a device may report 0, which is shown as it came and
     // written as 1.
-    Observable<int> rgbDelay{500};
+    int rgbDelay() const { return rgbDelay_(); }
 
     struct Values {
         int mode = 0;
@@ -55,27 +55,19 @@ public:
 
     // Reads store a good reply as what `button` holds; a bad or missing reply
     // leaves the value as it was. The result says whether a good reply came
-    // back. Without a button they read the current one.
+    // back.
     QCoro::Task<bool> readRgbMode(int button);
     QCoro::Task<bool> getRgbSetting(int button);
     QCoro::Task<bool> readRgbBrightness(int button);
     QCoro::Task<bool> readRgbDelay(int button);
-    QCoro::Task<bool> readRgbMode();
-    QCoro::Task<bool> getRgbSetting();
-    QCoro::Task<bool> readRgbBrightness();
-    QCoro::Task<bool> readRgbDelay();
 
-    // One frame each, for `button` with the given value; what went out is what
-    // the device holds. The result says whether the frame went out. Without
-    // arguments they send what the current button shows.
+    // One frame each, for `button` with the given value, as a write of its
+    // own: what went out is what the device holds, and an edit of that value
+    // has reached it. The result says whether the frame went out.
     QCoro::Task<bool> writeRgbMode(int button, int mode);
     QCoro::Task<bool> sendRgbSetting(int button, RgbColor color);
     QCoro::Task<bool> writeRgbBrightness(int button, int level);
     QCoro::Task<bool> writeRgbDelay(int button, int delayMs);
-    QCoro::Task<bool> writeRgbMode();
-    QCoro::Task<bool> sendRgbSetting();
-    QCoro::Task<bool> writeRgbBrightness();
-    QCoro::Task<bool> writeRgbDelay();
 
     // The tab's save: the four writes of what the current button shows, then
     // store to flash. Stops at the first step that fails, so a half-written
@@ -102,15 +94,27 @@ private:
         Layered<int> delay;
     };
     ButtonLighting& at(int button) { return buttons_[button]; }
-    // The current button's values into the observables above.
+    // The current button's values into the ones the screen reads.
     void showCurrent();
-    // A change of `button`'s values: the screen hears of it when that button
-    // is the one it shows.
-    void touched(int button, bool editsToo);
+    // Something of a button changed: the shown values follow, telling the
+    // screen when they changed, and `editsChanged` when `editsToo`.
+    void touched(bool editsToo);
     QCoro::Task<bool> saveButton(int button, Values values);
+    // One value's frame each, as part of a save or of a write of its own:
+    // once it is out the device holds the value (as the device keeps it).
+    QCoro::Task<bool> sendMode(int button, int mode);
+    QCoro::Task<bool> sendColor(int button, RgbColor color);
+    QCoro::Task<bool> sendBrightness(int button, int level);
+    QCoro::Task<bool> sendDelay(int button, int delayMs);
+    // A write of its own: once `sending` went out, an edit of `value` is done.
     template <typename T>
-    void finishedWrite(int button, Layered<T> ButtonLighting::*field, const T& value);
+    QCoro::Task<bool> ownWrite(int button, Layered<T> ButtonLighting::*field,
+                               QCoro::Task<bool> sending, T value);
 
+    Observable<int> rgbMode_{0};
+    Observable<RgbColor> rgbColor_{RgbColor{}};
+    Observable<int> rgbBrightness_{5};
+    Observable<int> rgbDelay_{500};
     std::map<int, ButtonLighting> buttons_;
 };
 

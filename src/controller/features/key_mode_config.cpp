@@ -32,11 +32,15 @@ std::uint8_t wireButton(int button) {
 KeyModeConfig::KeyModeConfig(FeatureHost& host, QObject* parent)
     : Feature(host, parent), macroLoopIntervalText(new TextFieldModel(QStringLiteral("100"), this)),
       macroLoopCountText(new TextFieldModel(QStringLiteral("1"), this)) {
+    tellChangesOf(keyMode_);
+    tellChangesOf(macroLoopInterval_);
+    tellChangesOf(macroLoopCount_);
+    tellChangesOf(intervalKnown_);
+    tellChangesOf(countKnown_);
     // Another button shown: its values, and its loop fields' text, at once.
     host.editedButton().watch([this](int) {
         showCurrent();
         finishLoopTextEditing();
-        emit changed();
     });
     connect(&host.writtenValues(), &WrittenValues::loaded, this, &KeyModeConfig::takeWrittenValues);
 }
@@ -74,17 +78,18 @@ std::optional<std::int64_t> KeyModeConfig::writtenCount(int button) const {
 }
 
 void KeyModeConfig::showCurrent() {
-    const Values shown = shownFor(currentButton());
-    keyMode.set(shown.mode);
-    macroLoopInterval.set(shown.interval);
-    macroLoopCount.set(shown.count);
+    const int button = currentButton();
+    const Values shown = shownFor(button);
+    const Batch batch(*this);
+    keyMode_.set(shown.mode);
+    macroLoopInterval_.set(shown.interval);
+    macroLoopCount_.set(shown.count);
+    intervalKnown_.set(writtenInterval(button).has_value());
+    countKnown_.set(writtenCount(button).has_value());
 }
 
-void KeyModeConfig::touched(int button, bool editsToo) {
-    if (button == currentButton()) {
-        showCurrent();
-        emit changed();
-    }
+void KeyModeConfig::touched(bool editsToo) {
+    showCurrent();
     if (editsToo)
         emit editsChanged();
 }
@@ -101,7 +106,6 @@ void KeyModeConfig::takeWrittenValues() {
     }
     showCurrent();
     finishLoopTextEditing();
-    emit changed();
 }
 
 void KeyModeConfig::forgetDevice() {
@@ -115,17 +119,12 @@ void KeyModeConfig::forgetDevice() {
 }
 
 QCoro::Task<void> KeyModeConfig::readForButton() {
-    auto read = readKeyMode();
+    auto read = readKeyMode(currentButton());
     co_await read;
 }
 
-QCoro::Task<bool> KeyModeConfig::readKeyMode() {
-    auto op = readKeyMode(currentButton());
-    co_return co_await op;
-}
-
 QCoro::Task<bool> KeyModeConfig::readKeyMode(int button) {
-    auto apply = [this, button](const protocol::Bytes& reply) {
+    const auto parse = [](const protocol::Bytes& reply) {
         logLine(QStringLiteral("0x10r: len=%1 raw=%2")
                     .arg(reply.size())
                     .arg(QString::fromStdString(protocol::hexDump(reply))));
@@ -137,108 +136,92 @@ QCoro::Task<bool> KeyModeConfig::readKeyMode(int button) {
                         .arg(QString::number(_dir(reply), 16))
                         .arg(QString::number(_cmd(reply), 16))
                         .arg(QString::number(_st(reply), 16)));
-            return false;
         }
-        at(button).mode.read(*mode);
-        logLine(QStringLiteral("0x10r: mode=%1").arg(*mode));
-        touched(button, false);
-        return true;
+        return mode;
     };
-    auto op = link_.read(protocol::readKeyModeRequest(wireButton(button)), QStringLiteral("0x10r"),
-                         std::move(apply));
-    co_return co_await op;
+    return readInto(protocol::readKeyModeRequest(wireButton(button)), QStringLiteral("0x10r"),
+                    parse, [this, button](int mode) {
+                        at(button).mode.read(mode);
+                        logLine(QStringLiteral("0x10r: mode=%1").arg(mode));
+                        touched(false);
+                    });
 }
 
-QCoro::Task<bool> KeyModeConfig::writeKeyMode(int button, int mode) {
+QCoro::Task<bool> KeyModeConfig::sendMode(int button, int mode) {
     // Any mode byte the device reported goes back as it came, 7 included.
     auto op = link_.send(
         protocol::writeKeyModeRequest(wireButton(button), static_cast<std::uint8_t>(mode)),
         QStringLiteral("0x10w"), [this, button, mode] {
             at(button).mode.sent(mode);
-            touched(button, false);
+            touched(false);
         });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval(int button, std::int64_t interval) {
-    interval = clampInterval(interval);
+QCoro::Task<bool> KeyModeConfig::sendInterval(int button, std::int64_t interval) {
     auto op = link_.send(protocol::writeMacroLoopIntervalRequest(
                              wireButton(button), static_cast<std::uint32_t>(interval)),
                          QStringLiteral("0x11w"), [this, button, interval] {
                              at(button).interval.sent(interval);
                              host_.writtenValues().rememberLoopInterval(button, interval);
-                             touched(button, false);
+                             touched(false);
                          });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount(int button, std::int64_t count) {
-    count = clampCount(count);
+QCoro::Task<bool> KeyModeConfig::sendCount(int button, std::int64_t count) {
     auto op = link_.send(
         protocol::writeMacroLoopCountRequest(wireButton(button), static_cast<std::uint32_t>(count)),
         QStringLiteral("0x12w"), [this, button, count] {
             at(button).count.sent(count);
             host_.writtenValues().rememberLoopCount(button, count);
-            touched(button, false);
+            touched(false);
         });
     co_return co_await op;
 }
 
-QCoro::Task<bool> KeyModeConfig::writeKeyMode() {
-    const int button = currentButton();
-    const int mode = keyMode();
-    auto op = writeKeyMode(button, mode);
-    const bool sent = co_await op;
-    // A mode chosen on the screen goes out at once; once it is out there
-    // is nothing left to save of it.
+template <typename T>
+QCoro::Task<bool> KeyModeConfig::ownWrite(int button, Layered<T> ButtonMode::*field,
+                                          QCoro::Task<bool> sending, T value) {
+    const bool sent = co_await sending;
     if (sent) {
-        at(button).mode.saved(mode);
-        touched(button, true);
+        (at(button).*field).saved(value);
+        touched(true);
     }
     co_return sent;
 }
 
-QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval() {
-    const int button = currentButton();
-    const std::int64_t interval = clampInterval(macroLoopInterval());
-    auto op = writeMacroLoopInterval(button, interval);
-    const bool sent = co_await op;
-    if (sent) {
-        at(button).interval.saved(interval);
-        touched(button, true);
-    }
-    co_return sent;
+QCoro::Task<bool> KeyModeConfig::writeKeyMode(int button, int mode) {
+    return ownWrite(button, &ButtonMode::mode, sendMode(button, mode), mode);
 }
 
-QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount() {
-    const int button = currentButton();
-    const std::int64_t count = clampCount(macroLoopCount());
-    auto op = writeMacroLoopCount(button, count);
-    const bool sent = co_await op;
-    if (sent) {
-        at(button).count.saved(count);
-        touched(button, true);
-    }
-    co_return sent;
+QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval(int button, std::int64_t interval) {
+    interval = clampInterval(interval);
+    return ownWrite(button, &ButtonMode::interval, sendInterval(button, interval), interval);
+}
+
+QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount(int button, std::int64_t count) {
+    count = clampCount(count);
+    return ownWrite(button, &ButtonMode::count, sendCount(button, count), count);
 }
 
 void KeyModeConfig::setKeyMode(int mode) {
     const int button = currentButton();
     at(button).mode.setEdit(mode);
-    touched(button, true);
+    touched(true);
 }
 
 void KeyModeConfig::setMacroLoopInterval(std::int64_t value) {
     const int button = currentButton();
     at(button).interval.setEdit(clampInterval(value));
-    touched(button, true);
+    touched(true);
     macroLoopIntervalText->setText(QString::number(macroLoopInterval()));
 }
 
 void KeyModeConfig::setMacroLoopCount(std::int64_t value) {
     const int button = currentButton();
     at(button).count.setEdit(clampCount(value));
-    touched(button, true);
+    touched(true);
     macroLoopCountText->setText(QString::number(macroLoopCount()));
 }
 
@@ -252,7 +235,7 @@ void KeyModeConfig::setMacroLoopIntervalFromText(const QString& text) {
     macroLoopIntervalText->setText(text);
     const int button = currentButton();
     at(button).interval.setEdit(clampInterval(parseDecimal(text).value_or(kDefaultLoopInterval)));
-    touched(button, true);
+    touched(true);
 }
 
 void KeyModeConfig::setMacroLoopCountFromText(const QString& text) {
@@ -261,7 +244,7 @@ void KeyModeConfig::setMacroLoopCountFromText(const QString& text) {
     macroLoopCountText->setText(text);
     const int button = currentButton();
     at(button).count.setEdit(clampCount(parseDecimal(text).value_or(kDefaultLoopCount)));
-    touched(button, true);
+    touched(true);
 }
 
 void KeyModeConfig::finishLoopTextEditing() {
@@ -284,7 +267,7 @@ void KeyModeConfig::discardEdits(int button) {
     b.mode.discard();
     b.interval.discard();
     b.count.discard();
-    touched(button, true);
+    touched(true);
     if (button == currentButton())
         finishLoopTextEditing();
 }
@@ -308,16 +291,16 @@ QCoro::Task<bool> KeyModeConfig::saveEdits(int button) {
 QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
     // Each step waits for the previous one; the first that fails ends the
     // sequence, so a half-written configuration is never stored in flash.
-    auto modeWrite = writeKeyMode(button, values.mode);
+    auto modeWrite = sendMode(button, values.mode);
     if (!co_await modeWrite)
         co_return false;
     if (values.mode > 1) {
-        auto intervalWrite = writeMacroLoopInterval(button, values.interval);
+        auto intervalWrite = sendInterval(button, clampInterval(values.interval));
         if (!co_await intervalWrite)
             co_return false;
     }
     if (values.mode == 2) {
-        auto countWrite = writeMacroLoopCount(button, values.count);
+        auto countWrite = sendCount(button, clampCount(values.count));
         if (!co_await countWrite)
             co_return false;
     }
@@ -337,7 +320,7 @@ QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
         b.count.saved(values.count);
     else
         b.count.discard();
-    touched(button, true);
+    touched(true);
     if (button == currentButton())
         finishLoopTextEditing();
     co_return true;

@@ -24,9 +24,9 @@ public:
     KeyModeConfig(FeatureHost& host, QObject* parent);
 
     // The current button's values as the screen shows them.
-    Observable<int> keyMode{1};
-    Observable<std::int64_t> macroLoopInterval{100};
-    Observable<std::int64_t> macroLoopCount{1};
+    int keyMode() const { return keyMode_(); }
+    std::int64_t macroLoopInterval() const { return macroLoopInterval_(); }
+    std::int64_t macroLoopCount() const { return macroLoopCount_(); }
     // The edit fields' texts; they live as long as this feature. While a
     // person types they hold the typed text; the values above are already
     // the clamped numbers that a write would send.
@@ -51,16 +51,13 @@ public:
     std::optional<std::int64_t> writtenCount(int button) const;
 
     // Every operation's result says whether its frames went out (and, for
-    // the read, whether a good reply came back). Without a button they act on
-    // the current one with the values it shows.
+    // the read, whether a good reply came back). A write is one of its own:
+    // once out, an edit of that value has reached the device (a mode chosen
+    // on the screen goes out at once and leaves nothing to save).
     QCoro::Task<bool> readKeyMode(int button);
     QCoro::Task<bool> writeKeyMode(int button, int mode);
     QCoro::Task<bool> writeMacroLoopInterval(int button, std::int64_t interval);
     QCoro::Task<bool> writeMacroLoopCount(int button, std::int64_t count);
-    QCoro::Task<bool> readKeyMode();
-    QCoro::Task<bool> writeKeyMode();
-    QCoro::Task<bool> writeMacroLoopInterval();
-    QCoro::Task<bool> writeMacroLoopCount();
     // The Key Config save: mode, the loop values the mode uses, then flash.
     QCoro::Task<bool> saveKeyModeConfig();
 
@@ -93,12 +90,30 @@ private:
     };
     ButtonMode& at(int button) { return buttons_[button]; }
     void showCurrent();
-    void touched(int button, bool editsToo);
+    // Something of a button changed: the shown values follow, telling the
+    // screen when they changed, and `editsChanged` when `editsToo`.
+    void touched(bool editsToo);
+    // One value's frame each, as part of a save or of a write of its own:
+    // once it is out the device holds the value.
+    QCoro::Task<bool> sendMode(int button, int mode);
+    QCoro::Task<bool> sendInterval(int button, std::int64_t interval);
+    QCoro::Task<bool> sendCount(int button, std::int64_t count);
+    // A write of its own: once `sending` went out, an edit of `value` is done.
+    template <typename T>
+    QCoro::Task<bool> ownWrite(int button, Layered<T> ButtonMode::*field, QCoro::Task<bool> sending,
+                               T value);
     // The loop values the tool wrote before come back for the buttons that
     // know none this session.
     void takeWrittenValues();
     QCoro::Task<bool> saveButton(int button, Values values);
 
+    Observable<int> keyMode_{1};
+    Observable<std::int64_t> macroLoopInterval_{100};
+    Observable<std::int64_t> macroLoopCount_{1};
+    // Whether the current button's loop values were ever written by this
+    // tool: the screen says where the shown ones come from.
+    Observable<bool> intervalKnown_{false};
+    Observable<bool> countKnown_{false};
     std::map<int, ButtonMode> buttons_;
 };
 

@@ -13,7 +13,21 @@ namespace pttkeys {
 
 LegacyAssignment::LegacyAssignment(FeatureHost& host, QObject* parent)
     : Feature(host, parent), keyDownText(new TextFieldModel({}, this)),
-      keyUpText(new TextFieldModel({}, this)) {}
+      keyUpText(new TextFieldModel({}, this)) {
+    tellChangesOf(workMode_);
+    tellChangesOf(hasKeyDownText_);
+    tellChangesOf(hasKeyUpText_);
+    tellChangesOf(hexMode_);
+}
+
+void LegacyAssignment::dropPickedKeysWhenTyping() {
+    const auto drop = [this](bool has) {
+        if (has)
+            cleanSelectKeys();
+    };
+    hasKeyDownText_.watch(drop);
+    hasKeyUpText_.watch(drop);
+}
 
 QCoro::Task<bool> LegacyAssignment::getSetting() {
     // The button is the one current when the read is asked for.
@@ -65,7 +79,12 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
 
         bool decoded = false;
         try {
+            // The whole assignment shown at once: one change told.
+            const Batch batch(*this);
             decoded = applyLegacyReply(host_, *this, reply);
+            // Marking the keys it holds does not tell by itself.
+            if (decoded)
+                noteChange();
         } catch (const std::exception& error) {
             logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
         }
@@ -106,19 +125,20 @@ QCoro::Task<bool> LegacyAssignment::sendData() {
 }
 
 void LegacyAssignment::cleanAllData() {
+    const Batch batch(*this);
     cleanSelectKeys();
     keyDownText->clear();
     keyUpText->clear();
     // The flags say a text is to be sent: left set, the next save would
     // write two empty texts and wipe the button.
-    hasKeyDownText.set(false);
-    hasKeyUpText.set(false);
-    emit changed();
+    hasKeyDownText_.set(false);
+    hasKeyUpText_.set(false);
 }
 
 void LegacyAssignment::cleanSelectKeys() {
     keySelection_.cleanSelectKeys();
-    emit changed();
+    // The key selection is not an observable value.
+    noteChange();
 }
 
 void LegacyAssignment::selectLegacyButton(int index) {
@@ -129,39 +149,42 @@ void LegacyAssignment::selectLegacyButton(int index) {
 }
 
 void LegacyAssignment::setWorkMode(int mode) {
-    workMode.set(mode);
-    emit changed();
+    workMode_.set(mode);
 }
 
 void LegacyAssignment::setHexMode(bool on) {
-    hexMode.set(on);
-    emit changed();
+    hexMode_.set(on);
 }
 
 void LegacyAssignment::editKeyDownText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
+    const Batch batch(*this);
     keyDownText->setText(cut);
-    // The first character typed drops any picked keys (watcher in onInit).
-    hasKeyDownText.set(!cut.isEmpty());
-    emit changed();
+    // The first character typed drops any picked keys (see
+    // dropPickedKeysWhenTyping).
+    hasKeyDownText_.set(!cut.isEmpty());
+    // The text itself is not an observable value.
+    noteChange();
 }
 
 void LegacyAssignment::editKeyUpText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
+    const Batch batch(*this);
     keyUpText->setText(cut);
-    hasKeyUpText.set(!cut.isEmpty());
-    emit changed();
+    hasKeyUpText_.set(!cut.isEmpty());
+    noteChange();
 }
 
 void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
     // A button sends either typed text or picked keys: picking a key drops
     // the Key Down text (the Key Up text stays).
-    if (hasKeyDownText.get()) {
-        hasKeyDownText.set(false);
+    const Batch batch(*this);
+    if (hasKeyDownText()) {
+        hasKeyDownText_.set(false);
         keyDownText->clear();
     }
     keySelection_.getKey(type, entity);
-    emit changed();
+    noteChange();
 }
 
 KeyboardEntityLists& LegacyAssignment::mouseKeyboardEntityLists() {

@@ -21,12 +21,18 @@ public:
     // The texts are cut at this many characters.
     static constexpr int kLegacyTextLimit = 200;
 
-    Observable<int> workMode{0};
+    int workMode() const { return workMode_(); }
     TextFieldModel* const keyDownText;
     TextFieldModel* const keyUpText;
-    Observable<bool> hasKeyDownText{false};
-    Observable<bool> hasKeyUpText{false};
-    Observable<bool> hexMode{false};
+    // Whether the person typed a text to send (texts read from the device
+    // do not count).
+    bool hasKeyDownText() const { return hasKeyDownText_(); }
+    bool hasKeyUpText() const { return hasKeyUpText_(); }
+    bool hexMode() const { return hexMode_(); }
+
+    // From now on the first character typed into either text drops the
+    // picked keys: a button sends either typed text or picked keys.
+    void dropPickedKeysWhenTyping();
 
     // Reads the current button's assignment into the edit; true when a reply
     // was decoded. A failed read reopens the handle.
@@ -68,6 +74,10 @@ public:
     KeySelection& keySelection() { return keySelection_; }
 
 private:
+    Observable<int> workMode_{0};
+    Observable<bool> hasKeyDownText_{false};
+    Observable<bool> hasKeyUpText_{false};
+    Observable<bool> hexMode_{false};
     KeySelection keySelection_;
 };
 

@@ -145,6 +145,7 @@ bool MacroConfig::hasEdits(int button) const {
 }
 
 void MacroConfig::touched(int button, bool editsToo) {
+    // The lists are not observable values: their changes are told here.
     if (button == currentButton())
         emit changed();
     if (editsToo)
@@ -169,13 +170,8 @@ void MacroConfig::forgetDevice() {
 }
 
 QCoro::Task<void> MacroConfig::readForButton() {
-    auto read = readMacroData();
-    co_await read;
-}
-
-QCoro::Task<bool> MacroConfig::readMacroData() {
     auto read = readMacroData(currentButton());
-    co_return co_await read;
+    co_await read;
 }
 
 QCoro::Task<bool> MacroConfig::readMacroData(int button) {
@@ -259,8 +255,14 @@ QCoro::Task<bool> MacroConfig::writeMacroLists(int button, Lists lists) {
     co_return allSent;
 }
 
-QCoro::Task<bool> MacroConfig::writeMacroLists() {
+void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
+                                      std::vector<protocol::MacroEntry> release) {
     const int button = currentButton();
+    buttons_[button].edit = Lists{std::move(press), std::move(release)};
+    edited(button);
+}
+
+QCoro::Task<bool> MacroConfig::writeAllMacroData(int button) {
     const Lists* shown = shownLists(button);
     const Lists lists = shown ? *shown : Lists{};
     auto writing = writeMacroLists(button, lists);
@@ -271,19 +273,6 @@ QCoro::Task<bool> MacroConfig::writeMacroLists() {
         macros.edit.reset();
         touched(button, true);
     }
-    co_return allSent;
-}
-
-void MacroConfig::replaceMacroEntries(std::vector<protocol::MacroEntry> press,
-                                      std::vector<protocol::MacroEntry> release) {
-    const int button = currentButton();
-    buttons_[button].edit = Lists{std::move(press), std::move(release)};
-    edited(button);
-}
-
-QCoro::Task<bool> MacroConfig::writeAllMacroData() {
-    auto writing = writeMacroLists();
-    const bool allSent = co_await writing;
     if (allSent)
         host_.showSentToast(translated("Macro settings written successfully!"));
     else
@@ -328,10 +317,10 @@ QCoro::Task<bool> MacroConfig::saveButton(int button, Lists lists) {
     co_return true;
 }
 
-QCoro::Task<bool> MacroConfig::writeMacroEntry(const protocol::MacroEntry& entry) {
-    const auto button = static_cast<std::uint8_t>(currentButton());
+QCoro::Task<bool> MacroConfig::writeMacroEntry(int button, const protocol::MacroEntry& entry) {
     auto sending =
-        link_.send(protocol::writeMacroEntryRequest(button, entry), QStringLiteral("w13"));
+        link_.send(protocol::writeMacroEntryRequest(static_cast<std::uint8_t>(button), entry),
+                   QStringLiteral("w13"));
     co_return co_await sending;
 }
 

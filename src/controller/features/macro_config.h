@@ -53,20 +53,21 @@ public:
     bool isReading(int button) const;
     bool canEdit(int button) const;
 
-    // Reads every slot of `button` (the current one without an argument) in
-    // one queued operation. A slot whose reply does not come, or does not
-    // answer this button and slot, is skipped. True when every slot answered.
+    // Reads every slot of `button` in one queued operation. A slot whose
+    // reply does not come, or does not answer this button and slot, is
+    // skipped. True when every slot answered.
     QCoro::Task<bool> readMacroData(int button);
-    QCoro::Task<bool> readMacroData();
     // Whether every slot of `button`'s last read answered; a skipped slot may
     // have held a step, so a copy of the device must not rely on that read.
     bool readComplete(int button) const;
     bool lastReadComplete() const { return readComplete(lastReadButton_); }
-    // Replaces both macros of the current button on the device: the clearing
-    // frame, then each step numbered after its list position. Shows the green
-    // "Macro settings written successfully!" only when every frame went out,
-    // otherwise the red "Save settings failed!". Returns that outcome.
-    QCoro::Task<bool> writeAllMacroData();
+    // Replaces both macros of `button` on the device with the lists it
+    // shows, as a write of its own (an edit that went out is done): the
+    // clearing frame, then each step numbered after its list position. Shows
+    // the green "Macro settings written successfully!" only when every frame
+    // went out, otherwise the red "Save settings failed!". Returns that
+    // outcome.
+    QCoro::Task<bool> writeAllMacroData(int button);
     // The editor's save of the current button: the same frames, then store
     // to flash; no toast (the caller reports the outcome). Stops at the first
     // failed frame, so a half-written macro is never stored in flash. Refused
@@ -76,12 +77,11 @@ public:
     // write several buttons and report once. True when every frame went out;
     // then the device holds these lists.
     QCoro::Task<bool> writeMacroLists(int button, Lists lists);
-    QCoro::Task<bool> writeMacroLists();
     // Replaces both lists of the current button at once, as an edit.
     void replaceMacroEntries(std::vector<protocol::MacroEntry> press,
                              std::vector<protocol::MacroEntry> release);
-    // One step frame for the current button. True when it went out.
-    QCoro::Task<bool> writeMacroEntry(const protocol::MacroEntry& entry);
+    // One step frame for `button`. True when it went out.
+    QCoro::Task<bool> writeMacroEntry(int button, const protocol::MacroEntry& entry);
 
     // The person's edits of the current button. Append a new step, or show
     // the limit toast when the list is full.

@@ -27,12 +27,17 @@ protocol::Request statusColourRequest(std::uint8_t command, std::uint32_t rgb) {
 } // namespace
 
 SystemRgb::SystemRgb(FeatureHost& host, QObject* parent) : Feature(host, parent) {
+    tellChangesOf(systemRgb_);
+    tellChangesOf(written_);
     connect(&host.writtenValues(), &WrittenValues::loaded, this, &SystemRgb::takeWrittenValues);
 }
 
 void SystemRgb::touched(bool editsToo) {
-    systemRgb.set(config_.shownOr(SystemRgbConfig{}));
-    emit changed();
+    {
+        const Batch batch(*this);
+        systemRgb_.set(config_.shownOr(SystemRgbConfig{}));
+        written_.set(config_.known());
+    }
     if (editsToo)
         emit editsChanged();
 }
@@ -99,11 +104,6 @@ QCoro::Task<bool> SystemRgb::writeChargingRgb() {
 QCoro::Task<bool> SystemRgb::writeFullChargeRgb() {
     auto op = _wSys(kFullChargeRgb, systemRgb().fullChargeRgb);
     co_return co_await op;
-}
-
-QCoro::Task<bool> SystemRgb::writeAllSystemRgb() {
-    auto writes = writeAllSystemRgb(systemRgb());
-    co_return co_await writes;
 }
 
 QCoro::Task<bool> SystemRgb::writeAllSystemRgb(SystemRgbConfig colors) {

@@ -24,7 +24,7 @@ public:
 
     // As the screen shows them: the edit, else the last written, else the
     // defaults.
-    Observable<SystemRgbConfig> systemRgb{SystemRgbConfig{}};
+    const SystemRgbConfig& systemRgb() const { return systemRgb_(); }
     // The colours this tool wrote to the device, if it ever did.
     std::optional<SystemRgbConfig> writtenColors() const { return config_.device; }
 
@@ -38,9 +38,8 @@ public:
     QCoro::Task<bool> writeUsbRgb();
     QCoro::Task<bool> writeChargingRgb();
     QCoro::Task<bool> writeFullChargeRgb();
-    // The four in that order, each awaited; stops at the first that fails.
-    QCoro::Task<bool> writeAllSystemRgb();
-    // The same four frames with the given colours (a profile being applied).
+    // The four frames with the given colours, in that order, each awaited;
+    // stops at the first that fails.
     QCoro::Task<bool> writeAllSystemRgb(SystemRgbConfig colors);
     // "Write All": the four writes, then store to flash; true only when
     // every frame went out.
@@ -58,6 +57,9 @@ private:
     void touched(bool editsToo);
     void takeWrittenValues();
 
+    Observable<SystemRgbConfig> systemRgb_{SystemRgbConfig{}};
+    // Whether the shown colours are ones this tool wrote: the screen says so.
+    Observable<bool> written_{false};
     Layered<SystemRgbConfig> config_;
     QCoro::Task<bool> _wSys(std::uint8_t command, std::uint32_t rgb);
 };

@@ -113,8 +113,9 @@ void KeyModeConfigPanel::refresh() {
 }
 
 void KeyModeConfigPanel::chooseMode(int mode) {
+    // A mode chosen goes out at once: nothing is left to save of it.
     config_.setKeyMode(mode);
-    startDetached(config_.writeKeyMode());
+    startDetached(config_.writeKeyMode(controller_.currentButton(), mode));
 }
 
 void KeyModeConfigPanel::save() {
