@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/features/feature_host.h"
+#include "controller/model/layered.h"
 #include "controller/observable.h"
 #include "protocol/frame.h"
 
@@ -87,6 +88,20 @@ protected:
                              return true;
                          });
     }
+
+    // A write of its own: once `sending` went out, an edit of `value` in
+    // `layer` has reached the device; editsReachedDevice() follows.
+    template <typename T>
+    QCoro::Task<bool> ownWrite(QCoro::Task<bool> sending, Layered<T>& layer, T value) {
+        const bool sent = co_await sending;
+        if (sent) {
+            layer.saved(value);
+            editsReachedDevice();
+        }
+        co_return sent;
+    }
+    // What the screen shows of the edits follows a write of its own.
+    virtual void editsReachedDevice() {}
 
     int currentButton() const { return host_.editedButton()(); }
     int keyCount() const { return host_.buttonCount(); }

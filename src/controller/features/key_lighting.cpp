@@ -227,33 +227,21 @@ QCoro::Task<bool> KeyLighting::sendDelay(int button, int delayMs) {
     co_return co_await op;
 }
 
-template <typename T>
-QCoro::Task<bool> KeyLighting::ownWrite(int button, Layered<T> ButtonLighting::*field,
-                                        QCoro::Task<bool> sending, T value) {
-    const bool sent = co_await sending;
-    if (sent) {
-        (at(button).*field).saved(value);
-        touched(true);
-    }
-    co_return sent;
-}
-
 QCoro::Task<bool> KeyLighting::writeRgbMode(int button, int mode) {
-    return ownWrite(button, &ButtonLighting::mode, sendMode(button, mode), mode);
+    return ownWrite(sendMode(button, mode), at(button).mode, mode);
 }
 
 QCoro::Task<bool> KeyLighting::sendRgbSetting(int button, RgbColor color) {
-    return ownWrite(button, &ButtonLighting::color, sendColor(button, color), color);
+    return ownWrite(sendColor(button, color), at(button).color, color);
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbBrightness(int button, int level) {
-    return ownWrite(button, &ButtonLighting::brightness, sendBrightness(button, level),
+    return ownWrite(sendBrightness(button, level), at(button).brightness,
                     protocol::clampRgbBrightness(level));
 }
 
 QCoro::Task<bool> KeyLighting::writeRgbDelay(int button, int delayMs) {
-    return ownWrite(button, &ButtonLighting::delay, sendDelay(button, delayMs),
-                    protocol::clampRgbDelay(delayMs));
+    return ownWrite(sendDelay(button, delayMs), at(button).delay, protocol::clampRgbDelay(delayMs));
 }
 
 QCoro::Task<bool> KeyLighting::saveRgbSettings() {

@@ -106,10 +106,7 @@ private:
     QCoro::Task<bool> sendColor(int button, RgbColor color);
     QCoro::Task<bool> sendBrightness(int button, int level);
     QCoro::Task<bool> sendDelay(int button, int delayMs);
-    // A write of its own: once `sending` went out, an edit of `value` is done.
-    template <typename T>
-    QCoro::Task<bool> ownWrite(int button, Layered<T> ButtonLighting::*field,
-                               QCoro::Task<bool> sending, T value);
+    void editsReachedDevice() override { touched(true); }
 
     Observable<int> rgbMode_{0};
     Observable<RgbColor> rgbColor_{RgbColor{}};

@@ -180,29 +180,18 @@ QCoro::Task<bool> KeyModeConfig::sendCount(int button, std::int64_t count) {
     co_return co_await op;
 }
 
-template <typename T>
-QCoro::Task<bool> KeyModeConfig::ownWrite(int button, Layered<T> ButtonMode::*field,
-                                          QCoro::Task<bool> sending, T value) {
-    const bool sent = co_await sending;
-    if (sent) {
-        (at(button).*field).saved(value);
-        touched(true);
-    }
-    co_return sent;
-}
-
 QCoro::Task<bool> KeyModeConfig::writeKeyMode(int button, int mode) {
-    return ownWrite(button, &ButtonMode::mode, sendMode(button, mode), mode);
+    return ownWrite(sendMode(button, mode), at(button).mode, mode);
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopInterval(int button, std::int64_t interval) {
     interval = clampInterval(interval);
-    return ownWrite(button, &ButtonMode::interval, sendInterval(button, interval), interval);
+    return ownWrite(sendInterval(button, interval), at(button).interval, interval);
 }
 
 QCoro::Task<bool> KeyModeConfig::writeMacroLoopCount(int button, std::int64_t count) {
     count = clampCount(count);
-    return ownWrite(button, &ButtonMode::count, sendCount(button, count), count);
+    return ownWrite(sendCount(button, count), at(button).count, count);
 }
 
 void KeyModeConfig::setKeyMode(int mode) {

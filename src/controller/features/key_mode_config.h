@@ -98,10 +98,7 @@ private:
     QCoro::Task<bool> sendMode(int button, int mode);
     QCoro::Task<bool> sendInterval(int button, std::int64_t interval);
     QCoro::Task<bool> sendCount(int button, std::int64_t count);
-    // A write of its own: once `sending` went out, an edit of `value` is done.
-    template <typename T>
-    QCoro::Task<bool> ownWrite(int button, Layered<T> ButtonMode::*field, QCoro::Task<bool> sending,
-                               T value);
+    void editsReachedDevice() override { touched(true); }
     // The loop values the tool wrote before come back for the buttons that
     // know none this session.
     void takeWrittenValues();
