@@ -53,11 +53,11 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
 
 void LegacyButtonTabs::choose(int index) {
     // The tab reads that button's stored assignment over the screen: an
-    // unsaved edit is the person's to drop.
-    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), false)) {
-        refresh();
+    // unsaved edit is the person's to drop. Until then the current tab
+    // stays the marked one.
+    refresh();
+    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), false))
         return;
-    }
     controller_.legacyAssignment().selectLegacyButton(index);
 }
 
