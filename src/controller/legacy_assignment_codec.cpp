@@ -95,20 +95,16 @@ bool applyLegacyReply(FeatureHost& host, LegacyAssignment& c, protocol::ByteView
 
     // Button number 0 leaves -1 here; the next download starts from 0 again.
     host.editedButton().set(header->button - 1);
-    c.setWorkMode(header->mode);
     host.nameProduct(false);
     // Texts are set as the device holds them (the download writes them as
     // Latin-1); the "has text" flags follow the person's own edits only. A
     // button that holds no texts, or texts this screen cannot show (hex,
     // unknown kinds), shows empty fields, never another button's texts.
-    if (decoded.type == protocol::LegacyDataType::text) {
-        c.cleanSelectKeys();
-        c.keyDownText->setText(QString::fromLatin1(decoded.texts.keyDown));
-        c.keyUpText->setText(QString::fromLatin1(decoded.texts.keyUp));
-    } else {
-        // Emptied fields hold nothing to send.
-        c.cleanAllData();
-    }
+    std::optional<LegacyAssignment::Texts> texts;
+    if (decoded.type == protocol::LegacyDataType::text)
+        texts = LegacyAssignment::Texts{QString::fromLatin1(decoded.texts.keyDown),
+                                        QString::fromLatin1(decoded.texts.keyUp)};
+    c.showReadAssignment(header->mode, texts);
 
     switch (decoded.type) {
     case protocol::LegacyDataType::mouse:

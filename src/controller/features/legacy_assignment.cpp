@@ -5,9 +5,12 @@
 #include "controller/legacy_assignment_codec.h"
 #include "controller/logging.h"
 #include "controller/precise_pause.h"
+#include "controller/product_type.h"
 #include "controller/translate.h"
 #include "device/hid_error.h"
 #include "protocol/legacy_get.h"
+
+#include <algorithm>
 
 namespace pttkeys {
 
@@ -88,6 +91,8 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
         } catch (const std::exception& error) {
             logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
         }
+        if (decoded)
+            matchesDevice();
         co_return decoded;
     });
     co_return co_await op;
@@ -119,20 +124,24 @@ QCoro::Task<bool> LegacyAssignment::sendData() {
             throw HidError(failure.toStdString());
         }
         host_.showSentToast(translated("Download settings successful!"));
+        matchesDevice();
         co_return true;
     });
     co_return co_await op;
 }
 
 void LegacyAssignment::cleanAllData() {
-    const Batch batch(*this);
-    cleanSelectKeys();
-    keyDownText->clear();
-    keyUpText->clear();
-    // The flags say a text is to be sent: left set, the next save would
-    // write two empty texts and wipe the button.
-    hasKeyDownText_.set(false);
-    hasKeyUpText_.set(false);
+    {
+        const Batch batch(*this);
+        cleanSelectKeys();
+        keyDownText->clear();
+        keyUpText->clear();
+        // The flags say a text is to be sent: left set, the next save would
+        // write two empty texts and wipe the button.
+        hasKeyDownText_.set(false);
+        hasKeyUpText_.set(false);
+    }
+    emit editsChanged();
 }
 
 void LegacyAssignment::cleanSelectKeys() {
@@ -141,7 +150,26 @@ void LegacyAssignment::cleanSelectKeys() {
     noteChange();
 }
 
+void LegacyAssignment::showReadAssignment(int mode, const std::optional<Texts>& texts) {
+    const Batch batch(*this);
+    workMode_.set(mode);
+    cleanSelectKeys();
+    keyDownText->setText(texts ? texts->keyDown : QString());
+    keyUpText->setText(texts ? texts->keyUp : QString());
+    if (!texts) {
+        // Emptied fields hold nothing to send.
+        hasKeyDownText_.set(false);
+        hasKeyUpText_.set(false);
+    }
+}
+
 void LegacyAssignment::selectLegacyButton(int index) {
+    // Another button's keys and texts must not stay on screen under this
+    // tab: a read that fails would leave them there for the next download.
+    if (index != currentButton()) {
+        cleanAllData();
+        matchesDevice();
+    }
     host_.editedButton().set(index);
     // Even the current button's tab reads its setting again.
     startDetached(getSetting());
@@ -150,41 +178,92 @@ void LegacyAssignment::selectLegacyButton(int index) {
 
 void LegacyAssignment::setWorkMode(int mode) {
     workMode_.set(mode);
+    emit editsChanged();
 }
 
 void LegacyAssignment::setHexMode(bool on) {
     hexMode_.set(on);
+    emit editsChanged();
 }
 
 void LegacyAssignment::editKeyDownText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
-    const Batch batch(*this);
-    keyDownText->setText(cut);
-    // The first character typed drops any picked keys (see
-    // dropPickedKeysWhenTyping).
-    hasKeyDownText_.set(!cut.isEmpty());
-    // The text itself is not an observable value.
-    noteChange();
+    {
+        const Batch batch(*this);
+        keyDownText->setText(cut);
+        // The first character typed drops any picked keys (see
+        // dropPickedKeysWhenTyping).
+        hasKeyDownText_.set(!cut.isEmpty());
+        // The text itself is not an observable value.
+        noteChange();
+    }
+    emit editsChanged();
 }
 
 void LegacyAssignment::editKeyUpText(const QString& text) {
     const QString cut = text.left(kLegacyTextLimit);
-    const Batch batch(*this);
-    keyUpText->setText(cut);
-    hasKeyUpText_.set(!cut.isEmpty());
-    noteChange();
+    {
+        const Batch batch(*this);
+        keyUpText->setText(cut);
+        hasKeyUpText_.set(!cut.isEmpty());
+        noteChange();
+    }
+    emit editsChanged();
 }
 
 void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
     // A button sends either typed text or picked keys: picking a key drops
     // the Key Down text (the Key Up text stays).
-    const Batch batch(*this);
-    if (hasKeyDownText()) {
-        hasKeyDownText_.set(false);
-        keyDownText->clear();
+    {
+        const Batch batch(*this);
+        if (hasKeyDownText()) {
+            hasKeyDownText_.set(false);
+            keyDownText->clear();
+        }
+        keySelection_.getKey(type, entity);
+        noteChange();
     }
-    keySelection_.getKey(type, entity);
-    noteChange();
+    emit editsChanged();
+}
+
+LegacyAssignment::ShownAssignment LegacyAssignment::shownAssignment() const {
+    ShownAssignment shown{workMode(), hexMode(), keyDownText->text(), keyUpText->text(), {}};
+    for (const auto* list : {&selectedKeys(), &selectedSpecialKeys()})
+        for (const KeyboardEntityPtr& key : *list)
+            shown.keys << QStringLiteral("%1:%2").arg(key->type).arg(key->hid);
+    return shown;
+}
+
+int LegacyAssignment::editedButton() const {
+    // A download with no button chosen goes to the first one.
+    return std::max(currentButton(), 0);
+}
+
+void LegacyAssignment::matchesDevice() {
+    deviceHolds_ = shownAssignment();
+    emit editsChanged();
+}
+
+bool LegacyAssignment::hasEdits(int button) const {
+    // The multi-button screen has its own features; this one's state is not
+    // shown there.
+    if (hasButtonSettings(host_.connectedProduct()) || button != editedButton())
+        return false;
+    return shownAssignment() != deviceHolds_;
+}
+
+void LegacyAssignment::discardEdits(int button) {
+    if (!hasEdits(button))
+        return;
+    cleanAllData();
+    matchesDevice();
+}
+
+QCoro::Task<bool> LegacyAssignment::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    auto sending = sendData();
+    co_return co_await sending;
 }
 
 KeyboardEntityLists& LegacyAssignment::mouseKeyboardEntityLists() {

@@ -6,6 +6,9 @@
 #include "controller/text_field_model.h"
 #include "keys/key_selection.h"
 
+#include <QString>
+#include <optional>
+
 namespace pttkeys {
 
 // Older devices hold one assignment per button: picked keys or two texts,
@@ -54,6 +57,16 @@ public:
     // A key was clicked on an on-screen keyboard (its mark already flipped).
     void getKey(int type, const KeyboardEntityPtr& entity);
 
+    // An edit is what the screen shows of the current button when it differs
+    // from what that button held when last read or written. Only an older
+    // device has one; it belongs to the current button (the first when none
+    // is chosen yet).
+    bool hasEdits(int button) const override;
+    // Clears the picked keys and texts: nothing is left to be sent.
+    void discardEdits(int button) override;
+    // The download, as the header's save does it.
+    QCoro::Task<bool> saveEdits(int button) override;
+
     // The five key tables, each built from the Chinese-layout catalogue when
     // first read, and the keys picked from them.
     KeyboardEntityLists& mouseKeyboardEntityLists();
@@ -67,6 +80,15 @@ public:
     }
     // Fresh tables of one language, the picked keys carried over to them.
     void replaceKeyTables(KeyTableVariant variant);
+    // A read reply's assignment shown: its work mode, no picked keys (the
+    // caller marks the keys it holds with selectKey), and its texts as the
+    // device holds them, or for a button that holds none (or none this screen
+    // can show) empty fields with nothing to send.
+    struct Texts {
+        QString keyDown;
+        QString keyUp;
+    };
+    void showReadAssignment(int workMode, const std::optional<Texts>& texts);
     // Decoding a stored assignment; these do not signal a change.
     void selectKey(KeyboardEntityLists& lists, const QString& hid);
     void _procMod(int modifiers);
@@ -74,11 +96,28 @@ public:
     KeySelection& keySelection() { return keySelection_; }
 
 private:
+    // The edit in the terms the download sends it.
+    struct ShownAssignment {
+        int workMode = 0;
+        bool hex = false;
+        QString keyDown;
+        QString keyUp;
+        // type:hid of each picked key, modifiers after the others.
+        QStringList keys;
+        bool operator==(const ShownAssignment&) const = default;
+    };
+    ShownAssignment shownAssignment() const;
+    int editedButton() const;
+    // What the screen shows is what the current button holds (it was just
+    // read or written, or the screen was cleared for another button).
+    void matchesDevice();
+
     Observable<int> workMode_{0};
     Observable<bool> hasKeyDownText_{false};
     Observable<bool> hasKeyUpText_{false};
     Observable<bool> hexMode_{false};
     KeySelection keySelection_;
+    ShownAssignment deviceHolds_;
 };
 
 } // namespace pttkeys
