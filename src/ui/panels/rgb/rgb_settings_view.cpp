@@ -5,6 +5,8 @@
 #include "controller/settings/setting.h"
 #include "controller/translate.h"
 #include "protocol/key_lighting.h"
+#include "ui/blocks/accessible_combo.h"
+#include "ui/blocks/accessible_combo.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"
@@ -101,6 +103,7 @@ QWidget* RgbSettingsView::buildModeRow() {
         mode_ = modeBox_->itemData(index).toInt();
         emit modeChosen(mode_);
     });
+    acceptAccessibleChoices(modeBox_);
     followLanguage(modeBox_, [this] { fillModeEntries(); });
 
     auto* row = new QWidget;
