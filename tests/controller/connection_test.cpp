@@ -3,6 +3,7 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -177,24 +178,40 @@ TEST(Hotplug, ScansAsTheEventsSay) {
     }
 }
 
-TEST(Hotplug, RemovalScansAtOnceAndArrivalTwoSecondsLater) {
-    EmulatedController rig{Timing{}};
+TEST(Hotplug, RemovalScansAtOnceAndArrivalAfterTheDelay) {
+    // A new device enumerates its interfaces for two seconds before it is
+    // scanned; the test shortens that wait and checks it is kept.
+    EXPECT_EQ(Timing{}.hotplugDelay, std::chrono::seconds(2));
+    {
+        // With an arrival delay longer than any test, a removal's scan that
+        // is done by the time the rig is idle cannot have waited for it.
+        Timing timing = EmulatedController::fastTiming();
+        timing.hotplugDelay = std::chrono::hours(1);
+        EmulatedController rig{timing};
+        DeviceManager::instance().reset();
+        rig->onReady();
+        ASSERT_TRUE(rig.waitIdle());
+        const int before = rig->scanCount();
+        DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
+        ASSERT_TRUE(rig.waitIdle());
+        EXPECT_EQ(rig->scanCount() - before, 1);
+    }
+    Timing timing = EmulatedController::fastTiming();
+    timing.hotplugDelay = std::chrono::milliseconds(300);
+    EmulatedController rig{timing};
     DeviceManager::instance().reset();
     rig->onReady();
     ASSERT_TRUE(rig.waitIdle());
     const int before = rig->scanCount();
-
-    DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
-    ASSERT_TRUE(rig.waitIdle(std::chrono::milliseconds(500)));
-    EXPECT_EQ(rig->scanCount() - before, 1);
-
     rig.attachMultiButton();
+    QElapsedTimer sinceArrival;
+    sinceArrival.start();
     DeviceManager::instance().handleCall(QStringLiteral("device_added"), 12);
-    QTest::qWait(1500);
-    EXPECT_EQ(rig->scanCount() - before, 1) << "not yet: the new device gets two seconds";
     EXPECT_FALSE(rig->isConnected());
-    QTest::qWait(700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig->scanCount() > before; }, 10000));
+    EXPECT_GE(sinceArrival.nsecsElapsed(), std::chrono::nanoseconds(timing.hotplugDelay).count())
+        << "the new device was scanned before its delay was over";
     ASSERT_TRUE(rig.waitIdle());
-    EXPECT_EQ(rig->scanCount() - before, 2);
+    EXPECT_EQ(rig->scanCount() - before, 1);
     EXPECT_TRUE(rig->isConnected());
 }
