@@ -37,4 +37,36 @@ check 0 --demo=legacy legacy get --button 0
 check 1 --demo --device /no/such/path info
 check 2 --demo frobnicate
 check 2 --demo apply /no/such/file.json
+
+# A demo device told (in its own state file) to keep nothing it is sent: what
+# is read back differs from what was written, and the exit status says so.
+edit() { # file python-statement-on-d
+  python3 -c 'import json,sys; p=sys.argv[1]; d=json.load(open(p)); exec(sys.argv[2]); json.dump(d, open(p, "w"))' "$@" ||
+    fail "could not edit $1"
+}
+profile=$XDG_DATA_HOME/profile.json
+states=$XDG_DATA_HOME/pttkeys/pttkeys
+"$cli" --demo dump -o "$profile" >/dev/null || fail "dump exited with $?"
+step='d["buttons"][0]["pressMacro"] = [{"reportId": 7, "delayMs": 20, "data": [%d, 0, 0, 0]}]'
+edit "$profile" "$(printf "$step" 1)"
+"$cli" --demo apply "$profile" >/dev/null 2>&1 || fail "apply to a sound device exited with $?"
+edit "$states/demo-multi.json" 'd["misbehave"] = "ignoreWrites"'
+edit "$profile" "$(printf "$step" 2)"
+err=$("$cli" --demo apply "$profile" 2>&1 >/dev/null)
+got=$?
+[ "$got" -eq 3 ] || fail "apply to a device that keeps nothing exited with $got, not 3: $err"
+grep -qxF "  buttons[0].pressMacro[0]: wrote report 7, 20 ms, [2,0,0,0], read report 7, 20 ms, [1,0,0,0]" <<<"$err" ||
+  fail "apply named no macro step difference: $err"
+
+edit "$states/demo-legacy.json" 'd["misbehave"] = "ignoreWrites"'
+err=$("$cli" --demo=legacy legacy set 1 ab --button 0 2>&1 >/dev/null)
+got=$?
+[ "$got" -eq 3 ] || fail "legacy set on a device that keeps nothing exited with $got, not 3: $err"
+grep -qxF "pttkeys-cli: downloaded, but the device reports another assignment" <<<"$err" ||
+  fail "legacy set named no difference: $err"
+
+# An unknown misbehaviour is told and otherwise ignored.
+edit "$states/demo-multi.json" 'd["misbehave"] = "explode"'
+err=$("$cli" --demo get ble-name 2>&1 >/dev/null) || fail "an unknown misbehaviour made get fail"
+grep -qF '"explode"' <<<"$err" || fail "an unknown misbehaviour went untold: $err"
 echo "cli_smoke: ok"
