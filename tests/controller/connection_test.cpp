@@ -178,6 +178,22 @@ TEST(Hotplug, ScansAsTheEventsSay) {
     }
 }
 
+namespace {
+
+// A controller listening for hotplug events, idle after its first scan; a
+// new device gets `delay` before it is scanned.
+std::unique_ptr<EmulatedController> hotplugRig(std::chrono::milliseconds delay) {
+    Timing timing = EmulatedController::fastTiming();
+    timing.hotplugDelay = delay;
+    auto rig = std::make_unique<EmulatedController>(timing);
+    DeviceManager::instance().reset();
+    rig->controller().onReady();
+    EXPECT_TRUE(rig->waitIdle());
+    return rig;
+}
+
+} // namespace
+
 TEST(Hotplug, RemovalScansAtOnceAndArrivalAfterTheDelay) {
     // A new device enumerates its interfaces for two seconds before it is
     // scanned; the test shortens that wait and checks it is kept.
@@ -185,33 +201,25 @@ TEST(Hotplug, RemovalScansAtOnceAndArrivalAfterTheDelay) {
     {
         // With an arrival delay longer than any test, a removal's scan that
         // is done by the time the rig is idle cannot have waited for it.
-        Timing timing = EmulatedController::fastTiming();
-        timing.hotplugDelay = std::chrono::hours(1);
-        EmulatedController rig{timing};
-        DeviceManager::instance().reset();
-        rig->onReady();
-        ASSERT_TRUE(rig.waitIdle());
-        const int before = rig->scanCount();
+        auto rig = hotplugRig(std::chrono::hours(1));
+        const int before = rig->controller().scanCount();
         DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
-        ASSERT_TRUE(rig.waitIdle());
-        EXPECT_EQ(rig->scanCount() - before, 1);
+        ASSERT_TRUE(rig->waitIdle());
+        EXPECT_EQ(rig->controller().scanCount() - before, 1);
     }
-    Timing timing = EmulatedController::fastTiming();
-    timing.hotplugDelay = std::chrono::milliseconds(300);
-    EmulatedController rig{timing};
-    DeviceManager::instance().reset();
-    rig->onReady();
-    ASSERT_TRUE(rig.waitIdle());
-    const int before = rig->scanCount();
-    rig.attachMultiButton();
+    const std::chrono::milliseconds delay(300);
+    auto rig = hotplugRig(delay);
+    HomeController& controller = rig->controller();
+    const int before = controller.scanCount();
+    rig->attachMultiButton();
     QElapsedTimer sinceArrival;
     sinceArrival.start();
     DeviceManager::instance().handleCall(QStringLiteral("device_added"), 12);
-    EXPECT_FALSE(rig->isConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig->scanCount() > before; }, 10000));
-    EXPECT_GE(sinceArrival.nsecsElapsed(), std::chrono::nanoseconds(timing.hotplugDelay).count())
+    EXPECT_FALSE(controller.isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.scanCount() > before; }, 10000));
+    EXPECT_GE(sinceArrival.nsecsElapsed(), std::chrono::nanoseconds(delay).count())
         << "the new device was scanned before its delay was over";
-    ASSERT_TRUE(rig.waitIdle());
-    EXPECT_EQ(rig->scanCount() - before, 1);
-    EXPECT_TRUE(rig->isConnected());
+    ASSERT_TRUE(rig->waitIdle());
+    EXPECT_EQ(controller.scanCount() - before, 1);
+    EXPECT_TRUE(controller.isConnected());
 }
