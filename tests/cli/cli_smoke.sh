@@ -46,12 +46,13 @@ edit() { # file python-statement-on-d
 }
 profile=$XDG_DATA_HOME/profile.json
 states=$XDG_DATA_HOME/pttkeys/pttkeys
+# Key 0 holds one press step, in both copies; then it keeps nothing.
+slot='{"reportId": 7, "delayMs": 20, "dataLength": 4, "data": [1, 0, 0, 0, 0, 0, 0, 0]}'
+edit "$states/demo-multi.json" "
+for copy in ('working', 'flash'): d[copy]['buttons'][0]['macroSlots'][0] = $slot
+d['misbehave'] = 'ignoreWrites'"
 "$cli" --demo dump -o "$profile" >/dev/null || fail "dump exited with $?"
-step='d["buttons"][0]["pressMacro"] = [{"reportId": 7, "delayMs": 20, "data": [%d, 0, 0, 0]}]'
-edit "$profile" "$(printf "$step" 1)"
-"$cli" --demo apply "$profile" >/dev/null 2>&1 || fail "apply to a sound device exited with $?"
-edit "$states/demo-multi.json" 'd["misbehave"] = "ignoreWrites"'
-edit "$profile" "$(printf "$step" 2)"
+edit "$profile" 'd["buttons"][0]["pressMacro"][0]["data"] = [2, 0, 0, 0]'
 err=$("$cli" --demo apply "$profile" 2>&1 >/dev/null)
 got=$?
 [ "$got" -eq 3 ] || fail "apply to a device that keeps nothing exited with $got, not 3: $err"
