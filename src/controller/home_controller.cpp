@@ -140,7 +140,8 @@ void HomeController::showSentToast(const QString& successText) {
 }
 
 std::vector<Feature*> HomeController::features() const {
-    return {keyModeConfig_, macroConfig_, keyLighting_, systemRgb_, deviceSettings_};
+    return {keyModeConfig_, macroConfig_,    keyLighting_,
+            systemRgb_,     deviceSettings_, legacyAssignment_};
 }
 
 bool HomeController::hasUnsavedEdits(int button) const {

@@ -93,7 +93,9 @@ QWidget* RgbSettingsView::buildModeRow() {
     modeBox_->setMinimumHeight(32); // as tall as the text fields of the other panels
     for (int mode = 0; mode <= kLastMode; ++mode)
         modeBox_->addItem(QString(), mode);
-    connect(modeBox_, &QComboBox::activated, this, [this](int index) {
+    // Any change the program did not make itself (setMode is silent): a
+    // click, the arrow keys, or assistive technology.
+    connect(modeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
             return;
         mode_ = modeBox_->itemData(index).toInt();
