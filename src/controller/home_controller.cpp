@@ -49,6 +49,7 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
     });
     for (Feature* feature : features())
         connect(feature, &Feature::editsChanged, this, &HomeController::editsChanged);
+    currentButton.watch([this](int) { emit currentButtonChanged(); });
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(link_.get(), &DeviceLink::operationFailed, this, [this] {

@@ -176,6 +176,8 @@ signals:
     void scansIdle();
     // An edit was made, saved or dropped somewhere.
     void editsChanged();
+    // Another button is being edited (currentButton changed).
+    void currentButtonChanged();
 
 private:
     QCoro::Task<void> scanOnce();

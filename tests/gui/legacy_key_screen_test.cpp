@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/assistive_input.h"
 #include "support/emulated_controller.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/legacy/legacy_button_tabs.h"
@@ -268,6 +269,20 @@ TEST_F(LegacyKeyScreenTest, AnotherTabAsksBeforeItsReadDropsAnUnsavedEdit) {
     QTest::mouseClick(tab(2), Qt::LeftButton);
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(LegacyKeyScreenTest, ATextSetThroughAssistiveTechnologyIsTyped) {
+    startWithDevice();
+    clickKey("key_LetterQ_14");
+    auto* keyDown = screen_->findChild<QLineEdit*>(QStringLiteral("keyDownText"));
+    ASSERT_NE(keyDown, nullptr);
+    setTextAccessibly(keyDown, QStringLiteral("abc"));
+    settle();
+    EXPECT_EQ(controller().legacyAssignment().keyDownText->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(checkedKeys().isEmpty()) << "a typed text drops the picked keys";
+    auto* counter = screen_->findChild<QLabel*>(QStringLiteral("keyDownTextCounter"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), QStringLiteral("3/100"));
 }
 
 TEST_F(LegacyKeyScreenTest, EveryControlHasANameForAssistiveTechnology) {
