@@ -37,6 +37,8 @@ KeyModeConfig::KeyModeConfig(FeatureHost& host, QObject* parent)
     tellChangesOf(macroLoopCount_);
     tellChangesOf(intervalKnown_);
     tellChangesOf(countKnown_);
+    tellChangesOf(intervalEdited_);
+    tellChangesOf(countEdited_);
     // Another button shown: its values, and its loop fields' text, at once.
     host.editedButton().watch([this](int) {
         showCurrent();
@@ -96,6 +98,8 @@ void KeyModeConfig::showCurrent() {
     macroLoopCount_.set(shown.count);
     intervalKnown_.set(writtenInterval(button).has_value());
     countKnown_.set(writtenCount(button).has_value());
+    intervalEdited_.set(intervalEdited(button));
+    countEdited_.set(countEdited(button));
 }
 
 void KeyModeConfig::touched(bool editsToo) {

@@ -112,9 +112,12 @@ private:
     Observable<std::int64_t> macroLoopInterval_{100};
     Observable<std::int64_t> macroLoopCount_{1};
     // Whether the current button's loop values were ever written by this
-    // tool: the screen says where the shown ones come from.
+    // tool, and whether they are edits not sent yet: the screen says where
+    // the shown ones come from.
     Observable<bool> intervalKnown_{false};
     Observable<bool> countKnown_{false};
+    Observable<bool> intervalEdited_{false};
+    Observable<bool> countEdited_{false};
     std::map<int, ButtonMode> buttons_;
 };
 

@@ -50,6 +50,7 @@ void LanguageSwitch::chooseLanguage(const QString& code) {
     // being edited.
     host_.nameProduct(true);
     host_.update();
+    // The language is not a value this feature holds: its change is told here.
     emit changed();
 }
 

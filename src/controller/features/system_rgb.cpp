@@ -28,6 +28,7 @@ protocol::Request statusColourRequest(std::uint8_t command, std::uint32_t rgb) {
 
 SystemRgb::SystemRgb(FeatureHost& host, QObject* parent) : Feature(host, parent) {
     tellChangesOf(systemRgb_);
+    tellChangesOf(edited_);
     tellChangesOf(written_);
     connect(&host.writtenValues(), &WrittenValues::loaded, this, &SystemRgb::takeWrittenValues);
 }
@@ -36,6 +37,7 @@ void SystemRgb::touched(bool editsToo) {
     {
         const Batch batch(*this);
         systemRgb_.set(config_.shownOr(SystemRgbConfig{}));
+        edited_.set(config_.edited());
         written_.set(config_.known());
     }
     if (editsToo)

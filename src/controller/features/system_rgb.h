@@ -58,7 +58,9 @@ private:
     void takeWrittenValues();
 
     Observable<SystemRgbConfig> systemRgb_{SystemRgbConfig{}};
-    // Whether the shown colours are ones this tool wrote: the screen says so.
+    // Whether the shown colours are edits, or ones this tool wrote: the
+    // screen says where they come from.
+    Observable<bool> edited_{false};
     Observable<bool> written_{false};
     Layered<SystemRgbConfig> config_;
     QCoro::Task<bool> _wSys(std::uint8_t command, std::uint32_t rgb);
