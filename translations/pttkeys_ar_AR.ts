@@ -1276,11 +1276,6 @@
         <translation>إزالة %1</translation>
     </message>
     <message>
-        <source>The device does not report these colours; they show the choices made since the tool started.</source>
-        <extracomment>tool message</extracomment>
-        <translation>لا يُبلغ الجهاز عن هذه الألوان؛ فهي تعرض الاختيارات التي أُجريت منذ بدء تشغيل الأداة.</translation>
-    </message>
-    <message>
         <source>Choose the colour for %1</source>
         <extracomment>tool message</extracomment>
         <translation>اختيار لون %1</translation>
@@ -1521,6 +1516,11 @@
         <translation>غير معروفة</translation>
     </message>
     <message>
+        <source>not yet sent to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم تُرسل إلى الجهاز بعد</translation>
+    </message>
+    <message>
         <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
         <extracomment>tool message</extracomment>
         <translation>لا يستطيع الجهاز الإبلاغ عن هذه الألوان: المعروضة هي آخر ما كتبته هذه الأداة إليه.</translation>
@@ -1529,6 +1529,11 @@
         <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
         <extracomment>tool message</extracomment>
         <translation>لا يستطيع الجهاز الإبلاغ عن هذه الألوان، ولم تكتب هذه الأداة أيًّا منها إليه: فهي غير معروفة.</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and the ones chosen here are not yet written to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يستطيع الجهاز الإبلاغ عن هذه الألوان، والألوان المختارة هنا لم تُكتب إليه بعد.</translation>
     </message>
     <message>
         <source>Taking a snapshot of the device…</source>

@@ -1263,11 +1263,6 @@
         <translation>%1 delete</translation>
     </message>
     <message>
-        <source>The device does not report these colours; they show the choices made since the tool started.</source>
-        <extracomment>tool message</extracomment>
-        <translation>The device does not report these colours; they show the choices made since the tool started.</translation>
-    </message>
-    <message>
         <source>Choose the colour for %1</source>
         <extracomment>tool message</extracomment>
         <translation>Choose the colour for %1</translation>
@@ -1508,6 +1503,11 @@
         <translation>not known</translation>
     </message>
     <message>
+        <source>not yet sent to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>not yet sent to the device</translation>
+    </message>
+    <message>
         <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
         <extracomment>tool message</extracomment>
         <translation>The device cannot report these colours: shown are the ones this tool last wrote to it.</translation>
@@ -1516,6 +1516,11 @@
         <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
         <extracomment>tool message</extracomment>
         <translation>The device cannot report these colours, and this tool has not written any to it: they are not known.</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and the ones chosen here are not yet written to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device cannot report these colours, and the ones chosen here are not yet written to it.</translation>
     </message>
     <message>
         <source>Taking a snapshot of the device…</source>

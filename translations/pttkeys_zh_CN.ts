@@ -1276,11 +1276,6 @@
         <translation>%1 删除</translation>
     </message>
     <message>
-        <source>The device does not report these colours; they show the choices made since the tool started.</source>
-        <extracomment>tool message</extracomment>
-        <translation>设备不会回报这些颜色；此处显示的是本工具启动以来所做的选择。</translation>
-    </message>
-    <message>
         <source>Choose the colour for %1</source>
         <extracomment>tool message</extracomment>
         <translation>选择%1的颜色</translation>
@@ -1521,6 +1516,11 @@
         <translation>未知</translation>
     </message>
     <message>
+        <source>not yet sent to the device</source>
+        <extracomment>tool message</extracomment>
+        <translation>尚未发送到设备</translation>
+    </message>
+    <message>
         <source>The device cannot report these colours: shown are the ones this tool last wrote to it.</source>
         <extracomment>tool message</extracomment>
         <translation>设备无法读出这些颜色：显示的是本工具上次写入的颜色。</translation>
@@ -1529,6 +1529,11 @@
         <source>The device cannot report these colours, and this tool has not written any to it: they are not known.</source>
         <extracomment>tool message</extracomment>
         <translation>设备无法读出这些颜色，本工具也尚未写入过：颜色未知。</translation>
+    </message>
+    <message>
+        <source>The device cannot report these colours, and the ones chosen here are not yet written to it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备无法读出这些颜色，此处选择的颜色尚未写入设备。</translation>
     </message>
     <message>
         <source>Taking a snapshot of the device…</source>

@@ -8,12 +8,20 @@
 namespace pttkeys {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
-    // QCommandLineParser has no optional values, so a bare --demo is given
-    // its default kind before parsing.
+    // QCommandLineParser has no optional values: "--demo legacy" names the
+    // kind in the next word, and a bare --demo (last, or before another
+    // option) is the multi-button device.
     QStringList normalised;
-    for (const QString& argument : arguments)
-        normalised << (argument == QLatin1String("--demo") ? QStringLiteral("--demo=multi")
-                                                           : argument);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (i == 0 || argument != QLatin1String("--demo")) {
+            normalised << argument;
+        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+            normalised << QStringLiteral("--demo=%1").arg(arguments.at(++i));
+        } else {
+            normalised << QStringLiteral("--demo=multi");
+        }
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -52,6 +60,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         line.exitCode = 0;
         line.text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                   QCoreApplication::applicationVersion());
+        return line;
+    }
+    // The window takes no file or other word: one would be silently ignored.
+    if (!parser.positionalArguments().isEmpty()) {
+        line.exitCode = 2;
+        line.text = QStringLiteral("pttkeys: unexpected argument '%1'\n")
+                        .arg(parser.positionalArguments().constFirst());
         return line;
     }
     line.demoReset = parser.isSet(QStringLiteral("demo-reset"));

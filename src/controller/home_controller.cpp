@@ -49,6 +49,7 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
     });
     for (Feature* feature : features())
         connect(feature, &Feature::editsChanged, this, &HomeController::editsChanged);
+    currentButton.watch([this](int) { emit currentButtonChanged(); });
     // Something escaped an operation: the device may be gone; the action
     // buttons stay enabled so a person can try again.
     connect(link_.get(), &DeviceLink::operationFailed, this, [this] {
@@ -139,7 +140,8 @@ void HomeController::showSentToast(const QString& successText) {
 }
 
 std::vector<Feature*> HomeController::features() const {
-    return {keyModeConfig_, macroConfig_, keyLighting_, systemRgb_, deviceSettings_};
+    return {keyModeConfig_, macroConfig_,    keyLighting_,
+            systemRgb_,     deviceSettings_, legacyAssignment_};
 }
 
 bool HomeController::hasUnsavedEdits(int button) const {

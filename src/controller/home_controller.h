@@ -59,6 +59,9 @@ public:
     Observable<QString> buttonName2;
     Observable<QString> buttonName3;
     Observable<QString> buttonName4;
+    // How the screen names a button: "Key 2" on the multi-button screen, the
+    // tab's own name ("PTT", "Vol+") on an older device's.
+    QString buttonLabel(int button) const;
     Observable<int> productType{5};
     Observable<bool> showAllButtons{true};
     Observable<bool> noDevice{true};
@@ -173,6 +176,8 @@ signals:
     void scansIdle();
     // An edit was made, saved or dropped somewhere.
     void editsChanged();
+    // Another button is being edited (currentButton changed).
+    void currentButtonChanged();
 
 private:
     QCoro::Task<void> scanOnce();

@@ -30,6 +30,9 @@ std::unique_ptr<EmulatedHidBackend> makeDemoBackend(const QString& kind, const Q
                                       "starts from its factory state, and the file is replaced "
                                       "at the first change.")
                            .arg(statePath, reason);
+        else if (!reset && !reason.isEmpty() && warning)
+            *warning = QStringLiteral("The demo device's state in %1 was read, but %2.")
+                           .arg(statePath, reason);
         // Saved after every report the device takes that changed its state.
         // The observer runs on the I/O thread only; a failure is told once,
         // not on every frame.

@@ -174,6 +174,29 @@ bool readLegacy(const QJsonObject& json, emulator::LegacyDevice& device) {
     return true;
 }
 
+// The one misbehaviour a state file can switch on, so that a person (or a
+// script) can watch the tool meet a device that takes writes and keeps
+// nothing of them.
+const QLatin1String kMisbehave("misbehave");
+const QLatin1String kIgnoreWrites("ignoreWrites");
+
+// Reads the file's misbehaviour into the firmware. An unknown one leaves the
+// device behaving as usual; the returned note says so.
+QString readMisbehaviour(const QJsonObject& json, emulator::DeviceFirmware& firmware) {
+    const QJsonValue value = json.value(kMisbehave);
+    emulator::Faults faults = firmware.faults();
+    faults.ignoreWrites = value == kIgnoreWrites;
+    firmware.setFaults(faults);
+    if (value.isUndefined() || faults.ignoreWrites)
+        return {};
+    // A name is shown as far as it fits on a line; anything else is not one.
+    const QString asked = value.isString() ? QStringLiteral("\"%1\"").arg(value.toString().left(40))
+                                           : QStringLiteral("a value that is no name");
+    return QStringLiteral("it asks for the misbehaviour %1, which the demo device does not know "
+                          "(it knows \"%2\"); the device behaves as usual")
+        .arg(asked, kIgnoreWrites);
+}
+
 } // namespace
 
 QString DemoState::defaultPath(const QString& kind) {
@@ -215,9 +238,12 @@ bool DemoState::load(const QString& path, emulator::DeviceFirmware& firmware, QS
         read = json.value(QStringLiteral("kind")) == QLatin1String("legacy") &&
                readLegacy(json, *legacy);
     }
-    if (!read)
+    if (!read) {
         reason = QStringLiteral("not the state of this kind of demo device");
-    return read;
+        return false;
+    }
+    reason = readMisbehaviour(json, firmware);
+    return true;
 }
 
 bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmware, QString& reason,
@@ -232,6 +258,8 @@ bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmwa
         json = legacyJson(*legacy);
     else
         return true;
+    if (firmware.faults().ignoreWrites)
+        json.insert(kMisbehave, kIgnoreWrites);
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
     if (lastWritten && bytes == *lastWritten)
         return true;

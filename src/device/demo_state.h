@@ -20,6 +20,11 @@ public:
     // Puts the saved state into `firmware`. True when the file was read or
     // does not exist (a new device); false, with the reason, when it exists
     // and cannot be used, in which case the firmware keeps its factory state.
+    //
+    // The file may also ask the device to misbehave (`"misbehave":
+    // "ignoreWrites"`: it takes every write and keeps nothing of it). A
+    // misbehaviour it does not know is left out: the load still succeeds,
+    // and `reason` says what was left out.
     static bool load(const QString& path, emulator::DeviceFirmware& firmware, QString& reason);
     // Writes the firmware's state, replacing the file whole. False, with the
     // reason, when it could not be written. With `lastWritten`, a state equal

@@ -25,6 +25,7 @@ struct Faults {
     bool denyOpen = false;        // the interface's node is closed to this user
     int unplugAfterFrames = -1;   // detaches after this many output reports; -1: never
     bool answerEveryCopy = false; // confirms each copy of a twice-sent command, not the pair
+    bool ignoreWrites = false;    // takes every write as usual but keeps nothing of it
 };
 
 // A model of the device firmware, fed with output reports and producing input

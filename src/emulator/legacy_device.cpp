@@ -55,8 +55,12 @@ std::vector<Bytes> LegacyDevice::handleFrame(const Bytes& frame) {
         return {};
     if (frame[3] == kGet)
         return answerGet(frame);
-    if (frame[3] == kDownload)
+    if (frame[3] == kDownload) {
+        const std::vector<LegacyAssignment> before = assignments_;
         storeDownload(frame);
+        if (faults().ignoreWrites)
+            assignments_ = before;
+    }
     return {};
 }
 

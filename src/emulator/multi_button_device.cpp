@@ -59,10 +59,20 @@ std::vector<Bytes> MultiButtonDevice::handleFrame(const Bytes& frame) {
     if (!poweredOn_)
         return {};
     std::vector<Bytes> replies;
-    if (frame[2] == kRead)
+    if (frame[2] == kRead) {
         replies = handleRead(frame);
-    else if (frame[2] == kWrite)
+    } else if (frame[2] == kWrite) {
+        // A device that ignores writes still confirms them and still
+        // switches off when told, but both copies of its settings stay as
+        // they were.
+        const MultiButtonSettings working = working_;
+        const MultiButtonSettings flash = flash_;
         replies = handleWrite(frame);
+        if (faults().ignoreWrites) {
+            working_ = working;
+            flash_ = flash;
+        }
+    }
     repeatsOfPreviousFrame_ = frame == previousFrame_ ? repeatsOfPreviousFrame_ + 1 : 0;
     previousFrame_ = frame;
     return replies;

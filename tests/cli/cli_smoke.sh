@@ -37,4 +37,37 @@ check 0 --demo=legacy legacy get --button 0
 check 1 --demo --device /no/such/path info
 check 2 --demo frobnicate
 check 2 --demo apply /no/such/file.json
+
+# A demo device told (in its own state file) to keep nothing it is sent: what
+# is read back differs from what was written, and the exit status says so.
+edit() { # file python-statement-on-d
+  python3 -c 'import json,sys; p=sys.argv[1]; d=json.load(open(p)); exec(sys.argv[2]); json.dump(d, open(p, "w"))' "$@" ||
+    fail "could not edit $1"
+}
+profile=$XDG_DATA_HOME/profile.json
+states=$XDG_DATA_HOME/pttkeys/pttkeys
+# Key 0 holds one press step, in both copies; then it keeps nothing.
+slot='{"reportId": 7, "delayMs": 20, "dataLength": 4, "data": [1, 0, 0, 0, 0, 0, 0, 0]}'
+edit "$states/demo-multi.json" "
+for copy in ('working', 'flash'): d[copy]['buttons'][0]['macroSlots'][0] = $slot
+d['misbehave'] = 'ignoreWrites'"
+"$cli" --demo dump -o "$profile" >/dev/null || fail "dump exited with $?"
+edit "$profile" 'd["buttons"][0]["pressMacro"][0]["data"] = [2, 0, 0, 0]'
+err=$("$cli" --demo apply "$profile" 2>&1 >/dev/null)
+got=$?
+[ "$got" -eq 3 ] || fail "apply to a device that keeps nothing exited with $got, not 3: $err"
+grep -qxF "  buttons[0].pressMacro[0]: wrote report 7, 20 ms, [2,0,0,0], read report 7, 20 ms, [1,0,0,0]" <<<"$err" ||
+  fail "apply named no macro step difference: $err"
+
+edit "$states/demo-legacy.json" 'd["misbehave"] = "ignoreWrites"'
+err=$("$cli" --demo=legacy legacy set 1 ab --button 0 2>&1 >/dev/null)
+got=$?
+[ "$got" -eq 3 ] || fail "legacy set on a device that keeps nothing exited with $got, not 3: $err"
+grep -qxF "pttkeys-cli: downloaded, but the device reports another assignment" <<<"$err" ||
+  fail "legacy set named no difference: $err"
+
+# An unknown misbehaviour is told and otherwise ignored.
+edit "$states/demo-multi.json" 'd["misbehave"] = "explode"'
+err=$("$cli" --demo get ble-name 2>&1 >/dev/null) || fail "an unknown misbehaviour made get fail"
+grep -qF '"explode"' <<<"$err" || fail "an unknown misbehaviour went untold: $err"
 echo "cli_smoke: ok"

@@ -3,6 +3,7 @@
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -177,24 +178,48 @@ TEST(Hotplug, ScansAsTheEventsSay) {
     }
 }
 
-TEST(Hotplug, RemovalScansAtOnceAndArrivalTwoSecondsLater) {
-    EmulatedController rig{Timing{}};
+namespace {
+
+// A controller listening for hotplug events, idle after its first scan; a
+// new device gets `delay` before it is scanned.
+std::unique_ptr<EmulatedController> hotplugRig(std::chrono::milliseconds delay) {
+    Timing timing = EmulatedController::fastTiming();
+    timing.hotplugDelay = delay;
+    auto rig = std::make_unique<EmulatedController>(timing);
     DeviceManager::instance().reset();
-    rig->onReady();
-    ASSERT_TRUE(rig.waitIdle());
-    const int before = rig->scanCount();
+    rig->controller().onReady();
+    EXPECT_TRUE(rig->waitIdle());
+    return rig;
+}
 
-    DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
-    ASSERT_TRUE(rig.waitIdle(std::chrono::milliseconds(500)));
-    EXPECT_EQ(rig->scanCount() - before, 1);
+} // namespace
 
-    rig.attachMultiButton();
+TEST(Hotplug, RemovalScansAtOnceAndArrivalAfterTheDelay) {
+    // A new device enumerates its interfaces for two seconds before it is
+    // scanned; the test shortens that wait and checks it is kept.
+    EXPECT_EQ(Timing{}.hotplugDelay, std::chrono::seconds(2));
+    {
+        // With an arrival delay longer than any test, a removal's scan that
+        // is done by the time the rig is idle cannot have waited for it.
+        auto rig = hotplugRig(std::chrono::hours(1));
+        const int before = rig->controller().scanCount();
+        DeviceManager::instance().handleCall(QStringLiteral("device_removed"), 11);
+        ASSERT_TRUE(rig->waitIdle());
+        EXPECT_EQ(rig->controller().scanCount() - before, 1);
+    }
+    const std::chrono::milliseconds delay(300);
+    auto rig = hotplugRig(delay);
+    HomeController& controller = rig->controller();
+    const int before = controller.scanCount();
+    rig->attachMultiButton();
+    QElapsedTimer sinceArrival;
+    sinceArrival.start();
     DeviceManager::instance().handleCall(QStringLiteral("device_added"), 12);
-    QTest::qWait(1500);
-    EXPECT_EQ(rig->scanCount() - before, 1) << "not yet: the new device gets two seconds";
-    EXPECT_FALSE(rig->isConnected());
-    QTest::qWait(700);
-    ASSERT_TRUE(rig.waitIdle());
-    EXPECT_EQ(rig->scanCount() - before, 2);
-    EXPECT_TRUE(rig->isConnected());
+    EXPECT_FALSE(controller.isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.scanCount() > before; }, 10000));
+    EXPECT_GE(sinceArrival.nsecsElapsed(), std::chrono::nanoseconds(delay).count())
+        << "the new device was scanned before its delay was over";
+    ASSERT_TRUE(rig->waitIdle());
+    EXPECT_EQ(controller.scanCount() - before, 1);
+    EXPECT_TRUE(controller.isConnected());
 }

@@ -3,6 +3,7 @@
 #include "support/log_capture.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -446,4 +447,50 @@ TEST(LegacyAssignment, AReadShowsOnlyTheReadButtonsTexts) {
     c.legacyAssignment().cleanAllData();
     EXPECT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
     EXPECT_EQ(c.legacyAssignment().keyDownText->text(), QStringLiteral("\u00e0 bient\u00f4t"));
+}
+
+TEST(LegacyAssignment, AnEditIsKnownUntilWrittenOrReadAndNeverFollowsAnotherButton) {
+    LegacyRig r;
+    HomeController& c = r.c();
+    LegacyAssignment& legacy = c.legacyAssignment();
+    EXPECT_FALSE(c.anyUnsavedEdits()) << "what the first read showed";
+
+    click(c, find(legacy.alphabetKeyboardEntityLists(), "LetterA"));
+    EXPECT_TRUE(c.hasUnsavedEdits(0));
+    EXPECT_FALSE(c.hasUnsavedEdits(1));
+    EXPECT_EQ(c.buttonLabel(0), c.buttonName1());
+    EXPECT_TRUE(r.rig.run(legacy.sendData()));
+    EXPECT_FALSE(c.anyUnsavedEdits()) << "written";
+
+    // Each kind of edit counts; a read of what the device holds settles it.
+    const std::function<void()> edits[] = {
+        [&] { legacy.setWorkMode(2); },
+        [&] { legacy.setHexMode(true); },
+        [&] { legacy.editKeyUpText(QStringLiteral("up")); },
+        [&] { legacy.cleanAllData(); },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        EXPECT_TRUE(c.hasUnsavedEdits(0));
+        EXPECT_TRUE(r.rig.run(legacy.getSetting()));
+        EXPECT_FALSE(c.anyUnsavedEdits());
+    }
+
+    // Saving everything before closing downloads the edit.
+    click(c, find(legacy.alphabetKeyboardEntityLists(), "LetterB"));
+    r.device->clearReceived();
+    EXPECT_TRUE(r.rig.run(c.saveAllEdits()));
+    EXPECT_EQ(downloadFrames(*r.device).size(), 2u);
+    EXPECT_FALSE(c.anyUnsavedEdits());
+
+    // Another button whose read goes unanswered shows nothing rather than
+    // the keys of the button before it, which its download would send.
+    emulator::Faults silent;
+    silent.silent = true;
+    r.device->setFaults(silent);
+    legacy.selectLegacyButton(1);
+    ASSERT_TRUE(r.rig.waitIdle());
+    EXPECT_EQ(c.currentButton(), 1);
+    EXPECT_TRUE(markedNames(c).isEmpty());
+    EXPECT_FALSE(c.anyUnsavedEdits());
 }

@@ -29,6 +29,22 @@ emulator::MultiButtonSettings edgeSettings(emulator::MultiButtonSettings s, std:
     return s;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The name the demo device in `backend` reports.
+std::string nameIn(const std::unique_ptr<EmulatedHidBackend>& backend) {
+    auto handle = backend->open(backend->enumerate(0x7273, 0x8378)[2].path);
+    const std::vector<std::uint8_t> read{4, 0x72, 0x73, 0xBB, 0x20};
+    EXPECT_EQ(handle->write(read), int(read.size()));
+    std::vector<std::uint8_t> reply(64);
+    EXPECT_EQ(handle->read(reply, std::chrono::seconds(2)), 64);
+    return std::string(reply.begin() + 6, std::find(reply.begin() + 6, reply.end(), 0));
+}
+
 } // namespace
 
 TEST(DemoState, MultiButtonDeviceComesBackAsItWasLeft) {
@@ -169,14 +185,6 @@ TEST(DemoState, BackendsSharingAFileShareTheDevice) {
         ASSERT_TRUE(handle);
         ASSERT_EQ(handle->write(rename), int(rename.size()));
     }
-    const auto nameIn = [](const std::unique_ptr<EmulatedHidBackend>& backend) {
-        auto handle = backend->open(backend->enumerate(0x7273, 0x8378)[2].path);
-        const std::vector<std::uint8_t> read{4, 0x72, 0x73, 0xBB, 0x20};
-        EXPECT_EQ(handle->write(read), int(read.size()));
-        std::vector<std::uint8_t> reply(64);
-        EXPECT_EQ(handle->read(reply, std::chrono::seconds(2)), 64);
-        return std::string(reply.begin() + 6, std::find(reply.begin() + 6, reply.end(), 0));
-    };
     QString warning;
     EXPECT_EQ(nameIn(makeDemoBackend(QStringLiteral("multi"), path, false, &warning)), "Desk");
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
@@ -191,4 +199,68 @@ TEST(DemoState, BackendsSharingAFileShareTheDevice) {
     EXPECT_EQ(nameIn(makeDemoBackend(QStringLiteral("multi"), path, false, &warning)),
               "PTT Button");
     EXPECT_TRUE(warning.contains(QStringLiteral("could not be read"))) << warning.toStdString();
+}
+
+// The state file can ask the device to take writes and keep nothing of them;
+// the request survives the device's own saves. A request it does not know
+// leaves the state read and the device as usual, and says so.
+TEST(DemoState, TheFileCanAskTheDeviceToIgnoreWrites) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo-multi.json"));
+    emulator::MultiButtonDevice stored;
+    emulator::MultiButtonSettings named = stored.working();
+    named.bleName = "Desk";
+    stored.setWorking(named);
+    QString reason;
+    ASSERT_TRUE(DemoState::save(path, stored, reason));
+    const QByteArray state = [&] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    struct Case {
+        const char* name;
+        const char* field; // spliced in after the opening brace
+        bool ignores;
+        const char* note; // a part of the note, or empty for none
+    } cases[] = {
+        {"no request", "", false, ""},
+        {"ignore writes", "\"misbehave\":\"ignoreWrites\",", true, ""},
+        {"unknown name", "\"misbehave\":\"explode\",", false, "\"explode\""},
+        {"not a name", "\"misbehave\":[1,2],", false, "no name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, QByteArray(state).insert(1, c.field));
+        emulator::MultiButtonDevice device;
+        reason.clear();
+        ASSERT_TRUE(DemoState::load(path, device, reason));
+        EXPECT_EQ(device.working().bleName, "Desk") << "the rest of the state is read";
+        EXPECT_EQ(device.faults().ignoreWrites, c.ignores);
+        EXPECT_EQ(reason.isEmpty(), *c.note == '\0') << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QLatin1String(c.note))) << reason.toStdString();
+        // What the device saves keeps the request it follows.
+        ASSERT_TRUE(DemoState::save(path, device, reason));
+        emulator::MultiButtonDevice again;
+        ASSERT_TRUE(DemoState::load(path, again, reason));
+        EXPECT_EQ(again.faults().ignoreWrites, c.ignores);
+    }
+
+    // Through the demo backend: the rename is taken and not kept.
+    writeFile(path, QByteArray(state).insert(1, "\"misbehave\":\"ignoreWrites\","));
+    QString warning;
+    auto backend = makeDemoBackend(QStringLiteral("multi"), path, false, &warning);
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    {
+        auto handle = backend->open(backend->enumerate(0x7273, 0x8378)[2].path);
+        ASSERT_TRUE(handle);
+        const std::vector<std::uint8_t> rename{4, 0x72, 0x73, 0xAA, 0x20, 'S', 'h', 'e', 'd'};
+        ASSERT_EQ(handle->write(rename), int(rename.size()));
+    }
+    EXPECT_EQ(nameIn(backend), "Desk");
+
+    // The window and the command line show the note as a warning.
+    writeFile(path, QByteArray(state).insert(1, "\"misbehave\":\"explode\","));
+    makeDemoBackend(QStringLiteral("multi"), path, false, &warning);
+    EXPECT_TRUE(warning.contains(QStringLiteral("\"explode\""))) << warning.toStdString();
 }

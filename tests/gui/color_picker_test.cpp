@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/assistive_input.h"
 #include "color_picker_fixture.h"
 
 #include <QAccessible>
@@ -115,6 +116,12 @@ TEST_F(ColorPickerTest, TypedChannelsSteerTheColourButKeepTheirText) {
     // The next action that sets the colour writes all three fields again.
     QTest::mouseClick(part<QWidget>("colorPickerPreset1"), Qt::LeftButton);
     EXPECT_EQ(fieldTexts(), (QStringList{"239", "68", "68"}));
+}
+
+TEST_F(ColorPickerTest, AChannelSetThroughAssistiveTechnologySteersTheColour) {
+    open(QColor(0x33, 0x66, 0x99));
+    setTextAccessibly(field(0), QStringLiteral("255"));
+    EXPECT_EQ(preview(), QColor(255, 102, 153));
 }
 
 TEST_F(ColorPickerTest, EveryPresetIsPickedExactly) {

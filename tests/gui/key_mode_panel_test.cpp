@@ -4,6 +4,7 @@
 #include "ui/toast/app_snack_bar.h"
 #include "ui/toast/custom_snack_bar.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -83,6 +84,45 @@ TEST_F(KeyModePanelTest, ClearedLoopFieldsFallBackToTheirDefaultsAndSendNothing)
 
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_TRUE(firmware->receivedFrames().empty());
+}
+
+// The device cannot report its loop values; the note beside each box says
+// where the shown one comes from, a typed value not sent yet included.
+TEST_F(KeyModePanelTest, LoopNotesSayWhereTheValuesComeFrom) {
+    connectOnKeyConfigTab();
+    click("keyModeRadio_2"); // the mode that uses both values
+    ASSERT_TRUE(emulated_->waitIdle());
+    const auto says = [this](const char* field, const char* words) {
+        QLineEdit* edit = find<QLineEdit>(field);
+        auto* note = edit->parentWidget()->findChild<QLabel*>(QStringLiteral("loopValueNote"));
+        const bool said = QTest::qWaitFor([&] { return note->text() == QLatin1String(words); });
+        EXPECT_EQ(edit->accessibleDescription(), note->text()) << field;
+        return said;
+    };
+    const auto type = [this](const char* text) {
+        auto* interval = find<QLineEdit>("loopIntervalField_2");
+        interval->setFocus();
+        interval->selectAll();
+        QTest::keyClicks(interval, QString::fromLatin1(text));
+    };
+    EXPECT_TRUE(says("loopIntervalField_2", "not known"));
+    EXPECT_TRUE(says("loopCountField", "not known"));
+
+    type("250");
+    EXPECT_TRUE(says("loopIntervalField_2", "not yet sent to the device"));
+    EXPECT_TRUE(says("loopIntervalField_3", "not yet sent to the device"));
+    EXPECT_TRUE(says("loopCountField", "not known")) << "the count was not touched";
+
+    click("keyModeSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_TRUE(says("loopIntervalField_2", "last written by this tool"));
+    EXPECT_TRUE(says("loopCountField", "last written by this tool"));
+
+    // Typed back to what the device holds, nothing is left to send.
+    type("300");
+    EXPECT_TRUE(says("loopIntervalField_2", "not yet sent to the device"));
+    type("250");
+    EXPECT_TRUE(says("loopIntervalField_2", "last written by this tool"));
 }
 
 TEST_F(KeyModePanelTest, AModeOutsideTheFourHighlightsNoRow) {

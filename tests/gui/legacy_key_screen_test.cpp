@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/assistive_input.h"
 #include "support/emulated_controller.h"
+#include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/legacy/legacy_button_tabs.h"
 #include "ui/legacy/legacy_key_screen.h"
 #include "ui/legacy/legacy_text_field.h"
@@ -228,6 +230,59 @@ TEST_F(LegacyKeyScreenTest, PickedKeysSurviveADownloadAndATripToAnotherButton) {
     EXPECT_EQ(checkedKeys(), picked);
     EXPECT_TRUE(screen_->workModeCard()->option(2)->isChecked());
     EXPECT_TRUE(tab(0)->isChecked());
+}
+
+TEST_F(LegacyKeyScreenTest, AnotherTabAsksBeforeItsReadDropsAnUnsavedEdit) {
+    startWithDevice();
+    clickKey("key_LetterQ_14");
+    EXPECT_TRUE(tab(0)->text().endsWith(QStringLiteral(" \u25CF"))) << "marked unsaved";
+    EXPECT_FALSE(tab(1)->text().endsWith(QStringLiteral(" \u25CF")));
+
+    QStringList asked;
+    auto answer = [&asked](UnsavedChangesDialog::Answer given) {
+        UnsavedChangesDialog::setAnswerSource([&asked, given](const QString& detail, bool) {
+            asked << detail;
+            return given;
+        });
+    };
+    answer(UnsavedChangesDialog::Answer::cancel);
+    device_->clearReceived();
+    QTest::mouseClick(tab(1), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(controller().buttonName1())) << asked[0].toStdString();
+    EXPECT_TRUE(getsReceived().empty()) << "nothing read over the edit";
+    EXPECT_EQ(checkedKeys(), QStringList{"key_LetterQ_14"});
+    EXPECT_TRUE(tab(0)->isChecked());
+    EXPECT_FALSE(tab(1)->isChecked());
+
+    answer(UnsavedChangesDialog::Answer::discard);
+    QTest::mouseClick(tab(1), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    UnsavedChangesDialog::setAnswerSource({});
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(controller().currentButton(), 1);
+    EXPECT_TRUE(checkedKeys().isEmpty());
+    EXPECT_FALSE(tab(0)->text().endsWith(QStringLiteral(" \u25CF")));
+    // Nothing left to lose: the next tab asks nothing.
+    QTest::mouseClick(tab(2), Qt::LeftButton);
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(LegacyKeyScreenTest, ATextSetThroughAssistiveTechnologyIsTyped) {
+    startWithDevice();
+    clickKey("key_LetterQ_14");
+    auto* keyDown = screen_->findChild<QLineEdit*>(QStringLiteral("keyDownText"));
+    ASSERT_NE(keyDown, nullptr);
+    setTextAccessibly(keyDown, QStringLiteral("abc"));
+    settle();
+    EXPECT_EQ(controller().legacyAssignment().keyDownText->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(checkedKeys().isEmpty()) << "a typed text drops the picked keys";
+    auto* counter = screen_->findChild<QLabel*>(QStringLiteral("keyDownTextCounter"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), QStringLiteral("3/100"));
 }
 
 TEST_F(LegacyKeyScreenTest, EveryControlHasANameForAssistiveTechnology) {

@@ -141,9 +141,18 @@ TEST_F(LightingPanelsTest, SavesThatFailShowTheRedToast) {
 
 TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
     auto firmware = connect("tabSystemRgb");
+    // The device cannot report the colours: the line under the heading
+    // follows where the shown ones come from.
+    const auto originSays = [this](const char* words) {
+        return QTest::qWaitFor(
+            [&] { return text("systemRgbOrigin").contains(QLatin1String(words)); });
+    };
+    EXPECT_TRUE(originSays("they are not known")) << text("systemRgbOrigin").toStdString();
     answer_ = QColor(0xFF, 0xFF, 0xFF);
     click("chargingRgbSwatch");
     EXPECT_EQ(text("chargingRgbText"), QStringLiteral("#FFFFFF"));
+    EXPECT_TRUE(originSays("chosen here are not yet written"))
+        << text("systemRgbOrigin").toStdString();
     EXPECT_EQ(controller().systemRgb().systemRgb().chargingRgb, 0xFFFFFFu);
     answer_.reset();
     click("btRgbSwatch");
@@ -163,6 +172,7 @@ TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
         (Commands{
             {0xAA, 0x17}, {0xAA, 0x18}, {0xAA, 0x19}, {0xAA, 0x1A}, {0xAA, 0xB0}, {0xAA, 0xB0}}));
     EXPECT_EQ(firmware->flash().statusColours[2], (emulator::Rgb{0xFF, 0xFF, 0xFF}));
+    EXPECT_TRUE(originSays("this tool last wrote")) << text("systemRgbOrigin").toStdString();
     CustomSnackBar* bar = currentSnackBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(), QStringLiteral("Settings saved successfully!"));

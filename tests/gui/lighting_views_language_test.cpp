@@ -76,7 +76,7 @@ protected:
     // Switches the language and waits for the views to hear of it: the
     // change reaches the widgets as a posted event.
     void switchTo(const char* code) {
-        QLabel* note = host_->findChild<QLabel*>(QStringLiteral("systemRgbNote"));
+        QLabel* note = host_->findChild<QLabel*>(QStringLiteral("systemRgbOrigin"));
         const QString before = note->text();
         LocalizationService::applyLocale(LocalizationService::localeOf(QString::fromLatin1(code)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return note->text() != before; })) << code;
@@ -132,8 +132,8 @@ TEST_F(LightingViewsTest, TextsFollowTheLanguageInPlace) {
     EXPECT_TRUE(strayEnglish(chineseTexts).isEmpty())
         << strayEnglish(chineseTexts).join('|').toStdString();
     EXPECT_TRUE(chineseTexts.contains(QStringLiteral("500 毫秒")));
-    EXPECT_EQ(host_->findChild<QLabel*>(QStringLiteral("systemRgbNote"))->text(),
-              QStringLiteral("设备不会回报这些颜色；此处显示的是本工具启动以来所做的选择。"));
+    EXPECT_EQ(host_->findChild<QLabel*>(QStringLiteral("systemRgbOrigin"))->text(),
+              QStringLiteral("设备无法读出这些颜色，本工具也尚未写入过：颜色未知。"));
 
     ASSERT_NO_FATAL_FAILURE(switchTo("ar"));
     const QStringList arabic = texts();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/assistive_input.h"
 #include "keys/media_keys.h"
 #include "macro_editor_harness.h"
 #include "protocol/macro_step_edit.h"
@@ -261,6 +262,18 @@ TEST_F(MacroEditorTest, DelayIsKeptWithinItsRange) {
     EXPECT_EQ(delay->text(), QStringLiteral("5")) << "as typed while typing";
     QTest::keyClick(delay, Qt::Key_Tab);
     EXPECT_EQ(delay->text(), QStringLiteral("10")) << "what is stored once left";
+}
+
+TEST_F(MacroEditorTest, TextsSetThroughAssistiveTechnologyAreEditsAndShownOnesAreNot) {
+    showPress({step(6, Bytes(8, 0))});
+    auto* delay = inRow<QLineEdit>(0, "pressStep1Delay");
+    setTextAccessibly(delay, QStringLiteral("250"));
+    EXPECT_EQ(press_[0].delayMs, 250);
+    // The program's own text after a change from elsewhere is no edit.
+    press_[0].delayMs = 40;
+    showPress(press_);
+    EXPECT_EQ(inRow<QLineEdit>(0, "pressStep1Delay")->text(), QStringLiteral("40"));
+    EXPECT_EQ(press_[0].delayMs, 40);
 }
 
 TEST_F(MacroEditorTest, TypingKeepsFocusAndCursorThroughEveryRefresh) {

@@ -5,6 +5,7 @@
 #include "ui/widgets/glowing_swatch_button.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -154,6 +155,17 @@ TEST_F(RgbSettingsViewTest, ModeAboveEightShowsEntryEightAndIsKept) {
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(chosen.last()[0].toInt(), 3);
     EXPECT_EQ(view_->mode(), 3);
+
+    // ... or has assistive technology select an entry of the closed list.
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(box)->child(0)->child(6);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(chosen.last()[0].toInt(), 6);
+    EXPECT_EQ(view_->mode(), 6);
+    EXPECT_EQ(box->currentIndex(), 6);
+    view_->setMode(1);
+    EXPECT_EQ(chosen.last()[0].toInt(), 6) << "what the program shows is no choice";
 }
 
 TEST_F(RgbSettingsViewTest, BrightnessStaysWithinOneToTen) {

@@ -31,9 +31,30 @@ TEST_F(SystemRgbViewTest, StartsFromTheDeviceDefaults) {
         EXPECT_EQ(view_->findChild<GlowingSwatchButton*>(part(row, "Swatch"))->color(),
                   QColor(text));
     }
-    EXPECT_EQ(find<QLabel>("systemRgbNote")->text(),
-              QStringLiteral("The device does not report these colours; they show the choices "
-                             "made since the tool started."));
+}
+
+// The device cannot report these colours: the line under the heading says
+// where the shown ones come from, and nothing else does.
+TEST_F(SystemRgbViewTest, SaysWhereTheColoursComeFrom) {
+    const std::pair<SystemRgbView::Origin, const char*> cases[] = {
+        {SystemRgbView::Origin::unknown, "The device cannot report these colours, and this tool "
+                                         "has not written any to it: they are not known."},
+        {SystemRgbView::Origin::written, "The device cannot report these colours: shown are the "
+                                         "ones this tool last wrote to it."},
+        {SystemRgbView::Origin::chosen, "The device cannot report these colours, and the ones "
+                                        "chosen here are not yet written to it."},
+    };
+    EXPECT_EQ(find<QLabel>("systemRgbOrigin")->text(), QString::fromUtf8(cases[0].second))
+        << "a new view knows nothing of the device";
+    for (const auto& [origin, text] : cases) {
+        view_->setOrigin(origin);
+        EXPECT_EQ(find<QLabel>("systemRgbOrigin")->text(), QString::fromUtf8(text));
+    }
+    QStringList notes;
+    for (const QLabel* label : view_->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("report these colours")))
+            notes << label->objectName();
+    EXPECT_EQ(notes, QStringList{QStringLiteral("systemRgbOrigin")});
 }
 
 TEST_F(SystemRgbViewTest, PickerAnswerChangesOnlyItsRow) {

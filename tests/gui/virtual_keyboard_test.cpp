@@ -84,7 +84,9 @@ TEST(KeyboardGen, HeldBackSpaceRepeatsUntilReleased) {
     // Two deletions were reported; the release is not one more tap, and
     // presses with nothing left to delete were never reported.
     EXPECT_EQ(presses, 2);
-    QTest::qWait(2 * VirtualKeyboard::kRepeatMs);
+    // The repetition ends at its first tick after the release, and reports
+    // nothing more on its way out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gen.keyboard()->isRepeating(); }, 5000));
     EXPECT_EQ(presses, 2);
 }
 

@@ -73,6 +73,16 @@ std::optional<std::int64_t> KeyModeConfig::writtenCount(int button) const {
     return found == buttons_.end() ? std::nullopt : found->second.count.device;
 }
 
+bool KeyModeConfig::intervalEdited(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() && found->second.interval.edited();
+}
+
+bool KeyModeConfig::countEdited(int button) const {
+    const auto found = buttons_.find(button);
+    return found != buttons_.end() && found->second.count.edited();
+}
+
 void KeyModeConfig::showCurrent() {
     const Values shown = shownFor(currentButton());
     keyMode.set(shown.mode);

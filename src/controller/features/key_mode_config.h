@@ -49,6 +49,10 @@ public:
     // nothing where it never wrote one.
     std::optional<std::int64_t> writtenInterval(int button) const;
     std::optional<std::int64_t> writtenCount(int button) const;
+    // Whether `button` holds a loop value the person set and no write has
+    // taken to the device yet.
+    bool intervalEdited(int button) const;
+    bool countEdited(int button) const;
 
     // Every operation's result says whether its frames went out (and, for
     // the read, whether a good reply came back). Without a button they act on

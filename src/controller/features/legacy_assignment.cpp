@@ -5,9 +5,12 @@
 #include "controller/legacy_assignment_codec.h"
 #include "controller/logging.h"
 #include "controller/precise_pause.h"
+#include "controller/product_type.h"
 #include "controller/translate.h"
 #include "device/hid_error.h"
 #include "protocol/legacy_get.h"
+
+#include <algorithm>
 
 namespace pttkeys {
 
@@ -69,6 +72,8 @@ QCoro::Task<bool> LegacyAssignment::getSetting() {
         } catch (const std::exception& error) {
             logLine(QStringLiteral("gs: parse: ") + QString::fromStdString(error.what()));
         }
+        if (decoded)
+            matchesDevice();
         co_return decoded;
     });
     co_return co_await op;
@@ -100,6 +105,7 @@ QCoro::Task<bool> LegacyAssignment::sendData() {
             throw HidError(failure.toStdString());
         }
         host_.showSentToast(translated("Download settings successful!"));
+        matchesDevice();
         co_return true;
     });
     co_return co_await op;
@@ -114,6 +120,7 @@ void LegacyAssignment::cleanAllData() {
     hasKeyDownText.set(false);
     hasKeyUpText.set(false);
     emit changed();
+    emit editsChanged();
 }
 
 void LegacyAssignment::cleanSelectKeys() {
@@ -122,6 +129,12 @@ void LegacyAssignment::cleanSelectKeys() {
 }
 
 void LegacyAssignment::selectLegacyButton(int index) {
+    // Another button's keys and texts must not stay on screen under this
+    // tab: a read that fails would leave them there for the next download.
+    if (index != currentButton()) {
+        cleanAllData();
+        matchesDevice();
+    }
     host_.editedButton().set(index);
     // Even the current button's tab reads its setting again.
     startDetached(getSetting());
@@ -131,11 +144,13 @@ void LegacyAssignment::selectLegacyButton(int index) {
 void LegacyAssignment::setWorkMode(int mode) {
     workMode.set(mode);
     emit changed();
+    emit editsChanged();
 }
 
 void LegacyAssignment::setHexMode(bool on) {
     hexMode.set(on);
     emit changed();
+    emit editsChanged();
 }
 
 void LegacyAssignment::editKeyDownText(const QString& text) {
@@ -144,6 +159,7 @@ void LegacyAssignment::editKeyDownText(const QString& text) {
     // The first character typed drops any picked keys (watcher in onInit).
     hasKeyDownText.set(!cut.isEmpty());
     emit changed();
+    emit editsChanged();
 }
 
 void LegacyAssignment::editKeyUpText(const QString& text) {
@@ -151,6 +167,7 @@ void LegacyAssignment::editKeyUpText(const QString& text) {
     keyUpText->setText(cut);
     hasKeyUpText.set(!cut.isEmpty());
     emit changed();
+    emit editsChanged();
 }
 
 void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
@@ -162,6 +179,47 @@ void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
     }
     keySelection_.getKey(type, entity);
     emit changed();
+    emit editsChanged();
+}
+
+LegacyAssignment::ShownAssignment LegacyAssignment::shownAssignment() const {
+    ShownAssignment shown{workMode(), hexMode(), keyDownText->text(), keyUpText->text(), {}};
+    for (const auto* list : {&selectedKeys(), &selectedSpecialKeys()})
+        for (const KeyboardEntityPtr& key : *list)
+            shown.keys << QStringLiteral("%1:%2").arg(key->type).arg(key->hid);
+    return shown;
+}
+
+int LegacyAssignment::editedButton() const {
+    // A download with no button chosen goes to the first one.
+    return std::max(currentButton(), 0);
+}
+
+void LegacyAssignment::matchesDevice() {
+    deviceHolds_ = shownAssignment();
+    emit editsChanged();
+}
+
+bool LegacyAssignment::hasEdits(int button) const {
+    // The multi-button screen has its own features; this one's state is not
+    // shown there.
+    if (hasButtonSettings(host_.connectedProduct()) || button != editedButton())
+        return false;
+    return shownAssignment() != deviceHolds_;
+}
+
+void LegacyAssignment::discardEdits(int button) {
+    if (!hasEdits(button))
+        return;
+    cleanAllData();
+    matchesDevice();
+}
+
+QCoro::Task<bool> LegacyAssignment::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    auto sending = sendData();
+    co_return co_await sending;
 }
 
 KeyboardEntityLists& LegacyAssignment::mouseKeyboardEntityLists() {

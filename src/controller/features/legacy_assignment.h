@@ -48,6 +48,16 @@ public:
     // A key was clicked on an on-screen keyboard (its mark already flipped).
     void getKey(int type, const KeyboardEntityPtr& entity);
 
+    // An edit is what the screen shows of the current button when it differs
+    // from what that button held when last read or written. Only an older
+    // device has one; it belongs to the current button (the first when none
+    // is chosen yet).
+    bool hasEdits(int button) const override;
+    // Clears the picked keys and texts: nothing is left to be sent.
+    void discardEdits(int button) override;
+    // The download, as the header's save does it.
+    QCoro::Task<bool> saveEdits(int button) override;
+
     // The five key tables, each built from the Chinese-layout catalogue when
     // first read, and the keys picked from them.
     KeyboardEntityLists& mouseKeyboardEntityLists();
@@ -68,7 +78,24 @@ public:
     KeySelection& keySelection() { return keySelection_; }
 
 private:
+    // The edit in the terms the download sends it.
+    struct ShownAssignment {
+        int workMode = 0;
+        bool hex = false;
+        QString keyDown;
+        QString keyUp;
+        // type:hid of each picked key, modifiers after the others.
+        QStringList keys;
+        bool operator==(const ShownAssignment&) const = default;
+    };
+    ShownAssignment shownAssignment() const;
+    int editedButton() const;
+    // What the screen shows is what the current button holds (it was just
+    // read or written, or the screen was cleared for another button).
+    void matchesDevice();
+
     KeySelection keySelection_;
+    ShownAssignment deviceHolds_;
 };
 
 } // namespace pttkeys

@@ -3,6 +3,7 @@
 
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/typed_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ NumField::NumField(const char* labelKey, std::function<void(double)> onChanged, 
         edit_->setAccessibleName(translated(labelKey));
     });
     setValue(initialValue);
-    connect(edit_, &QLineEdit::textEdited, this,
+    connect(new TypedText(edit_), &TypedText::edited, this,
             [callback = std::move(onChanged)](const QString& text) {
                 if (callback)
                     callback(parse(text));
@@ -42,7 +43,7 @@ void NumField::setValue(double value) {
     const double rounded = std::round(value);
     if (!edit_->text().isEmpty() && parse(edit_->text()) == rounded)
         return;
-    edit_->setText(QString::number(static_cast<long long>(rounded)));
+    showText(edit_, QString::number(static_cast<long long>(rounded)));
 }
 
 double NumField::parse(const QString& text) {

@@ -3,6 +3,7 @@
 
 #include "controller/translate.h"
 #include "protocol/frame_description.h"
+#include "ui/blocks/accessible_combo.h"
 #include "ui/dialogs/device_log_model.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ DeviceLogWindow::DeviceLogWindow(DeviceTrace& trace, QWidget* parent)
     filter_->setObjectName(QStringLiteral("deviceLogFilter"));
     filterLabel_->setBuddy(filter_);
     buildFilter();
+    acceptAccessibleChoices(filter_);
     connect(filter_, &QComboBox::currentIndexChanged, this, &DeviceLogWindow::applyFilter);
 
     table_->setObjectName(QStringLiteral("deviceLogTable"));

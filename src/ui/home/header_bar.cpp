@@ -330,6 +330,9 @@ void HeaderBar::factoryReset() {
 }
 
 void HeaderBar::readFromDevice() {
+    // The read replaces what the screen shows.
+    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), false))
+        return;
     // A read that brought nothing back is said so, not passed over.
     startDetached(reportOutcome(controller_.deviceLink(),
                                 controller_.legacyAssignment().getSetting(),

@@ -43,9 +43,10 @@ TabRow::TabRow(HomeController& controller, QWidget* parent)
     focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
     connect(group_, &QButtonGroup::idClicked, &controller_, &HomeController::changeTab);
     connect(&controller_, &HomeController::updated, this, &TabRow::refresh);
+    // The unsaved marks are the shown button's edits: they change with an
+    // edit and with the button, nothing else.
     connect(&controller_, &HomeController::editsChanged, this, &TabRow::retranslate);
-    // The marks are for the shown button.
-    connect(&controller_, &HomeController::updated, this, &TabRow::retranslate);
+    connect(&controller_, &HomeController::currentButtonChanged, this, &TabRow::retranslate);
     retranslate();
     refresh();
 }

@@ -21,7 +21,7 @@ QString describeEdits(const HomeController& controller, const std::vector<int>& 
     QStringList parts;
     for (int button : buttons)
         if (controller.hasUnsavedEdits(button))
-            parts << translated("Key") + QLatin1Char(' ') + QString::number(button);
+            parts << controller.buttonLabel(button);
     if (deviceToo && controller.hasDeviceEdits())
         parts << translated("device settings");
     // A neutral separator reads the same in every language and direction.

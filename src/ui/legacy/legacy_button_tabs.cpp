@@ -7,7 +7,9 @@
 #include "ui/accessibility/accessible_role.h"
 #include "ui/accessibility/focus_group.h"
 #include "ui/blocks/refresh_when_shown.h"
+#include "ui/blocks/unsaved_mark.h"
 #include "ui/home/connection_badge.h"
+#include "ui/home/unsaved_guard.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -42,11 +44,21 @@ LegacyButtonTabs::LegacyButtonTabs(HomeController& controller, QWidget* parent)
     layout->addStretch(1);
     layout->addWidget(badge_);
     focus_ = new FocusGroup(this, [this] { return QList<QWidget*>(tabs_.begin(), tabs_.end()); });
-    connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
-            &LegacyAssignment::selectLegacyButton);
+    connect(group_, &QButtonGroup::idClicked, this, &LegacyButtonTabs::choose);
     auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
     connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
+    connect(&controller_, &HomeController::editsChanged, refresher, &RefreshWhenShown::request);
     refresh();
+}
+
+void LegacyButtonTabs::choose(int index) {
+    // The tab reads that button's stored assignment over the screen: an
+    // unsaved edit is the person's to drop. Until then the current tab
+    // stays the marked one.
+    refresh();
+    if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), false))
+        return;
+    controller_.legacyAssignment().selectLegacyButton(index);
 }
 
 void LegacyButtonTabs::changeEvent(QEvent* event) {
@@ -66,7 +78,8 @@ void LegacyButtonTabs::refresh() {
         const QString& name = names[static_cast<std::size_t>(index)];
         // Left-to-right marks keep "Vol-" from showing as "-Vol" in a
         // right-to-left window.
-        tab->setText(isRightToLeft() ? QChar(0x200E) + name + QChar(0x200E) : name);
+        showUnsavedMark(tab, isRightToLeft() ? QChar(0x200E) + name + QChar(0x200E) : name,
+                        controller_.hasUnsavedEdits(index));
         // "Key Vol+", not "Vol+": the media keyboard below has a key of
         // that name too (in Chinese both read 音量加).
         tab->setAccessibleName(translated("Key") + QLatin1Char(' ') + name);

@@ -16,7 +16,8 @@ class HomeController;
 // The row on top of the legacy screen: one tab per device button (four, or
 // only the first when the device has one), then the connection badge at
 // the far end. Tapping a tab, the current one too, edits that button and
-// reads its stored assignment.
+// reads its stored assignment, once the person agreed to drop an unsaved
+// edit. The tab holding one is marked.
 class LegacyButtonTabs : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void choose(int index);
+
     HomeController& controller_;
     QButtonGroup* group_;
     FocusGroup* focus_ = nullptr;

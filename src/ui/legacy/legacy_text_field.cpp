@@ -3,6 +3,7 @@
 
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/typed_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,9 +32,9 @@ LegacyTextField::LegacyTextField(const char* labelKey, const QString& objectName
     layout->addWidget(edit_);
     layout->addWidget(counter_);
 
-    // textEdited: only what the person types; texts the controller sets
-    // must not count as typed.
-    connect(edit_, &QLineEdit::textEdited, this, [this, onEdited = std::move(onEdited)] {
+    // Only what the person types (or sets through assistive technology);
+    // texts the controller shows must not count as typed.
+    connect(new TypedText(edit_), &TypedText::edited, this, [this, onEdited = std::move(onEdited)] {
         updateCounter();
         onEdited(edit_->text());
     });
@@ -44,7 +45,7 @@ LegacyTextField::LegacyTextField(const char* labelKey, const QString& objectName
 void LegacyTextField::showText(const QString& text) {
     if (edit_->text() == text)
         return;
-    edit_->setText(text);
+    pttkeys::showText(edit_, text);
     updateCounter();
 }
 

@@ -44,6 +44,9 @@ public:
     const KeyboardEntityLists& keys() const { return keys_; }
     const KeyTextBuffer& textBuffer() const { return buffer_; }
     QList<VirtualKeyButton*> keyButtons() const { return buttons_; }
+    // BackSpace is held, or its repetition has not yet seen the release:
+    // until this turns false another deletion may still be reported.
+    bool isRepeating() const { return longPress_.isActive() || repeat_.isActive(); }
 
     QSize sizeHint() const override;
 

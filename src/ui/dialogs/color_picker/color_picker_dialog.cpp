@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
+#include "ui/blocks/typed_text.h"
 #include "ui/dialogs/color_picker/hue_bar_painter.h"
 #include "ui/dialogs/color_picker/sat_bri_painter.h"
 #include "ui/widgets/color_swatch.h"
@@ -189,7 +190,7 @@ QLineEdit* ColorPickerDialog::_rgbInput(const QString& letter, const char* objec
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->setMinimumWidth(60);
     label->setBuddy(field);
-    connect(field, &QLineEdit::textEdited, this, &ColorPickerDialog::onRgbChanged);
+    connect(new TypedText(field), &TypedText::edited, this, &ColorPickerDialog::onRgbChanged);
     row->addWidget(label);
     row->addWidget(field, 1);
     return field;
@@ -257,7 +258,7 @@ void ColorPickerDialog::syncRgb() {
     const QColor rgb = hsv_.toRgb();
     const int channels[] = {rgb.red(), rgb.green(), rgb.blue()};
     for (std::size_t index = 0; index < rgbFields_.size(); ++index)
-        rgbFields_[index]->setText(QString::number(channels[index]));
+        showText(rgbFields_[index], QString::number(channels[index]));
 }
 
 void ColorPickerDialog::redraw() {

@@ -9,6 +9,7 @@
 #include "controller/timeline/timeline_match.h"
 #include "controller/timeline/timeline_text.h"
 #include "controller/translate.h"
+#include "ui/blocks/accessible_combo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,6 +111,7 @@ KeyTesterDialog::KeyTesterDialog(HomeController& controller, SimulatedButton* si
     layout->addLayout(buttons);
     connect(clear_, &QPushButton::clicked, this, &KeyTesterDialog::clear);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    acceptAccessibleChoices(compareWith_);
     connect(compareWith_, &QComboBox::currentIndexChanged, this, [this] { retranslate(); });
 
     // A chosen button's configuration may still be read; the verdict follows.

@@ -104,15 +104,20 @@ void KeyModeConfigPanel::refresh() {
     modeFocus_->update();
     saveButton_->setEnabled(!controller_.noDevice());
     // The device cannot report its loop values: say where the shown ones
-    // come from, for this button only.
+    // come from, for this button only. A value typed but not yet written is
+    // neither the device's nor known to it.
     const int button = controller_.currentButton();
-    const auto note = [](bool known) {
+    const auto note = [](bool edited, bool known) {
+        if (edited)
+            return translated("not yet sent to the device");
         return known ? translated("last written by this tool") : translated("not known");
     };
     for (LoopValueBox* box : intervalBoxes_)
-        box->setNote(note(config_.writtenInterval(button).has_value()));
+        box->setNote(
+            note(config_.intervalEdited(button), config_.writtenInterval(button).has_value()));
     if (countBox_)
-        countBox_->setNote(note(config_.writtenCount(button).has_value()));
+        countBox_->setNote(
+            note(config_.countEdited(button), config_.writtenCount(button).has_value()));
 }
 
 void KeyModeConfigPanel::chooseMode(int mode) {

@@ -5,6 +5,7 @@
 #include "protocol/macro_step_edit.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/retire_widget.h"
+#include "ui/blocks/typed_text.h"
 #include "ui/panels/macro/keyboard_step_form.h"
 #include "ui/panels/macro/media_step_form.h"
 #include "ui/panels/macro/mouse_step_form.h"
@@ -112,12 +113,12 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
     delay_->setFixedWidth(80);
     delay_->setInputMethodHints(Qt::ImhDigitsOnly);
     delay_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(delay_, &QLineEdit::textEdited, this, &MacroStepRow::editDelay);
+    connect(new TypedText(delay_), &TypedText::edited, this, &MacroStepRow::editDelay);
     // Leaving the field shows the delay that is stored ("5" becomes "10").
     connect(delay_, &QLineEdit::editingFinished, this, [this] {
         const QString stored = QString::number(entry_.delayMs);
         if (delay_->text() != stored)
-            delay_->setText(stored);
+            showText(delay_, stored);
     });
     auto* unit = new QLabel(this);
     unit->setProperty("role", "fieldLabel");
@@ -244,7 +245,7 @@ void MacroStepRow::showEntry() {
     if (!(delay_->hasFocus() &&
           protocol::parseDelayText(delay_->text().toStdString()) == entry_.delayMs))
         if (delay_->text() != QString::number(entry_.delayMs))
-            delay_->setText(QString::number(entry_.delayMs));
+            showText(delay_, QString::number(entry_.delayMs));
 }
 
 void MacroStepRow::retranslate() {

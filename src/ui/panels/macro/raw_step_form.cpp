@@ -2,6 +2,7 @@
 #include "ui/panels/macro/raw_step_form.h"
 
 #include "protocol/macro_step_edit.h"
+#include "ui/blocks/typed_text.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -31,10 +32,10 @@ RawStepForm::RawStepForm(std::shared_ptr<const MacroEditorContext> context, QWid
     field_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // A plain-text hint: hex reads the same in every language.
     field_->setPlaceholderText(QStringLiteral("Hex"));
-    connect(field_, &QLineEdit::textEdited, this, &RawStepForm::edit);
+    connect(new TypedText(field_), &TypedText::edited, this, &RawStepForm::edit);
     connect(field_, &QLineEdit::editingFinished, this, [this] {
         if (field_->text() != canonical(entry_.data))
-            field_->setText(canonical(entry_.data));
+            showText(field_, canonical(entry_.data));
     });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +50,7 @@ void RawStepForm::showEntry() {
     if (field_->hasFocus() && bytesOf(text) == entry_.data)
         return;
     if (text != canonical(entry_.data))
-        field_->setText(canonical(entry_.data));
+        showText(field_, canonical(entry_.data));
 }
 
 void RawStepForm::retranslate() {

@@ -2,6 +2,7 @@
 #include "ui/panels/macro/step_number_field.h"
 
 #include "ui/blocks/num_field.h"
+#include "ui/blocks/typed_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,11 @@ StepNumberField::StepNumberField(int width, QWidget* parent)
     layout->setSpacing(1);
     layout->addWidget(label_);
     layout->addWidget(edit_);
-    connect(edit_, &QLineEdit::textEdited, this,
+    connect(new TypedText(edit_), &TypedText::edited, this,
             [this](const QString& text) { emit edited(wholePart(text)); });
     connect(edit_, &QLineEdit::editingFinished, this, [this] {
         if (edit_->text() != QString::number(value_))
-            edit_->setText(QString::number(value_));
+            showText(edit_, QString::number(value_));
     });
 }
 
@@ -49,7 +50,7 @@ void StepNumberField::setValue(long long value) {
     if ((!text.isEmpty() || edit_->hasFocus()) &&
         NumField::parse(text) == static_cast<double>(value))
         return;
-    edit_->setText(QString::number(value));
+    showText(edit_, QString::number(value));
 }
 
 } // namespace pttkeys

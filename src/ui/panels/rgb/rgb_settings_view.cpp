@@ -5,6 +5,8 @@
 #include "controller/settings/setting.h"
 #include "controller/translate.h"
 #include "protocol/key_lighting.h"
+#include "ui/blocks/accessible_combo.h"
+#include "ui/blocks/accessible_combo.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"
@@ -93,12 +95,15 @@ QWidget* RgbSettingsView::buildModeRow() {
     modeBox_->setMinimumHeight(32); // as tall as the text fields of the other panels
     for (int mode = 0; mode <= kLastMode; ++mode)
         modeBox_->addItem(QString(), mode);
-    connect(modeBox_, &QComboBox::activated, this, [this](int index) {
+    // Any change the program did not make itself (setMode is silent): a
+    // click, the arrow keys, or assistive technology.
+    connect(modeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
             return;
         mode_ = modeBox_->itemData(index).toInt();
         emit modeChosen(mode_);
     });
+    acceptAccessibleChoices(modeBox_);
     followLanguage(modeBox_, [this] { fillModeEntries(); });
 
     auto* row = new QWidget;

@@ -9,8 +9,6 @@
 #include "ui/blocks/save_feedback.h"
 #include "ui/panels/system_rgb/system_rgb_view.h"
 
-#include <QEvent>
-#include <QLabel>
 #include <QVBoxLayout>
 #include <array>
 
@@ -30,11 +28,6 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    origin_ = new QLabel(this);
-    origin_->setObjectName(QStringLiteral("systemRgbOrigin"));
-    origin_->setWordWrap(true);
-    origin_->setProperty("role", "placeholderText");
-    layout->addWidget(origin_);
 
     connect(view_, &SystemRgbView::colorChosen, this,
             [this](SystemRgbView::Light light, std::uint32_t rgb) {
@@ -53,17 +46,9 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
 void SystemRgbPanel::refresh() {
     view_->setColors(status_.systemRgb());
     view_->setNoDevice(controller_.noDevice());
-    origin_->setText(status_.writtenColors()
-                         ? translated("The device cannot report these colours: shown are the "
-                                      "ones this tool last wrote to it.")
-                         : translated("The device cannot report these colours, and this tool has "
-                                      "not written any to it: they are not known."));
-}
-
-void SystemRgbPanel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        refresh();
-    QWidget::changeEvent(event);
+    view_->setOrigin(status_.hasEdits()        ? SystemRgbView::Origin::chosen
+                     : status_.writtenColors() ? SystemRgbView::Origin::written
+                                               : SystemRgbView::Origin::unknown);
 }
 
 void SystemRgbPanel::upload(int light) {

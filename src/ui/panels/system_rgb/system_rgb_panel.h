@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace pttkeys {
 
 class HomeController;
@@ -22,9 +20,6 @@ public:
 
     void refresh();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void upload(int light);
     void writeAll();
@@ -32,8 +27,6 @@ private:
     HomeController& controller_;
     SystemRgb& status_;
     SystemRgbView* view_;
-    // Where the shown colours come from: the device cannot report them.
-    QLabel* origin_ = nullptr;
 };
 
 } // namespace pttkeys

@@ -32,15 +32,12 @@ SystemRgbView::SystemRgbView(QWidget* parent) : QWidget(parent) {
     auto* content = new QVBoxLayout;
     content->setSpacing(4);
     content->addWidget(buildSection(QStringLiteral("led-on"), "System Status RGB"));
-    auto* note = new QLabel;
-    note->setObjectName(QStringLiteral("systemRgbNote"));
-    note->setProperty("role", "lightingNote");
-    note->setWordWrap(true);
-    followLanguage(note, [note] {
-        note->setText(translated("The device does not report these colours; they show the "
-                                 "choices made since the tool started."));
-    });
-    content->addWidget(note);
+    originLabel_ = new QLabel;
+    originLabel_->setObjectName(QStringLiteral("systemRgbOrigin"));
+    originLabel_->setProperty("role", "lightingNote");
+    originLabel_->setWordWrap(true);
+    followLanguage(originLabel_, [this] { showOrigin(); });
+    content->addWidget(originLabel_);
     content->addSpacing(6);
 
     for (int index = 0; index < kLightCount; ++index) {
@@ -82,6 +79,28 @@ void SystemRgbView::setColor(Light light, std::uint32_t rgb) {
 
 std::uint32_t SystemRgbView::color(Light light) const {
     return rows_.at(static_cast<std::size_t>(light))->rgb();
+}
+
+void SystemRgbView::setOrigin(Origin origin) {
+    origin_ = origin;
+    showOrigin();
+}
+
+void SystemRgbView::showOrigin() {
+    switch (origin_) {
+    case Origin::chosen:
+        originLabel_->setText(translated("The device cannot report these colours, and the ones "
+                                         "chosen here are not yet written to it."));
+        break;
+    case Origin::written:
+        originLabel_->setText(translated("The device cannot report these colours: shown are the "
+                                         "ones this tool last wrote to it."));
+        break;
+    case Origin::unknown:
+        originLabel_->setText(translated("The device cannot report these colours, and this tool "
+                                         "has not written any to it: they are not known."));
+        break;
+    }
 }
 
 void SystemRgbView::setNoDevice(bool noDevice) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+class QLabel;
 class QPushButton;
 
 namespace pttkeys {
@@ -17,7 +18,8 @@ class SystemRgbRow;
 // device's status light shows its state, each with its own upload button,
 // and "Write All". It shows plain values and signals what the person asks
 // for; it neither reads nor writes the device. The device cannot report
-// these colours, which a grey line under the heading says.
+// these colours: a grey line under the heading says where the shown ones
+// come from.
 class SystemRgbView : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     enum Light : int { Bluetooth = 0, Usb = 1, Charging = 2, FullCharge = 3 };
     Q_ENUM(Light)
     static constexpr int kLightCount = 4;
+    // Where the shown colours come from.
+    enum class Origin { unknown, written, chosen };
 
     explicit SystemRgbView(QWidget* parent = nullptr);
 
@@ -36,6 +40,7 @@ public:
     void setNoDevice(bool noDevice);
 
     std::uint32_t color(Light light) const;
+    void setOrigin(Origin origin);
 
 signals:
     // The person confirmed a colour in the picker opened from a row.
@@ -47,6 +52,9 @@ signals:
 private:
     std::array<SystemRgbRow*, kLightCount> rows_{};
     QPushButton* writeAll_ = nullptr;
+    QLabel* originLabel_ = nullptr;
+    Origin origin_ = Origin::unknown;
+    void showOrigin();
 };
 
 } // namespace pttkeys
