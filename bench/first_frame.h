@@ -12,6 +12,17 @@
 #include <cstdio>
 #include <ctime>
 
+// Under `valgrind --tool=callgrind` the programs mark what they measure: the
+// instructions up to the first frame, and each tab's first display, each in
+// a dump of its own (instruction counts do not depend on the machine's
+// load). Without valgrind's header the marks are left out.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#define CALLGRIND_ZERO_STATS
+#endif
+
 namespace bench {
 
 // Nanoseconds on the monotonic clock, which is the same in every process,
@@ -36,6 +47,7 @@ inline long long waitFirstFrame(const QWidget& widget) {
     });
     poll.start(0);
     loop.exec();
+    CALLGRIND_DUMP_STATS_AT("first frame");
     return monotonicNs();
 }
 

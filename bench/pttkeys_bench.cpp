@@ -185,12 +185,14 @@ FirstDisplay firstTabDisplays(Rig& rig, bool printEach = false) {
             continue;
         QElapsedTimer clock;
         clock.start();
+        CALLGRIND_ZERO_STATS;
         const double cpuBefore = threadCpuMs();
         rig.controller().changeTab(tab);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         rig.app->view().repaint();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         const double cpuMs = threadCpuMs() - cpuBefore;
+        CALLGRIND_DUMP_STATS_AT("tab");
         if (printEach)
             std::printf("tab %d: %.2f ms, %.2f ms on the window thread\n", tab, ms, cpuMs);
         if (ms > worst.worstMs)

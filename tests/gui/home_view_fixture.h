@@ -6,6 +6,7 @@
 #include "support/emulated_controller.h"
 #include "support/fake_screen_capture.h"
 #include "support/find_child.h"
+#include "ui/blocks/shown_after_first_frame.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/no_backup_dialog.h"
 #include "ui/home/home_view.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -58,14 +60,25 @@ protected:
         settle();
     }
 
-    // Waits until the controller has nothing queued, running or waiting and
-    // the posted events (language changes, refreshes) have arrived.
+    // Waits until the controller has nothing queued, running or waiting,
+    // the posted events (language changes, refreshes) have arrived, and the
+    // parts of the shown panels held back for their first frame are shown,
+    // as a person sees the window a moment after choosing a tab.
     void settle() {
         if (emulated_) {
             EXPECT_TRUE(emulated_->waitIdle());
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        if (view_) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                const auto parts = view_->findChildren<ShownAfterFirstFrame*>();
+                return std::none_of(parts.begin(), parts.end(),
+                                    [](const ShownAfterFirstFrame* part) {
+                                        return part->isVisible() && part->isHeldBack();
+                                    });
+            }));
+        }
     }
 
     QString storedLanguage() const {

@@ -22,6 +22,8 @@ TEST_F(LazyPanelsTest, EachTabBuildsItsPanelOnceWhenFirstShownAndKeepsIt) {
     emulated_->attachMultiButton();
     emulated_->scan();
     ASSERT_TRUE(view_->showsTabbedLayout());
+    // A device answered: the no-device screen is never built.
+    EXPECT_EQ(view_->noDeviceView(), nullptr);
     // Only the tab the window opened on has a panel.
     for (int index = 0; index < 6; ++index) {
         SCOPED_TRACE(index);

@@ -44,6 +44,8 @@ QString toastText() {
 // says what to check and offers the three ways on, each reached with Tab.
 TEST_F(HomeViewTest, WithNoDeviceTheWindowShowsWhatToCheckAndThreeWaysOn) {
     start(QStringLiteral("en"));
+    // Built once a scan has found nothing, not before.
+    EXPECT_EQ(view_->noDeviceView(), nullptr);
     emulated_->scan();
     settle();
     ASSERT_TRUE(view_->showsNoDeviceState());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -59,6 +60,51 @@ TEST_F(HomeViewTest, KeyConfigShowsTheButtonsTimelineAndFollowsUnsavedEdits) {
     EXPECT_TRUE(help->text().contains(QStringLiteral("The chart assumes")));
     click("timelineHelpToggle");
     EXPECT_TRUE(help->isVisible());
+}
+
+// The timeline follows the Key Config tab's first frame: in that frame its
+// card keeps the place the timeline then takes (nothing below the mode rows
+// moves), and a screen reader finds nothing half-built; once shown, the
+// list is complete. In both reading directions.
+TEST_F(HomeViewTest, TheTimelineFollowsTheTabsFirstFrameInThePlaceKeptForIt) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        start(QString::fromLatin1(language));
+        emulated_->attachMultiButton();
+        emulated_->scan();
+        settle();
+
+        // The tab's first frame, laid out and painted as the window does it.
+        click("tabKeyConfig");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        view_->repaint();
+        auto* part = view_->findChild<ShownAfterFirstFrame*>();
+        ASSERT_NE(part, nullptr);
+        auto* list = find<QListWidget>("timelineList");
+        ASSERT_NE(list, nullptr);
+        // Painted without the timeline, which comes in the next turn.
+        EXPECT_TRUE(part->isHeldBack());
+        EXPECT_FALSE(list->isVisible());
+        const QRect kept = part->geometry();
+        EXPECT_GT(kept.height(), 200);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !part->isHeldBack(); }));
+        settle();
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(part->geometry(), kept);
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_FALSE(list->accessibleName().isEmpty());
+
+        // Built once: shown again, the tab keeps the same timeline.
+        click("tabQuickSettings");
+        settle();
+        click("tabKeyConfig");
+        settle();
+        EXPECT_EQ(view_->findChild<ShownAfterFirstFrame*>(), part);
+        EXPECT_FALSE(part->isHeldBack());
+        view_.reset();
+        emulated_.reset();
+    }
 }
 
 } // namespace

@@ -88,12 +88,6 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
     body_->addWidget(legacyScroll_);
     tabbed_ = new TabbedBody(controller, capture, body_);
     body_->addWidget(tabbed_);
-    noDevice_ = new NoDeviceView(body_);
-    body_->addWidget(noDevice_);
-    connect(noDevice_, &NoDeviceView::rescanRequested, header_, &HeaderBar::rescan);
-    connect(noDevice_, &NoDeviceView::helpRequested, this,
-            [this] { PermissionDialog::showFor(controller_.deviceLink().deniedNode(), this); });
-    connect(noDevice_, &NoDeviceView::demoRequested, this, &HomeView::tryTheDemo);
     connect(header_, &HeaderBar::productChosen, this, [this] {
         productChosen_ = true;
         refresh();
@@ -163,7 +157,7 @@ void HomeView::refresh() {
     const int productType = controller_.productType();
     if (awaitingFirstScan_ && productType != typeBeforeFirstScan_)
         awaitingFirstScan_ = false;
-    QWidget* shown = showsNoDeviceState()             ? static_cast<QWidget*>(noDevice_)
+    QWidget* shown = showsNoDeviceState()             ? builtNoDeviceView()
                      : hasButtonSettings(productType) ? static_cast<QWidget*>(tabbed_)
                      : awaitingFirstScan_             ? starting_
                                                       : static_cast<QWidget*>(legacyScroll_);
@@ -249,6 +243,18 @@ void HomeView::buildLegacyBody() {
         screen->fitToWidth(legacyScroll_->viewport()->width());
 }
 
+NoDeviceView* HomeView::builtNoDeviceView() {
+    if (noDevice_)
+        return noDevice_;
+    noDevice_ = new NoDeviceView(body_);
+    body_->addWidget(noDevice_);
+    connect(noDevice_, &NoDeviceView::rescanRequested, header_, &HeaderBar::rescan);
+    connect(noDevice_, &NoDeviceView::helpRequested, this,
+            [this] { PermissionDialog::showFor(controller_.deviceLink().deniedNode(), this); });
+    connect(noDevice_, &NoDeviceView::demoRequested, this, &HomeView::tryTheDemo);
+    return noDevice_;
+}
+
 bool HomeView::eventFilter(QObject* watched, QEvent* event) {
     // Show reaches the area before its first paint.
     if (watched == legacyScroll_ && event->type() == QEvent::Show && !legacy_)
@@ -297,8 +303,7 @@ void HomeView::followLanguageDirection() {
     // first only in a Chinese window); a font set by someone else stays.
     QFont font = QApplication::font();
     const QStringList families = MyFonts::families();
-    if (font.families().contains(QString::fromUtf8(MyFonts::kPreferredFamily)) &&
-        font.families() != families) {
+    if (MyFonts::isThemeFont(font) && font.families() != families) {
         font.setFamilies(families);
         QApplication::setFont(font);
     }

@@ -24,7 +24,8 @@ class TabbedBody;
 //
 // Each layout is built the first time it is shown, and within the tabbed
 // layout each tab's panel: a window that opens on a current device never
-// builds the older devices' screen with its hundreds of keys.
+// builds the older devices' screen with its hundreds of keys, nor the
+// no-device screen with its long wrapped text.
 class HomeView : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ public:
     bool showsNoDeviceState() const;
     // The legacy screen; null until the legacy layout has been shown.
     QWidget* legacyBody() const { return legacy_; }
+    // The no-device screen; null until a scan has found nothing.
+    NoDeviceView* noDeviceView() const { return noDevice_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -68,6 +71,7 @@ private:
     void fitFirstSize();
     QCoro::Task<void> saveAllAndClose();
     void buildLegacyBody();
+    NoDeviceView* builtNoDeviceView();
 
     HomeController& controller_;
     HeaderBar* header_;

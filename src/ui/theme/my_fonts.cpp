@@ -3,6 +3,8 @@
 
 #include "controller/localization_service.h"
 
+#include <QFontDatabase>
+
 namespace pttkeys {
 
 QStringList MyFonts::families() {
@@ -20,7 +22,25 @@ QStringList MyFonts::families(const QString& languageCode) {
         list.insert(3, chinese);
     else
         list.append(chinese);
-    return list;
+    // Only the installed ones: Qt looks a missing first family up through
+    // the system's font configuration (its aliases in every language, then
+    // a sorted list of substitutes) for every size and style the window
+    // uses, and ends at the first installed family of the list all the same.
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString& family : list) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            present.append(family);
+    }
+    return present.isEmpty() ? list : present;
+}
+
+bool MyFonts::isThemeFont(const QFont& font) {
+    for (const char* code : {"en", "zh", "ar"}) {
+        if (font.families() == families(QString::fromLatin1(code)))
+            return true;
+    }
+    return false;
 }
 
 QFont MyFonts::font(qreal pointSize, QFont::Weight weight) {

@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QResource>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace pttkeys {
 
@@ -15,25 +19,38 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcIcons, "pttkeys.icons")
 
-// Embedded copies first; the system's font package as a second source.
-constexpr const char* kFontFiles[] = {
-    ":/icons/fonts/materialdesignicons-webfont.ttf",
-    "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
-};
-constexpr const char* kNameTables[] = {
-    ":/icons/scss/_variables.scss",
-    "/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss",
-};
+// The embedded copy first; the system's font package as a second source.
+constexpr char kEmbeddedFont[] = ":/icons/fonts/materialdesignicons-webfont.ttf";
+constexpr char kSystemFont[] =
+    "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf";
+constexpr char kSystemNameTable[] =
+    "/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss";
 constexpr char kSystemFamily[] = "Material Design Icons";
 
-struct IconFont {
-    QString family;
-    QHash<QString, char32_t> glyphs;
+struct IconName {
+    std::string_view name;
+    char32_t glyph;
 };
 
+// The embedded name table, sorted by name; empty when the program was built
+// without the font package.
+#include "icon_names.inc"
+
+int addFont(const char* path) {
+    // The embedded font is stored uncompressed: the font database reads it
+    // in place, where the program is mapped, instead of from a heap copy.
+    const QResource resource(QString::fromLatin1(path));
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
+
 QString loadFamily() {
-    for (const char* path : kFontFiles) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    for (const char* path : {kEmbeddedFont, kSystemFont}) {
+        const int id = addFont(path);
         if (id < 0)
             continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -46,39 +63,50 @@ QString loadFamily() {
     return {};
 }
 
-// The name table lists one icon a line: `    "name": F35C,`.
-QHash<QString, char32_t> loadGlyphs() {
+// The system's name table, for a build without the embedded one. It lists
+// one icon a line: `    "name": F35C,`.
+QHash<QString, char32_t> loadSystemGlyphs() {
     static const char pattern[] = R"re(^\s*"([a-z0-9-]+)":\s*([0-9A-Fa-f]+),?\s*$)re";
-    static const QRegularExpression entry(QString::fromLatin1(pattern));
+    const QRegularExpression entry(QString::fromLatin1(pattern));
     QHash<QString, char32_t> glyphs;
-    for (const char* path : kNameTables) {
-        QFile file(QString::fromLatin1(path));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        while (!file.atEnd()) {
-            const QRegularExpressionMatch match = entry.match(QString::fromUtf8(file.readLine()));
-            if (match.hasMatch())
-                glyphs.insert(match.captured(1), match.captured(2).toUInt(nullptr, 16));
-        }
-        if (!glyphs.isEmpty())
-            break;
+    QFile file(QString::fromLatin1(kSystemNameTable));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return glyphs;
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(file.readLine()));
+        if (match.hasMatch())
+            glyphs.insert(match.captured(1), match.captured(2).toUInt(nullptr, 16));
     }
     return glyphs;
 }
 
-const IconFont& iconFont() {
-    static const IconFont font{loadFamily(), loadGlyphs()};
-    return font;
+char32_t glyphOf(const QString& name) {
+    if constexpr (!kIconNames.empty()) {
+        const QByteArray key = name.toLatin1();
+        const std::string_view wanted(key.constData(), static_cast<std::size_t>(key.size()));
+        const auto* found = std::lower_bound(
+            kIconNames.begin(), kIconNames.end(), wanted,
+            [](const IconName& entry, std::string_view value) { return entry.name < value; });
+        return found != kIconNames.end() && found->name == wanted ? found->glyph : 0;
+    } else {
+        static const QHash<QString, char32_t> glyphs = loadSystemGlyphs();
+        return glyphs.value(name, 0);
+    }
+}
+
+const QString& iconFamily() {
+    static const QString family = loadFamily();
+    return family;
 }
 
 } // namespace
 
 char32_t Icons::codePoint(const QString& name) {
-    return iconFont().glyphs.value(name, 0);
+    return glyphOf(name);
 }
 
 QString Icons::fontFamily() {
-    return iconFont().family;
+    return iconFamily();
 }
 
 QIcon Icons::icon(const QString& name, const QColor& color) {
@@ -86,14 +114,14 @@ QIcon Icons::icon(const QString& name, const QColor& color) {
 }
 
 QIcon Icons::icon(const QString& name, const QColor& color, const QColor& checkedColor) {
-    const IconFont& font = iconFont();
-    const char32_t glyph = font.glyphs.value(name, 0);
-    if (font.family.isEmpty() || glyph == 0) {
-        if (!font.family.isEmpty())
+    const QString& family = iconFamily();
+    const char32_t glyph = glyphOf(name);
+    if (family.isEmpty() || glyph == 0) {
+        if (!family.isEmpty())
             qCWarning(lcIcons) << "unknown icon" << name;
         return {};
     }
-    return QIcon(new IconFontEngine(font.family, glyph, color, checkedColor));
+    return QIcon(new IconFontEngine(family, glyph, color, checkedColor));
 }
 
 } // namespace pttkeys

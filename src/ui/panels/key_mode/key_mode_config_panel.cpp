@@ -10,6 +10,7 @@
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
+#include "ui/blocks/shown_after_first_frame.h"
 #include "ui/panels/key_mode/key_mode_row.h"
 #include "ui/panels/key_mode/loop_value_box.h"
 #include "ui/panels/key_mode/timeline_card.h"
@@ -84,7 +85,9 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(buildCard(16, content));
-    layout->addWidget(buildCard(16, new TimelineCard(controller_)));
+    // The timeline (a chart, a list, a spin box) follows the tab's first
+    // frame: the mode rows come first, where a person looks first.
+    layout->addWidget(buildCard(16, new ShownAfterFirstFrame(new TimelineCard(controller_), this)));
 
     // The device presence comes with the screen state, the mode with the
     // feature.
