@@ -9,6 +9,7 @@
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/timeline/timeline_text.h"
 #include "controller/translate.h"
 
 namespace pttkeys {
@@ -23,7 +24,7 @@ QString HomeController::buttonLabel(int button) const {
     const QString names[] = {buttonName1(), buttonName2(), buttonName3(), buttonName4()};
     if (!isMultiButton() && button >= 0 && button < static_cast<int>(std::size(names)))
         return names[button];
-    return translated("Key") + QLatin1Char(' ') + QString::number(button);
+    return buttonName(button);
 }
 
 void HomeController::changeTab(int index) {

@@ -85,7 +85,7 @@ void KeySelector::setChipCount(int count) {
 
 void KeySelector::retranslate() {
     for (int index = 0; index < chipCount(); ++index) {
-        const QString label = translated("Key") + QLatin1Char(' ') + QString::number(index);
+        const QString label = controller_.buttonLabel(index);
         chips_[index]->setAccessibleName(label);
         showUnsavedMark(chips_[index], label, controller_.hasUnsavedEdits(index));
     }
