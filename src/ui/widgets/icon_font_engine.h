@@ -19,6 +19,8 @@ public:
     QIconEngine* clone() const override;
 
 private:
+    QColor colorFor(QIcon::Mode mode, QIcon::State state) const;
+
     QString family_;
     char32_t glyph_;
     QColor color_;
