@@ -6,7 +6,7 @@
 #include "support/emulated_controller.h"
 #include "support/fake_screen_capture.h"
 #include "support/find_child.h"
-#include "ui/blocks/shown_after_first_frame.h"
+#include "ui/blocks/built_after_first_frame.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/no_backup_dialog.h"
 #include "ui/home/home_view.h"
@@ -62,7 +62,7 @@ protected:
 
     // Waits until the controller has nothing queued, running or waiting,
     // the posted events (language changes, refreshes) have arrived, and the
-    // parts of the shown panels held back for their first frame are shown,
+    // parts of the shown panels held back for their first frame are built,
     // as a person sees the window a moment after choosing a tab.
     void settle() {
         if (emulated_) {
@@ -72,9 +72,9 @@ protected:
         QCoreApplication::processEvents();
         if (view_) {
             EXPECT_TRUE(QTest::qWaitFor([&] {
-                const auto parts = view_->findChildren<ShownAfterFirstFrame*>();
+                const auto parts = view_->findChildren<BuiltAfterFirstFrame*>();
                 return std::none_of(parts.begin(), parts.end(),
-                                    [](const ShownAfterFirstFrame* part) {
+                                    [](const BuiltAfterFirstFrame* part) {
                                         return part->isVisible() && part->isHeldBack();
                                     });
             }));

@@ -62,11 +62,11 @@ TEST_F(HomeViewTest, KeyConfigShowsTheButtonsTimelineAndFollowsUnsavedEdits) {
     EXPECT_TRUE(help->isVisible());
 }
 
-// The timeline follows the Key Config tab's first frame: in that frame its
-// card keeps the place the timeline then takes (nothing below the mode rows
-// moves), and a screen reader finds nothing half-built; once shown, the
-// list is complete. In both reading directions.
-TEST_F(HomeViewTest, TheTimelineFollowsTheTabsFirstFrameInThePlaceKeptForIt) {
+// The timeline follows the Key Config tab's first frame: that frame holds
+// the mode rows and nothing of the timeline (a screen reader finds nothing
+// half-built); the timeline is built in the next turn below them, and what
+// stands above it does not move. In both reading directions.
+TEST_F(HomeViewTest, TheTimelineIsBuiltAfterTheTabsFirstFrameBelowTheModeRows) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         start(QString::fromLatin1(language));
@@ -78,30 +78,30 @@ TEST_F(HomeViewTest, TheTimelineFollowsTheTabsFirstFrameInThePlaceKeptForIt) {
         click("tabKeyConfig");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         view_->repaint();
-        auto* part = view_->findChild<ShownAfterFirstFrame*>();
-        ASSERT_NE(part, nullptr);
+        auto* place = view_->findChild<BuiltAfterFirstFrame*>();
+        ASSERT_NE(place, nullptr);
+        EXPECT_TRUE(place->isHeldBack());
+        EXPECT_EQ(view_->findChild<QListWidget*>(QStringLiteral("timelineList")), nullptr);
+        QWidget* saveButton = find("keyModeSaveButton");
+        ASSERT_NE(saveButton, nullptr);
+        const QPoint saveAt = saveButton->mapTo(view_.get(), QPoint(0, 0));
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !place->isHeldBack(); }));
+        settle();
         auto* list = find<QListWidget>("timelineList");
         ASSERT_NE(list, nullptr);
-        // Painted without the timeline, which comes in the next turn.
-        EXPECT_TRUE(part->isHeldBack());
-        EXPECT_FALSE(list->isVisible());
-        const QRect kept = part->geometry();
-        EXPECT_GT(kept.height(), 200);
-
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !part->isHeldBack(); }));
-        settle();
         EXPECT_TRUE(list->isVisible());
-        EXPECT_EQ(part->geometry(), kept);
         EXPECT_EQ(list->count(), 2);
         EXPECT_FALSE(list->accessibleName().isEmpty());
+        EXPECT_EQ(saveButton->mapTo(view_.get(), QPoint(0, 0)), saveAt);
+        EXPECT_GT(place->part()->mapTo(view_.get(), QPoint(0, 0)).y(), saveAt.y());
 
         // Built once: shown again, the tab keeps the same timeline.
         click("tabQuickSettings");
         settle();
         click("tabKeyConfig");
         settle();
-        EXPECT_EQ(view_->findChild<ShownAfterFirstFrame*>(), part);
-        EXPECT_FALSE(part->isHeldBack());
+        EXPECT_EQ(find<QListWidget>("timelineList"), list);
         view_.reset();
         emulated_.reset();
     }

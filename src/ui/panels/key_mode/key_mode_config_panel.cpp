@@ -7,10 +7,10 @@
 #include "controller/home_controller.h"
 #include "controller/translate.h"
 #include "ui/accessibility/focus_group.h"
+#include "ui/blocks/built_after_first_frame.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
 #include "ui/blocks/save_feedback.h"
-#include "ui/blocks/shown_after_first_frame.h"
 #include "ui/panels/key_mode/key_mode_row.h"
 #include "ui/panels/key_mode/loop_value_box.h"
 #include "ui/panels/key_mode/timeline_card.h"
@@ -87,7 +87,8 @@ KeyModeConfigPanel::KeyModeConfigPanel(HomeController& controller, QWidget* pare
     layout->addWidget(buildCard(16, content));
     // The timeline (a chart, a list, a spin box) follows the tab's first
     // frame: the mode rows come first, where a person looks first.
-    layout->addWidget(buildCard(16, new ShownAfterFirstFrame(new TimelineCard(controller_), this)));
+    layout->addWidget(new BuiltAfterFirstFrame(
+        [this] { return buildCard(16, new TimelineCard(controller_)); }, this));
 
     // The device presence comes with the screen state, the mode with the
     // feature.
