@@ -26,6 +26,7 @@
 #include "emulator/multi_button_device.h"
 #include "first_frame.h"
 #include "ui/home/home_view.h"
+#include "ui/theme/font_warmup.h"
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
@@ -93,8 +94,15 @@ struct Rig {
             waitIdle();
     }
     HomeController& controller() { return app->controller(); }
+    // Connected, no exchange under way, and the fonts the window loads after
+    // its first frame loaded: a person's first click comes later than that.
     void waitIdle() {
-        if (!waitUntil([&] { return controller().isConnected() && controller().isIdle(); }, 30000))
+        if (!waitUntil(
+                [&] {
+                    return controller().isConnected() && controller().isIdle() &&
+                           app->view().fontWarmup()->isDone();
+                },
+                30000))
             fail("the emulated device did not connect");
         QCoreApplication::processEvents();
     }

@@ -23,6 +23,7 @@
 #include "ui/home/tabbed_body.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/legacy/legacy_key_screen.h"
+#include "ui/theme/font_warmup.h"
 #include "ui/theme/my_fonts.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
@@ -65,7 +66,8 @@ QWidget* centred(QWidget* content) {
 
 HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* parent)
     : QWidget(parent), controller_(controller), header_(new HeaderBar(controller, this)),
-      body_(new QStackedWidget(this)), tabbed_(nullptr), noDevice_(nullptr) {
+      body_(new QStackedWidget(this)), tabbed_(nullptr), noDevice_(nullptr),
+      fontWarmup_(new FontWarmup(this)) {
     // The HID name map serves every panel that names key codes.
     initHid();
     setObjectName(QStringLiteral("homeView"));

@@ -13,6 +13,7 @@ class HeaderBar;
 class SimulatedButton;
 class HomeController;
 class NoDeviceView;
+class FontWarmup;
 class ScreenCapture;
 class TabbedBody;
 
@@ -57,6 +58,8 @@ public:
     QWidget* legacyBody() const { return legacy_; }
     // The no-device screen; null until a scan has found nothing.
     NoDeviceView* noDeviceView() const { return noDevice_; }
+    // Loads the panels' fonts after the first frame.
+    FontWarmup* fontWarmup() const { return fontWarmup_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -80,6 +83,7 @@ private:
     QWidget* legacy_ = nullptr;
     TabbedBody* tabbed_;
     NoDeviceView* noDevice_;
+    FontWarmup* fontWarmup_;
     QWidget* starting_ = nullptr;
     int shownProductType_ = -1;
     bool closingAfterSave_ = false;
