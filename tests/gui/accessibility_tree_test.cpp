@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "focus_walk.h"
 #include "home_view_fixture.h"
+#include "support/assistive_input.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/color_picker/color_picker_dialog.h"
@@ -229,6 +230,28 @@ TEST_F(HomeViewTest, ProductMenuOpensThroughItsAccessibleAction) {
     actions->doAction(QAccessibleActionInterface::showMenuAction());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuButton->menu()->isVisible(); }));
     menuButton->menu()->close();
+}
+
+// A header action that asks first is pressed through assistive technology
+// like any other: the call returns, then the question comes.
+TEST_F(HomeViewTest, AccessiblePressOfFactoryResetReturnsBeforeTheQuestion) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    firmware->clearReceived();
+    bool calling = false;
+    int asked = 0;
+    bool askedDuringCall = false;
+    FactoryResetDialog::setAnswerSource([&](QWidget*) {
+        ++asked;
+        askedDuringCall = askedDuringCall || calling;
+        return false;
+    });
+    pressAccessibly(find("factoryResetButton"), calling);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }));
+    EXPECT_FALSE(askedDuringCall);
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_TRUE(firmware->receivedFrames().empty()) << "the question was answered Cancel";
 }
 
 // Toasts and changes of the connection badge are announced as alerts.

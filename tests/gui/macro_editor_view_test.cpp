@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/assistive_input.h"
 #include "keys/media_keys.h"
 #include "macro_editor_harness.h"
 #include "protocol/macro_step_edit.h"
+#include "support/assistive_input.h"
 #include "support/macro_entry_printer.h"
 #include "ui/panels/macro/keyboard_step_form.h"
 #include "ui/panels/macro/mouse_step_form.h"
@@ -384,6 +384,44 @@ TEST_F(MacroEditorTest, TheMediaPickerSetsTheKey) {
     });
     QTest::mouseClick(inRow<QPushButton>(0, "mediaStepPick"), Qt::LeftButton);
     EXPECT_EQ(press_[0].data, (Bytes{0x2A, 0}));
+}
+
+// Assistive technology opens the kind menu and both pickers through the
+// controls' actions, and its call returns before a picker is answered.
+TEST_F(MacroEditorTest, AssistiveTechnologyOpensTheKindMenuAndThePickers) {
+    showPress({step(6, Bytes(8, 0)), step(5, {0xE9, 0})});
+    QToolButton* kind = pressRow(0)->kindChip();
+    QAccessibleActionInterface* kindActions =
+        QAccessible::queryAccessibleInterface(kind)->actionInterface();
+    ASSERT_NE(kindActions, nullptr);
+    ASSERT_TRUE(kindActions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    kindActions->doAction(QAccessibleActionInterface::showMenuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kind->menu()->isVisible(); }));
+    kind->menu()->close();
+
+    bool calling = false;
+    int asked = 0;
+    int askedDuringCall = 0;
+    const auto note = [&] {
+        ++asked;
+        if (calling)
+            ++askedDuringCall;
+    };
+    KeyPickerDialog::setAnswerSource([&](QWidget*, const Bytes&) {
+        note();
+        return std::optional<Bytes>(Bytes{0, 0, 4, 0, 0, 0, 0, 0});
+    });
+    MediaPickerDialog::setAnswerSource([&](QWidget*, int) {
+        note();
+        return std::optional<int>(0xEA);
+    });
+    pressAccessibly(inRow<QToolButton>(0, "keyboardStepPick"), calling);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }));
+    pressAccessibly(inRow<QPushButton>(1, "mediaStepPick"), calling);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }));
+    EXPECT_EQ(askedDuringCall, 0);
+    EXPECT_EQ(press_[0].data, (Bytes{0, 0, 4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(press_[1].data, (Bytes{0xEA, 0}));
 }
 
 TEST_F(MacroEditorTest, TheWheelLabelFollowsTheLanguage) {

@@ -228,6 +228,7 @@ QAccessibleInterface* interfaceFor(QWidget* widget, AccessibleRole role) {
     case AccessibleRole::pageTab:
     case AccessibleRole::radioButton:
     case AccessibleRole::menuButton:
+    case AccessibleRole::dialogButton:
     case AccessibleRole::key:
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             return new RoleButtonAccessible(button, buttonRole(role));

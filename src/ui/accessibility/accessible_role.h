@@ -13,16 +13,19 @@ namespace pttkeys {
 // widget, before its name: the first query of a widget's accessible
 // interface decides it for the widget's lifetime.
 enum class AccessibleRole {
-    pageTab,     // one tab of a row that switches what is shown
-    radioButton, // one of several mutually exclusive choices
-    menuButton,  // opens its menu on press and through the accessible action
-    key,         // an on-screen key: a toggle named once (no description repeating it)
-    heading,     // a panel heading: one node named by its text, its icon hidden
-    grouping,    // a card: a group named by the heading inside it
-    decorative,  // a picture that says nothing the text beside it does not
-    status,      // a status indicator that announces its changes
-    alert,       // a transient message, announced when it appears
-    window,      // the application's main window
+    pageTab,      // one tab of a row that switches what is shown
+    radioButton,  // one of several mutually exclusive choices
+    menuButton,   // opens its menu on press and through the accessible action
+    dialogButton, // a tool button whose press may open a modal dialog: the
+                  // accessible press returns before the dialog does (Qt's own
+                  // clicks a tool button inside the call)
+    key,          // an on-screen key: a toggle named once (no description repeating it)
+    heading,      // a panel heading: one node named by its text, its icon hidden
+    grouping,     // a card: a group named by the heading inside it
+    decorative,   // a picture that says nothing the text beside it does not
+    status,       // a status indicator that announces its changes
+    alert,        // a transient message, announced when it appears
+    window,       // the application's main window
 };
 
 void setAccessibleRole(QWidget* widget, AccessibleRole role);

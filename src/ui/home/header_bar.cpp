@@ -210,6 +210,9 @@ void HeaderBar::showAbout() {
 void HeaderBar::addAction(const char* labelKey, const char* objectName, const char* iconName,
                           Shown shown, bool needsDevice, void (HeaderBar::*handler)()) {
     auto* button = new QToolButton(this);
+    // Some actions ask first (factory reset, edits a read would replace):
+    // a press through assistive technology returns before the question.
+    setAccessibleRole(button, AccessibleRole::dialogButton);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setProperty("role", "headerAction");
     button->setIcon(Icons::icon(QString::fromLatin1(iconName), MyStyles::onPrimary()));

@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "keys/hid_names.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/dialogs/key_picker_dialog.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -26,6 +27,9 @@ KeyboardStepForm::KeyboardStepForm(std::shared_ptr<const MacroEditorContext> con
     keys_->setObjectName(QStringLiteral("keyboardStepKeys"));
     keys_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pick_->setObjectName(QStringLiteral("keyboardStepPick"));
+    // The key picker is modal: a press through assistive technology must
+    // not wait for it to close.
+    setAccessibleRole(pick_, AccessibleRole::dialogButton);
     pick_->setIcon(Icons::icon(QStringLiteral("keyboard"), MyStyles::accent()));
     pick_->setIconSize(QSize(20, 20));
     pick_->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 
 #include "controller/translate.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
 #include "ui/blocks/retire_widget.h"
 #include "ui/blocks/typed_text.h"
@@ -86,6 +87,9 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
       kind_(new QToolButton(this)), formHolder_(new QWidget(this)), delay_(new QLineEdit(this)),
       remove_(new QToolButton(this)) {
     setProperty("role", "stepRow");
+    // Qt's own action of a tool button that pops its menu up at once does
+    // nothing: this one opens the menu of kinds.
+    setAccessibleRole(kind_, AccessibleRole::menuButton);
     slot_->setProperty("role", "slotBadge");
     slot_->setAlignment(Qt::AlignCenter);
     slot_->setMinimumWidth(28);
