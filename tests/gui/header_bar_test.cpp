@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "support/log_capture.h"
+#include "ui/theme/my_theme.h"
 #include "ui/toast/app_snack_bar.h"
 
 #include <QAction>
@@ -120,6 +121,28 @@ TEST_F(HomeViewTest, ProductMenuMarksTheCurrentProduct) {
         EXPECT_EQ(checked, 1);
         EXPECT_TRUE(find<QAction>(entry.objectName)->isChecked());
     }
+}
+
+// The mark is drawn in the program's own look, not only held: the current
+// entry's row differs from the same row while another product is current.
+TEST_F(HomeViewTest, ProductMenuDrawsTheMarkOfTheCurrentProduct) {
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    MyTheme::apply(*qApp);
+    start();
+    auto row = [&](const char* objectName) {
+        auto* menu = find<QMenu>("productMenu");
+        menu->adjustSize();
+        return menu->grab(menu->actionGeometry(find<QAction>(objectName))).toImage();
+    };
+    find<QAction>("productMicrophone")->trigger();
+    const QImage notCurrent = row("productDesktop");
+    find<QAction>("productDesktop")->trigger();
+    const QImage current = row("productDesktop");
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+    EXPECT_FALSE(current == notCurrent) << "the current product is not marked";
 }
 
 TEST_F(HomeViewTest, EveryIconTheWindowShowsIsInTheIconFont) {

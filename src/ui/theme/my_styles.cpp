@@ -94,6 +94,7 @@ QLineEdit:focus { border: 1px solid %3; }
 QMenu { background: %6; border: 1px solid %7; padding: 6px 0; }
 QMenu::item { padding: 7px 28px 7px 12px; color: %8; }
 QMenu::item:selected { background: #FDECEA; color: %8; }
+QMenu::icon:checked { background: %4; border: 1px solid %3; border-radius: 4px; }
 
 QDialog { background: %6; }
 QPushButton[role="dialogCancel"] { background: transparent; color: %8; border: 1px solid %7;
