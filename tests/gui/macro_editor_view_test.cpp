@@ -8,6 +8,7 @@
 #include "ui/panels/macro/mouse_step_form.h"
 #include "ui/panels/macro/step_number_field.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -421,6 +422,43 @@ TEST_F(MacroEditorTest, AssistiveTechnologyOpensTheKindMenuAndThePickers) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }));
     EXPECT_EQ(askedDuringCall, 0);
     EXPECT_EQ(press_[0].data, (Bytes{0, 0, 4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(press_[1].data, (Bytes{0xEA, 0}));
+}
+
+// The chips of a mouse step and the tiles of the media picker work through
+// assistive technology's toggle as a click does: the step follows, and what
+// is shown checked is what the step holds.
+TEST_F(MacroEditorTest, AssistiveTechnologyTogglesChipsAndTilesLikeAClick) {
+    const auto toggle = [](QWidget* control) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    showPress({step(7, {0, 0, 0, 0}), step(5, {0xE9, 0})});
+    auto* pc = inRow<QPushButton>(0, "mouseTargetPc");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pc)->role(), QAccessible::RadioButton);
+    toggle(pc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return press_[0].reportId == 3; }));
+    EXPECT_TRUE(inRow<QPushButton>(0, "mouseTargetPc")->isChecked());
+    EXPECT_FALSE(inRow<QPushButton>(0, "mouseTargetPhone")->isChecked());
+    toggle(inRow<QPushButton>(0, "mouseButton_R"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return press_[0].data[0] == 2; }));
+    EXPECT_TRUE(inRow<QPushButton>(0, "mouseButton_R")->isChecked());
+
+    // The real picker; a tile that only turned checked would leave it open.
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(3000, dialog, [dialog] {
+            ADD_FAILURE() << "the tile chose nothing";
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        toggle(dialog->findChild<QWidget*>(QStringLiteral("mediaTile_ea")));
+    });
+    QTest::mouseClick(inRow<QPushButton>(1, "mediaStepPick"), Qt::LeftButton);
     EXPECT_EQ(press_[1].data, (Bytes{0xEA, 0}));
 }
 

@@ -216,6 +216,8 @@ QAccessible::Role buttonRole(AccessibleRole role) {
         return QAccessible::PageTab;
     case AccessibleRole::radioButton:
         return QAccessible::RadioButton;
+    case AccessibleRole::checkBox:
+        return QAccessible::CheckBox;
     case AccessibleRole::menuButton:
         return QAccessible::ButtonMenu;
     default:
@@ -227,6 +229,7 @@ QAccessibleInterface* interfaceFor(QWidget* widget, AccessibleRole role) {
     switch (role) {
     case AccessibleRole::pageTab:
     case AccessibleRole::radioButton:
+    case AccessibleRole::checkBox:
     case AccessibleRole::menuButton:
     case AccessibleRole::dialogButton:
     case AccessibleRole::key:

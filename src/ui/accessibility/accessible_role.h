@@ -15,6 +15,7 @@ namespace pttkeys {
 enum class AccessibleRole {
     pageTab,      // one tab of a row that switches what is shown
     radioButton,  // one of several mutually exclusive choices
+    checkBox,     // a button that turns one thing on and off
     menuButton,   // opens its menu on press and through the accessible action
     dialogButton, // a tool button whose press may open a modal dialog: the
                   // accessible press returns before the dialog does (Qt's own

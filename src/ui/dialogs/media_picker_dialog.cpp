@@ -56,6 +56,9 @@ MediaPickerDialog::MediaPickerDialog(int currentCode, QWidget* parent) : QDialog
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int code = items[i].code;
         auto* tile = new QToolButton(this);
+        // One choice of many; its accessible actions click it (Qt's own
+        // toggle would only check the tile).
+        setAccessibleRole(tile, AccessibleRole::radioButton);
         tile->setObjectName(QStringLiteral("mediaTile_%1").arg(code, 2, 16, QLatin1Char('0')));
         tile->setProperty("role", "mediaTile");
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -4,6 +4,7 @@
 #include "controller/translate.h"
 #include "platform/screen_capture.h"
 #include "protocol/macro_step_edit.h"
+#include "ui/accessibility/accessible_role.h"
 #include "ui/panels/macro/step_number_field.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
@@ -48,8 +49,12 @@ void detach(QCoro::Task<>&& task) {
     [[maybe_unused]] QCoro::Task<> detached = std::move(task);
 }
 
-QPushButton* smallToggle(QWidget* parent, const QString& objectName, const char* role) {
+// Qt's own accessible toggle of a checkable button flips it without a click,
+// so the step would not follow: the role's actions click it.
+QPushButton* smallToggle(QWidget* parent, const QString& objectName, const char* role,
+                         AccessibleRole accessibleRole) {
     auto* button = new QPushButton(parent);
+    setAccessibleRole(button, accessibleRole);
     button->setObjectName(objectName);
     button->setProperty("role", role);
     button->setCheckable(true);
@@ -62,8 +67,10 @@ QPushButton* smallToggle(QWidget* parent, const QString& objectName, const char*
 
 MouseStepForm::MouseStepForm(std::shared_ptr<const MacroEditorContext> context, QWidget* parent)
     : MacroStepForm(std::move(context), parent),
-      phone_(smallToggle(this, QStringLiteral("mouseTargetPhone"), "radioChip")),
-      pc_(smallToggle(this, QStringLiteral("mouseTargetPc"), "radioChip")),
+      phone_(smallToggle(this, QStringLiteral("mouseTargetPhone"), "radioChip",
+                         AccessibleRole::radioButton)),
+      pc_(smallToggle(this, QStringLiteral("mouseTargetPc"), "radioChip",
+                      AccessibleRole::radioButton)),
       wheel_(new StepNumberField(60, this)), x_(new StepNumberField(70, this)),
       y_(new StepNumberField(70, this)), capture_(new QPushButton(this)) {
     auto* layout = new QHBoxLayout(this);
@@ -81,7 +88,7 @@ MouseStepForm::MouseStepForm(std::shared_ptr<const MacroEditorContext> context, 
 
     for (int bit = 0; bit < kButtonCount; ++bit) {
         auto* button = smallToggle(this, QStringLiteral("mouseButton_%1").arg(kButtonKeys[bit]),
-                                   "mouseButton");
+                                   "mouseButton", AccessibleRole::checkBox);
         buttons_[static_cast<std::size_t>(bit)] = button;
         connect(button, &QPushButton::clicked, this, [this, bit] { flipButton(bit); });
         layout->addWidget(button);
