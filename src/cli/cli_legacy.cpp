@@ -72,9 +72,12 @@ QCoro::Task<int> CliRunner::legacy() {
     if (setting) {
         bool ok = false;
         mode = args[1].toInt(&ok);
-        if (!ok || mode < 1 || mode > 3)
-            co_return fail(kBadUsage,
-                           QStringLiteral("The work mode is 1, 2 or 3, not '%1'.").arg(args[1]));
+        // The three modes of the window's work mode card, by the value the
+        // device stores: 0 Turbo, 1 Click, 2 Press and Release.
+        if (!ok || mode < 0 || mode > 2)
+            co_return fail(kBadUsage, QStringLiteral("The work mode is 0 (Turbo), 1 (Click) or 2 "
+                                                     "(Press and Release), not '%1'.")
+                                          .arg(args[1]));
         if (args.size() == 2)
             co_return fail(kBadUsage, QStringLiteral("legacy set needs the text typed on press "
                                                      "(and optionally on release)."));

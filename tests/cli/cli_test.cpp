@@ -465,6 +465,43 @@ TEST(Cli, ReadBackDifferencesExitWithThree) {
     }
 }
 
+// An older device knows the three work modes of the window's card: 0 Turbo,
+// 1 Click, 2 Press and Release. Each goes into byte 6 of the download as
+// given; any other number downloads nothing.
+TEST(Cli, LegacySetTakesTheThreeWorkModes) {
+    struct Case {
+        const char* mode;
+        int code;
+    };
+    const Case cases[] = {
+        {"0", cli::kDone},     {"1", cli::kDone},     {"2", cli::kDone},
+        {"3", cli::kBadUsage}, {"9", cli::kBadUsage}, {"one", cli::kBadUsage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Cli cli;
+        auto legacy = std::make_shared<emulator::LegacyDevice>();
+        cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
+        const Outcome set =
+            cli.run({QStringLiteral("legacy"), QStringLiteral("set"), QString::fromLatin1(c.mode),
+                     QStringLiteral("ab"), QStringLiteral("--button"), QStringLiteral("0")});
+        EXPECT_EQ(set.code, c.code) << set.err.toStdString();
+        const std::vector<Bytes> downloads = legacy->downloads(1);
+        if (c.code != cli::kDone) {
+            EXPECT_TRUE(downloads.empty());
+            EXPECT_TRUE(set.err.startsWith(QStringLiteral(
+                "pttkeys-cli: The work mode is 0 (Turbo), 1 (Click) or 2 (Press and Release)")))
+                << set.err.toStdString();
+            continue;
+        }
+        // The download frame goes out twice.
+        ASSERT_EQ(downloads.size(), 2U);
+        for (const Bytes& frame : downloads)
+            EXPECT_EQ(frame[6], QByteArray(c.mode).toInt());
+        EXPECT_EQ(legacy->assignment(1).workMode, QByteArray(c.mode).toInt());
+    }
+}
+
 // --button counts as the window's chips do: --button 0 is "Key 0", the
 // device's button 0, and what get prints names it so.
 TEST(Cli, ButtonZeroIsKeyZero) {
