@@ -14,6 +14,10 @@ namespace pttkeys::cli {
 
 namespace {
 
+// The work modes of an older device's button.
+constexpr int kLegacyTurbo = 0;
+constexpr int kLegacyPressAndRelease = 2;
+
 QJsonObject assignmentJson(LegacyAssignment& legacy, int button) {
     QJsonArray keys;
     for (const KeyboardEntityPtr& key : legacy.selectedKeys())
@@ -72,11 +76,11 @@ QCoro::Task<int> CliRunner::legacy() {
     if (setting) {
         bool ok = false;
         mode = args[1].toInt(&ok);
-        // The three modes of the window's work mode card, by the value the
-        // device stores: 0 Turbo, 1 Click, 2 Press and Release.
-        if (!ok || mode < 0 || mode > 2)
-            co_return fail(kBadUsage, QStringLiteral("The work mode is 0 (Turbo), 1 (Click) or 2 "
-                                                     "(Press and Release), not '%1'.")
+        // The device's own numbers, as the window's Work Mode card sends them:
+        // any other value would reach the device as a mode it does not have.
+        if (!ok || mode < kLegacyTurbo || mode > kLegacyPressAndRelease)
+            co_return fail(kBadUsage, QStringLiteral("The work mode is 0 (turbo), 1 (click) or 2 "
+                                                     "(press and release), not '%1'.")
                                           .arg(args[1]));
         if (args.size() == 2)
             co_return fail(kBadUsage, QStringLiteral("legacy set needs the text typed on press "

@@ -403,6 +403,11 @@ TEST(Cli, EveryExitCodeIsReachable) {
          Case::legacy,
          cli::kBadUsage,
          "...The release text: character 2 (U+0009)..."},
+        {"legacy work mode the device lacks",
+         {"legacy", "set", "3", "ab", "--button", "0"},
+         Case::legacy,
+         cli::kBadUsage,
+         "pttkeys-cli: The work mode is 0 (turbo), 1 (click) or 2 (press and release), not '3'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +445,26 @@ TEST(Cli, EveryExitCodeIsReachable) {
     }
 }
 
+// An older device numbers its work modes 0 (turbo), 1 (click) and 2 (press
+// and release); `legacy set` sends the number given, each of the three.
+TEST(Cli, LegacySetSendsEachWorkModeAsTheDeviceNumbersIt) {
+    for (const std::uint8_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(int{mode});
+        Cli cli;
+        auto legacy = std::make_shared<emulator::LegacyDevice>();
+        cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
+        const Outcome set =
+            cli.run({QStringLiteral("legacy"), QStringLiteral("set"), QString::number(mode),
+                     QStringLiteral("ab"), QStringLiteral("--button"), QStringLiteral("0")});
+        EXPECT_EQ(set.code, cli::kDone) << set.err.toStdString();
+        // Button 1 on the wire, 4 text bytes, the mode, texts as characters:
+        // "ab", 0, then the empty release text's 0; written twice.
+        Bytes download{0x72, 0x73, 0xAA, 0x02, 0x01, 0x04, mode, 0x04, 0x61, 0x62, 0x00, 0x00};
+        download.resize(64, 0);
+        EXPECT_EQ(legacy->downloads(1), (std::vector<Bytes>{download, download}));
+    }
+}
+
 // A device that keeps something other than it was sent: the command says
 // what differs and exits with 3, after apply and after legacy set alike.
 TEST(Cli, ReadBackDifferencesExitWithThree) {
@@ -467,43 +492,6 @@ TEST(Cli, ReadBackDifferencesExitWithThree) {
         EXPECT_TRUE(set.err.startsWith(
             QStringLiteral("pttkeys-cli: downloaded, but the device reports another assignment\n")))
             << set.err.toStdString();
-    }
-}
-
-// An older device knows the three work modes of the window's card: 0 Turbo,
-// 1 Click, 2 Press and Release. Each goes into byte 6 of the download as
-// given; any other number downloads nothing.
-TEST(Cli, LegacySetTakesTheThreeWorkModes) {
-    struct Case {
-        const char* mode;
-        int code;
-    };
-    const Case cases[] = {
-        {"0", cli::kDone},     {"1", cli::kDone},     {"2", cli::kDone},
-        {"3", cli::kBadUsage}, {"9", cli::kBadUsage}, {"one", cli::kBadUsage},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        Cli cli;
-        auto legacy = std::make_shared<emulator::LegacyDevice>();
-        cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
-        const Outcome set =
-            cli.run({QStringLiteral("legacy"), QStringLiteral("set"), QString::fromLatin1(c.mode),
-                     QStringLiteral("ab"), QStringLiteral("--button"), QStringLiteral("0")});
-        EXPECT_EQ(set.code, c.code) << set.err.toStdString();
-        const std::vector<Bytes> downloads = legacy->downloads(1);
-        if (c.code != cli::kDone) {
-            EXPECT_TRUE(downloads.empty());
-            EXPECT_TRUE(set.err.startsWith(QStringLiteral(
-                "pttkeys-cli: The work mode is 0 (Turbo), 1 (Click) or 2 (Press and Release)")))
-                << set.err.toStdString();
-            continue;
-        }
-        // The download frame goes out twice.
-        ASSERT_EQ(downloads.size(), 2U);
-        for (const Bytes& frame : downloads)
-            EXPECT_EQ(frame[6], QByteArray(c.mode).toInt());
-        EXPECT_EQ(legacy->assignment(1).workMode, QByteArray(c.mode).toInt());
     }
 }
 
