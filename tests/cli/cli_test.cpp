@@ -388,6 +388,12 @@ TEST(Cli, EveryExitCodeIsReachable) {
          Case::multi,
          cli::kBadUsage,
          "...control character U+000A..."},
+        {"name with an accented letter",
+         {"set", "ble-name", "Caf\u00e9"},
+         Case::multi,
+         cli::kBadUsage,
+         "...holds \"\u00e9\", which the device cannot store (ASCII letters, digits and signs "
+         "only)..."},
         {"untypeable legacy text",
          {"legacy", "set", "1", "ab\u6309", "--button", "1"},
          Case::legacy,
