@@ -87,6 +87,11 @@ QCoro::Task<int> CliRunner::legacy() {
                                                      "(and optionally on release)."));
         const QString down = args[2];
         const QString up = args.value(3);
+        // Two empty texts are nothing to send: the download would be refused
+        // before any frame goes out.
+        if (down.isEmpty() && up.isEmpty())
+            co_return fail(kBadUsage, QStringLiteral("legacy set needs a text typed on press or on "
+                                                     "release; both are empty."));
         for (const auto& [which, text] : {std::pair{"press", down}, std::pair{"release", up}})
             if (const auto why = untypeable(text))
                 co_return fail(kBadUsage,
