@@ -1746,6 +1746,11 @@
         <translation>Ctrl الأيمن</translation>
     </message>
     <message>
+        <source>Left Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>Shift الأيسر</translation>
+    </message>
+    <message>
         <source>Right Shift</source>
         <extracomment>tool message</extracomment>
         <translation>Shift الأيمن</translation>

@@ -1733,6 +1733,11 @@
         <translation>Right Ctrl</translation>
     </message>
     <message>
+        <source>Left Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>Left Shift</translation>
+    </message>
+    <message>
         <source>Right Shift</source>
         <extracomment>tool message</extracomment>
         <translation>Right Shift</translation>

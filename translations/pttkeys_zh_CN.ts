@@ -1746,6 +1746,11 @@
         <translation>右Ctrl</translation>
     </message>
     <message>
+        <source>Left Shift</source>
+        <extracomment>tool message</extracomment>
+        <translation>左Shift</translation>
+    </message>
+    <message>
         <source>Right Shift</source>
         <extracomment>tool message</extracomment>
         <translation>右Shift</translation>

@@ -14,6 +14,10 @@ namespace pttkeys::cli {
 
 namespace {
 
+// The work modes of an older device's button.
+constexpr int kLegacyTurbo = 0;
+constexpr int kLegacyPressAndRelease = 2;
+
 QJsonObject assignmentJson(LegacyAssignment& legacy, int button) {
     QJsonArray keys;
     for (const KeyboardEntityPtr& key : legacy.selectedKeys())
@@ -72,14 +76,22 @@ QCoro::Task<int> CliRunner::legacy() {
     if (setting) {
         bool ok = false;
         mode = args[1].toInt(&ok);
-        if (!ok || mode < 1 || mode > 3)
-            co_return fail(kBadUsage,
-                           QStringLiteral("The work mode is 1, 2 or 3, not '%1'.").arg(args[1]));
+        // The device's own numbers, as the window's Work Mode card sends them:
+        // any other value would reach the device as a mode it does not have.
+        if (!ok || mode < kLegacyTurbo || mode > kLegacyPressAndRelease)
+            co_return fail(kBadUsage, QStringLiteral("The work mode is 0 (turbo), 1 (click) or 2 "
+                                                     "(press and release), not '%1'.")
+                                          .arg(args[1]));
         if (args.size() == 2)
             co_return fail(kBadUsage, QStringLiteral("legacy set needs the text typed on press "
                                                      "(and optionally on release)."));
         const QString down = args[2];
         const QString up = args.value(3);
+        // Two empty texts are nothing to send: the download would be refused
+        // before any frame goes out.
+        if (down.isEmpty() && up.isEmpty())
+            co_return fail(kBadUsage, QStringLiteral("legacy set needs a text typed on press or on "
+                                                     "release; both are empty."));
         for (const auto& [which, text] : {std::pair{"press", down}, std::pair{"release", up}})
             if (const auto why = untypeable(text))
                 co_return fail(kBadUsage,

@@ -64,8 +64,8 @@ QString cliHelpText() {
                "  factory-reset --yes        restore factory defaults (a snapshot is kept first)\n"
                "  legacy get --button N      an older device's assignment of one button\n"
                "  legacy set MODE [DOWN [UP]] --button N\n"
-               "                             give it a work mode (1-3) and the texts typed on\n"
-               "                             press and release\n"
+               "                             give it a work mode (0 turbo, 1 click, 2 press and\n"
+               "                             release) and the texts typed on press and release\n"
                "\n") +
            cliSettingsHelp() +
            QStringLiteral(

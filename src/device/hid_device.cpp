@@ -94,8 +94,10 @@ namespace {
 // The blocking halves of a write and a read, run on the I/O thread.
 std::string writeNow(HidHandle& handle, const protocol::Bytes& frame) {
     const protocol::Bytes report = fullOutputReport(frame);
+    // The message counts the frame as built and its report id; the zeros
+    // that fill the report are the HID layer's.
     if (handle.write(report) == -1)
-        return "Failed to write " + std::to_string(report.size()) +
+        return "Failed to write " + std::to_string(frame.size() + 1) +
                " bytes. Error: " + handle.lastError();
     return {};
 }

@@ -12,8 +12,9 @@ namespace pttkeys::protocol {
 using namespace reply;
 
 namespace {
-// Names travel as Latin-1: one byte per character, 1..255.
-constexpr char16_t kHighestLatin1 = 0xFF;
+// The device keeps its name in ASCII, one byte per character: a byte above
+// 127 is no character to it (and no valid text in the name it advertises).
+constexpr unsigned kHighestNameByte = 127;
 
 bool isGoodRead(ByteView reply, const Command& command, std::size_t minimumLength) {
     return _ok(reply, kDirRead, command.code) && reply.size() >= minimumLength;
@@ -45,7 +46,7 @@ std::string bleNameBytes(std::u16string_view name) {
     for (char16_t unit : name) {
         if (bytes.size() == kMaxBleNameLength)
             break;
-        if (unit == 0 || unit > kHighestLatin1)
+        if (unit == 0 || unit > kHighestNameByte)
             continue;
         bytes += static_cast<char>(unit);
     }
@@ -88,7 +89,7 @@ std::optional<std::string> parseBleNameReply(ByteView reply) {
         return std::nullopt;
     std::string name;
     for (std::size_t i = 6; i < reply.size(); ++i) {
-        if (reply[i] == 0)
+        if (reply[i] == 0 || reply[i] > kHighestNameByte)
             break;
         name += static_cast<char>(reply[i]);
     }

@@ -25,9 +25,9 @@ std::uint16_t clampAutoShutdown(long long seconds);
 // Six bytes as upper-case hex pairs joined by ":" ("12:34:56:78:9A:BC").
 std::string formatBtAddress(const std::array<std::uint8_t, 6>& address);
 
-// The characters the device can store, one byte each (Latin-1): the UTF-16
-// code units of the name that are neither 0 nor above 255, in order, at most
-// 29 of them. The name the device reports comes back byte for byte.
+// The characters the device can store, one byte each (ASCII): the UTF-16
+// code units of the name that are neither 0 nor above 127, in order, at most
+// 29 of them. Others (accented letters, Chinese) are left out.
 std::string bleNameBytes(std::u16string_view name);
 
 Request readBtAddressRequest();
@@ -40,8 +40,8 @@ std::optional<int> parseBlePowerReply(ByteView reply);
 Request writeBlePowerRequest(long long level);
 
 Request readBleNameRequest();
-// Bytes from data byte 0 up to the first 0 byte, or to the end of what
-// arrived, each a Latin-1 character; needs 7 bytes.
+// Bytes from data byte 0 up to the first 0 byte or byte above 127, or to the
+// end of what arrived, each an ASCII character; needs 7 bytes.
 std::optional<std::string> parseBleNameReply(ByteView reply);
 Request writeBleNameRequest(std::u16string_view name);
 

@@ -388,16 +388,32 @@ TEST(Cli, EveryExitCodeIsReachable) {
          Case::multi,
          cli::kBadUsage,
          "...control character U+000A..."},
+        {"name with an accented letter",
+         {"set", "ble-name", "Caf\u00e9"},
+         Case::multi,
+         cli::kBadUsage,
+         "...holds \"\u00e9\", which the device cannot store (ASCII letters, digits and signs "
+         "only)..."},
         {"untypeable legacy text",
          {"legacy", "set", "1", "ab\u6309", "--button", "1"},
          Case::legacy,
          cli::kBadUsage,
          "...character 3 (U+6309) cannot be typed..."},
+        {"two empty legacy texts",
+         {"legacy", "set", "1", "", "", "--button", "1"},
+         Case::legacy,
+         cli::kBadUsage,
+         "pttkeys-cli: legacy set needs a text typed on press or on release; both are empty."},
         {"control character in legacy text",
          {"legacy", "set", "1", "a", "b\tc", "--button", "1"},
          Case::legacy,
          cli::kBadUsage,
          "...The release text: character 2 (U+0009)..."},
+        {"legacy work mode the device lacks",
+         {"legacy", "set", "3", "ab", "--button", "0"},
+         Case::legacy,
+         cli::kBadUsage,
+         "pttkeys-cli: The work mode is 0 (turbo), 1 (click) or 2 (press and release), not '3'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,6 +448,26 @@ TEST(Cli, EveryExitCodeIsReachable) {
         if (c.code == cli::kBadUsage && firmware && c.device != Case::legacy) {
             EXPECT_TRUE(writes(*firmware).empty());
         }
+    }
+}
+
+// An older device numbers its work modes 0 (turbo), 1 (click) and 2 (press
+// and release); `legacy set` sends the number given, each of the three.
+TEST(Cli, LegacySetSendsEachWorkModeAsTheDeviceNumbersIt) {
+    for (const std::uint8_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(int{mode});
+        Cli cli;
+        auto legacy = std::make_shared<emulator::LegacyDevice>();
+        cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
+        const Outcome set =
+            cli.run({QStringLiteral("legacy"), QStringLiteral("set"), QString::number(mode),
+                     QStringLiteral("ab"), QStringLiteral("--button"), QStringLiteral("0")});
+        EXPECT_EQ(set.code, cli::kDone) << set.err.toStdString();
+        // Button 1 on the wire, 4 text bytes, the mode, texts as characters:
+        // "ab", 0, then the empty release text's 0; written twice.
+        Bytes download{0x72, 0x73, 0xAA, 0x02, 0x01, 0x04, mode, 0x04, 0x61, 0x62, 0x00, 0x00};
+        download.resize(64, 0);
+        EXPECT_EQ(legacy->downloads(1), (std::vector<Bytes>{download, download}));
     }
 }
 

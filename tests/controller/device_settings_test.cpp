@@ -126,8 +126,8 @@ TEST(DeviceSettings, WritesReachTheDeviceClampedAndTwice) {
     EXPECT_EQ(device.rig->deviceSettings().autoShutdown(), 0) << "letters count as 0";
 
     EXPECT_EQ(device.firmware->working().blePower, 7);
-    // Names travel as Latin-1: é is one byte on the device.
-    EXPECT_EQ(device.firmware->working().bleName, "Caf\xe9 PTT");
+    // The device stores ASCII: é does not reach it.
+    EXPECT_EQ(device.firmware->working().bleName, "Caf PTT");
     EXPECT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Caf\u00e9 PTT"))
         << "keeps what was typed";
     EXPECT_TRUE(log.contains(QStringLiteral("BLE power: written 7")));

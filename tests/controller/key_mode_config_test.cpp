@@ -66,7 +66,7 @@ TEST(KeyModeSave, ReportsFailureWhenTheDeviceRefusesWrites) {
     device.firmware->setFaults({.failWrites = true});
     LogCapture log;
     EXPECT_FALSE(device.rig.run(device.rig->keyModeConfig().saveKeyModeConfig()));
-    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10w: Failed to write 65 bytes")));
+    EXPECT_TRUE(log.anyStartsWith(QStringLiteral("0x10w: Failed to write 7 bytes")));
     // The sequence stops at the first failed step.
     EXPECT_FALSE(log.anyStartsWith(QStringLiteral("0x11w")));
     EXPECT_FALSE(log.contains(QStringLiteral("0xB0: saving...")));

@@ -227,7 +227,7 @@ TEST(SnapshotStore, KeepsTheNewestTenAndListsThemNewestFirst) {
 }
 
 // Every field at an edge. What the device holds and a write can give comes
-// back byte for byte: name bytes above 127, an empty slot with steps behind
+// back byte for byte: the longest name, an empty slot with steps behind
 // it, a step of no bytes, the largest delay, modes this program does not
 // know. A speed or brightness of 0, which no write can give, is dumped as
 // the nearest value that can be written, so the dump always applies.
@@ -242,7 +242,7 @@ TEST(ProfileTransfer, EdgeValuesSurviveDumpAndApply) {
     first.macroSlots[2] = {4, 0, 0, {}};          // a step of no bytes
     first.macroSlots[15] = {5, 10, 2, {0xE9, 0}}; // the last release slot
     edge.buttons[1].lighting = {0, {0xFF, 0xFF, 0xFF}, 0, 65535};
-    edge.bleName = "Caf\xe9 \xff" + std::string(23, 'z'); // 29 bytes
+    edge.bleName = " ~" + std::string(27, 'z'); // 29 bytes, the edges of ASCII
     edge.blePower = 10;
     edge.autoShutdownSeconds = 65535;
     source.firmware->setWorking(edge);
@@ -254,7 +254,7 @@ TEST(ProfileTransfer, EdgeValuesSurviveDumpAndApply) {
     EXPECT_EQ(dumped.buttons[0].releaseMacro.size(), 8u);
     EXPECT_EQ(dumped.buttons[0].lighting.speed, 1);
     EXPECT_EQ(dumped.buttons[1].lighting.brightness, 1);
-    EXPECT_EQ(dumped.bleName, QString::fromLatin1("Caf\xe9 \xff") + QString(23, QLatin1Char('z')));
+    EXPECT_EQ(dumped.bleName, QStringLiteral(" ~") + QString(27, QLatin1Char('z')));
 
     // Through the file, as a snapshot is restored.
     const auto file = ProfileJson::read(ProfileJson::write(dumped));

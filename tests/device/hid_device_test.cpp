@@ -78,7 +78,10 @@ TEST(HidDevice, WriteAndReadFailuresCarryTheHidErrorText) {
     emulator::Faults faults;
     faults.failWrites = true;
     rig.firmware->setFaults(faults);
+    // A short frame counts as built, plus its report id.
     EXPECT_EQ(rig.errorOf(rig.device->write(Bytes(6, 0x72))),
+              "Failed to write 7 bytes. Error: Broken pipe");
+    EXPECT_EQ(rig.errorOf(rig.device->write(Bytes(64, 0x72))),
               "Failed to write 65 bytes. Error: Broken pipe");
 
     rig.firmware->setFaults({});

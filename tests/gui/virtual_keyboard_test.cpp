@@ -211,14 +211,34 @@ TEST(KeyboardGen, FollowsTheControllersTableWhenItIsReplaced) {
     EXPECT_TRUE(c.legacyAssignment().numericKeyboardEntityLists().list[1].list[0]->selected);
 }
 
+// The two Shift keys share their tooltip; each is named by its side, in the
+// window's language (a Chinese window reads no English words there).
 TEST(VirtualKeyboard, TwinModifiersGetDistinctAccessibleNames) {
-    const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, KeyTableVariant::english);
-    VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
-    EXPECT_EQ(button(keyboard, "key_Shift_02")->accessibleName(), "Shift (left)");
-    EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), "Shift (right)");
-    EXPECT_EQ(button(keyboard, "key_Ctrl_01")->accessibleName(), "Left Ctrl");
-    keyboard.refresh();
-    EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), "Shift (right)");
+    struct Case {
+        const char* language;
+        KeyTableVariant variant;
+        const char* left;
+        const char* right;
+        const char* leftCtrl;
+    };
+    const Case cases[] = {
+        {"en", KeyTableVariant::english, "Left Shift", "Right Shift", "Left Ctrl"},
+        {"zh", KeyTableVariant::chinese, "左Shift", "右Shift", "左Ctrl"},
+        {"ar", KeyTableVariant::english, "Shift الأيسر", "Shift الأيمن", "Left Ctrl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        LocalizationService::applyLocale(
+            LocalizationService::localeOf(QString::fromLatin1(c.language)));
+        const KeyboardEntityLists table = keyboardTable(TypeLayout::alphabet, c.variant);
+        VirtualKeyboard keyboard(VirtualKeyboardType::alphabet, table, 220, 540);
+        EXPECT_EQ(button(keyboard, "key_Shift_02")->accessibleName(), QString::fromUtf8(c.left));
+        EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), QString::fromUtf8(c.right));
+        EXPECT_EQ(button(keyboard, "key_Ctrl_01")->accessibleName(), QString::fromUtf8(c.leftCtrl));
+        keyboard.refresh();
+        EXPECT_EQ(button(keyboard, "key_Shift_20")->accessibleName(), QString::fromUtf8(c.right));
+    }
+    LocalizationService::applyLocale(LocalizationService::defaultLanguage());
 }
 
 // A keyboard picture never mirrors: in a right-to-left window Esc stays at

@@ -98,7 +98,9 @@ TEST(DeviceSettingsCodec, BleNameFrameKeepsOnly29StorableCharacters) {
     const Case cases[] = {
         {"empty", u"", ""},
         {"plain", u"PTT-1", "PTT-1"},
-        {"Latin-1 is kept, CJK dropped without a gap", u"Caf\u00e9 \u6309\u952e X", "Caf\xe9  X"},
+        {"accented and CJK characters dropped without a gap", u"Caf\u00e9 \u6309\u952e X",
+         "Caf  X"},
+        {"128 and 255 are dropped", u"A\u0080B\u00ffC", "ABC"},
         {"NUL is dropped", std::u16string(u"A\0B", 3), "AB"},
         {"cut after the 29th surviving character", u"\u6309ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012"},
@@ -136,10 +138,10 @@ TEST(DeviceSettingsCodec, BlePowerReplyIsClamped) {
     EXPECT_FALSE(parseBlePowerReply(readReply(0x1F, {3}, 64, 0xAA)));
 }
 
-TEST(DeviceSettingsCodec, BleNameReplyStopsAtZeroAndKeepsEveryOtherByte) {
+TEST(DeviceSettingsCodec, BleNameReplyStopsAtZeroOrAByteAbove127) {
     EXPECT_EQ(parseBleNameReply(readReply(0x20, {'P', 'T', 'T', 0, 'X'})), "PTT");
-    EXPECT_EQ(parseBleNameReply(readReply(0x20, {'A', 'B', 0x80, 0xFF, 'C'})), "AB\x80\xff"
-                                                                               "C");
+    EXPECT_EQ(parseBleNameReply(readReply(0x20, {'A', 'B', 0x80, 'C'})), "AB");
+    EXPECT_EQ(parseBleNameReply(readReply(0x20, {'A', 0x7F, 0xFF, 'C'})), "A\x7f");
     EXPECT_EQ(parseBleNameReply(readReply(0x20, {0})), "");
     // Runs to the end of what arrived when no terminator came.
     EXPECT_EQ(parseBleNameReply(readReply(0x20, {'a', 'b', 'c'}, 8)), "ab");

@@ -108,7 +108,7 @@ QCoro::Task<bool> DeviceSettings::readBlePower() {
 QCoro::Task<bool> DeviceSettings::readBleName() {
     return readInto(protocol::readBleNameRequest(), QStringLiteral("0x20r"),
                     protocol::parseBleNameReply, [this](const std::string& name) {
-                        // Only bytes 1..127 get here, so Latin-1 maps them one to one.
+                        // Bytes 1..127 get here, one character each.
                         const QString read =
                             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
                         name_.read(read);

@@ -10,8 +10,10 @@ namespace pttkeys {
 std::optional<QString> ProfileLimits::bleNameProblem(const QString& name) {
     for (const QChar c : name) {
         const char16_t unit = c.unicode();
-        if (unit > 0xFF)
-            return QStringLiteral("holds \"%1\", which the device cannot store (Latin-1 only)")
+        if (unit > 0x7F)
+            return QStringLiteral(
+                       "holds \"%1\", which the device cannot store (ASCII letters, digits and "
+                       "signs only)")
                 .arg(c);
         if (isControl(unit))
             return QStringLiteral("holds the control character U+%1; a name is printable text")

@@ -39,7 +39,7 @@ struct ProfileLimits {
         static_cast<qsizetype>(protocol::kMaxBleNameLength);
 
     // Why a BLE name cannot be stored: a character the device has no byte
-    // for (above U+00FF) or a control character (a terminal would act on it
+    // for (above U+007F) or a control character (a terminal would act on it
     // wherever the name is shown), or more than 29 characters. Nothing when
     // it can.
     static std::optional<QString> bleNameProblem(const QString& name);

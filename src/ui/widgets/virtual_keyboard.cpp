@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/virtual_keyboard.h"
 
+#include "controller/translate.h"
 #include "keys/key_selection.h"
 #include "ui/accessibility/focus_group.h"
 #include "ui/widgets/virtual_key_button.h"
@@ -99,8 +100,9 @@ void VirtualKeyboard::refresh() {
 
 void VirtualKeyboard::nameTwinKeys() {
     // Left and right Shift share their tooltip; assistive technology still
-    // has to tell them apart. The modifier byte keeps the left-hand keys in
-    // its low four bits.
+    // has to tell them apart, so twins are named by their side ("Left
+    // Shift"), in the window's language like every other name. The modifier
+    // byte keeps the left-hand keys in its low four bits.
     QHash<QString, int> uses;
     for (const VirtualKeyButton* button : std::as_const(buttons_))
         ++uses[button->accessibleName()];
@@ -109,8 +111,8 @@ void VirtualKeyboard::nameTwinKeys() {
             !KeySelection::isSpecialKey(button->key()->name))
             continue;
         const bool left = button->key()->hid.toInt(nullptr, 16) < 0x10;
-        button->setAccessibleName(button->accessibleName() +
-                                  (left ? QStringLiteral(" (left)") : QStringLiteral(" (right)")));
+        button->setAccessibleName(translated(QStringLiteral("%1 %2").arg(
+            left ? QStringLiteral("Left") : QStringLiteral("Right"), button->key()->name)));
     }
 }
 
