@@ -4,6 +4,7 @@
 #include "ui/toast/app_snack_bar.h"
 #include "ui/toast/custom_snack_bar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -172,6 +173,26 @@ TEST_F(KeyModePanelTest, SaveIsDisabledWithoutADevice) {
     QWidget* save = find("keyModeSaveButton");
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->isEnabled());
+}
+
+// Modes 2 and 3 both have an "Interval per round" box: to a screen reader
+// each sits in a group named by its mode.
+TEST_F(KeyModePanelTest, EachLoopFieldIsInAGroupNamedByItsMode) {
+    connectOnKeyConfigTab();
+    const std::pair<const char*, const char*> fields[] = {
+        {"loopIntervalField_2", "Mode 2: Release Loop (Counted)"},
+        {"loopCountField", "Mode 2: Release Loop (Counted)"},
+        {"loopIntervalField_3", "Mode 3: Toggle Press Loop"},
+    };
+    for (const auto& [name, mode] : fields) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(find(name));
+        ASSERT_NE(node, nullptr);
+        while (node && node->role() != QAccessible::Grouping)
+            node = node->parent();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(mode));
+    }
 }
 
 } // namespace

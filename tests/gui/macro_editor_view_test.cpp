@@ -136,6 +136,11 @@ TEST_F(MacroEditorTest, AbsolutePositionsAreTypedInScreenPixels) {
     ASSERT_EQ(press_[0].reportId, 3);
     ASSERT_EQ(press_[0].data.size(), 6u);
     EXPECT_EQ(inRow<StepNumberField>(0, "mouseX")->label()->text(), QStringLiteral("X"));
+    // A screen reader hears what the labels show.
+    EXPECT_EQ(inRow<QLineEdit>(0, "mouseXEdit")->accessibleName(),
+              QStringLiteral("Press step 1 X"));
+    EXPECT_EQ(inRow<QLineEdit>(0, "mouseYEdit")->accessibleName(),
+              QStringLiteral("Press step 1 Y"));
 
     auto* x = inRow<QLineEdit>(0, "mouseXEdit");
     retype(x, QStringLiteral("960"));
@@ -158,6 +163,10 @@ TEST_F(MacroEditorTest, AbsolutePositionsAreTypedInScreenPixels) {
     EXPECT_EQ(press_[0].reportId, 7);
     EXPECT_EQ(press_[0].data.size(), 4u);
     EXPECT_EQ(inRow<StepNumberField>(0, "mouseX")->label()->text(), QStringLiteral("X(rel)"));
+    EXPECT_EQ(inRow<QLineEdit>(0, "mouseXEdit")->accessibleName(),
+              QStringLiteral("Press step 1 X(rel)"));
+    EXPECT_EQ(inRow<QLineEdit>(0, "mouseYEdit")->accessibleName(),
+              QStringLiteral("Press step 1 Y(rel)"));
     EXPECT_FALSE(inRow<QPushButton>(0, "mouseCapture")->isVisible());
 }
 
@@ -318,7 +327,7 @@ TEST_F(MacroEditorTest, EveryControlOfARowNamesItsStep) {
     QTest::mouseClick(pressRow(0)->removeButton(), Qt::LeftButton);
     EXPECT_EQ(pressRow(0)->delayField()->accessibleName(), QStringLiteral("Press step 1 delay"));
     EXPECT_EQ(inRow<QLineEdit>(0, "mouseXEdit")->accessibleName(),
-              QStringLiteral("Press step 1 X"));
+              QStringLiteral("Press step 1 X(rel)"));
 
     view_->setReleaseEntries({MacroEntry(8, 6, 8, 10, Bytes(8, 0))});
     EXPECT_EQ(view_->releaseBlock()->row(0)->delayField()->accessibleName(),

@@ -19,6 +19,9 @@ KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     // Rows with and without loop boxes line up at one height.
     setMinimumHeight(56);
+    // A group named by its mode: the loop boxes of modes 2 and 3 have the
+    // same captions, and the group says which mode a field belongs to.
+    setAccessibleRole(this, AccessibleRole::grouping);
     // Not auto-exclusive (see below), which Qt would report as a check box.
     setAccessibleRole(radio_, AccessibleRole::radioButton);
     radio_->setObjectName(QStringLiteral("keyModeRadio_%1").arg(mode));
@@ -32,6 +35,7 @@ KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
     followLanguage(radio_, [this, labelKey] {
         radio_->setText(translated(labelKey));
         radio_->setAccessibleName(translated(labelKey));
+        setAccessibleName(translated(labelKey));
     });
     // clicked, not toggled: a refresh that checks the radio must not count
     // as a choice.

@@ -145,9 +145,14 @@ void MouseStepForm::showEntry() {
         y_->setValue(protocol::signedByte(byteAt(entry_, kRelativeY)));
     }
     wheel_->setValue(protocol::signedByte(byteAt(entry_, a ? kAbsoluteWheel : kRelativeWheel)));
-    // These two labels read the same in every language.
-    x_->setLabel(a ? QStringLiteral("X") : QStringLiteral("X(rel)"));
-    y_->setLabel(a ? QStringLiteral("Y") : QStringLiteral("Y(rel)"));
+    // These two labels read the same in every language; a screen reader
+    // hears what the label shows.
+    const QString xLabel = a ? QStringLiteral("X") : QStringLiteral("X(rel)");
+    const QString yLabel = a ? QStringLiteral("Y") : QStringLiteral("Y(rel)");
+    x_->setLabel(xLabel);
+    y_->setLabel(yLabel);
+    x_->lineEdit()->setAccessibleName(controlName(xLabel));
+    y_->lineEdit()->setAccessibleName(controlName(yLabel));
     capture_->setVisible(a);
     showCaptureState();
 }
@@ -176,8 +181,6 @@ void MouseStepForm::retranslate() {
     }
     wheel_->setLabel(translated("Wheel"));
     wheel_->lineEdit()->setAccessibleName(controlName(translated("Wheel")));
-    x_->lineEdit()->setAccessibleName(controlName(QStringLiteral("X")));
-    y_->lineEdit()->setAccessibleName(controlName(QStringLiteral("Y")));
     capture_->setText(translated("Capture"));
     capture_->setAccessibleName(controlName(translated("Capture")));
     showEntry();
