@@ -51,13 +51,13 @@ void checkReplies(ByteView bytes) {
     const auto name = parseBleNameReply(bytes);
     FUZZ_CHECK(name.has_value() == (goodReply(bytes, kDirRead, 0x20) && size >= 7));
     if (name) {
-        // The name is the longest run of non-zero bytes from byte 6.
+        // The name is the longest run of ASCII bytes (1..127) from byte 6.
         FUZZ_CHECK(name->size() <= size - 6);
         FUZZ_CHECK(std::memcmp(name->data(), bytes.data() + 6, name->size()) == 0);
         for (char c : *name)
-            FUZZ_CHECK(c != 0);
+            FUZZ_CHECK(c > 0);
         const std::size_t end = 6 + name->size();
-        FUZZ_CHECK(end == size || bytes[end] == 0);
+        FUZZ_CHECK(end == size || bytes[end] == 0 || bytes[end] > 127);
     }
 
     const auto shutdown = parseAutoShutdownReply(bytes);
@@ -101,7 +101,7 @@ void checkWrites(ByteView bytes) {
     FUZZ_CHECK(stored.size() <= kMaxBleNameLength);
     std::size_t from = 0; // what is kept is the typed text in order, minus what is dropped
     for (char c : stored) {
-        FUZZ_CHECK(c != 0);
+        FUZZ_CHECK(c > 0); // ASCII: 1..127
         from = typed.find(static_cast<char16_t>(static_cast<unsigned char>(c)), from);
         FUZZ_CHECK(from != std::u16string::npos);
         ++from;
