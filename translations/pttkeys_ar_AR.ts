@@ -1636,6 +1636,11 @@
         <translation>تم حفظ الاسم. يُعاد تشغيل الجهاز لاستخدامه.</translation>
     </message>
     <message>
+        <source>Name saved as "%1", the part of it the device can store (ASCII letters, digits and signs, at most 29). The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>حُفظ الاسم بصيغة "%1"، وهو الجزء الذي يستطيع الجهاز تخزينه (حروف لاتينية وأرقام ورموز، 29 على الأكثر). يُعاد تشغيل الجهاز لاستخدامه.</translation>
+    </message>
+    <message>
         <source>BLE power saved. The device restarts to use it.</source>
         <extracomment>tool message</extracomment>
         <translation>تم حفظ قدرة إرسال BLE. يُعاد تشغيل الجهاز لاستخدامها.</translation>

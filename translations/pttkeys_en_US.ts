@@ -1623,6 +1623,11 @@
         <translation>Name saved. The device restarts to use it.</translation>
     </message>
     <message>
+        <source>Name saved as "%1", the part of it the device can store (ASCII letters, digits and signs, at most 29). The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Name saved as "%1", the part of it the device can store (ASCII letters, digits and signs, at most 29). The device restarts to use it.</translation>
+    </message>
+    <message>
         <source>BLE power saved. The device restarts to use it.</source>
         <extracomment>tool message</extracomment>
         <translation>BLE power saved. The device restarts to use it.</translation>

@@ -1636,6 +1636,11 @@
         <translation>名称已保存。设备将重启以使用新名称。</translation>
     </message>
     <message>
+        <source>Name saved as "%1", the part of it the device can store (ASCII letters, digits and signs, at most 29). The device restarts to use it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>名称已保存为“%1”，即设备能存储的部分（英文字母、数字和符号，最多 29 个）。设备将重启以使用它。</translation>
+    </message>
+    <message>
         <source>BLE power saved. The device restarts to use it.</source>
         <extracomment>tool message</extracomment>
         <translation>蓝牙功率已保存。设备将重启以使用新功率。</translation>

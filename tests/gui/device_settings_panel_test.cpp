@@ -197,6 +197,32 @@ TEST_F(HomeViewTest, RenameSurvivesTheRestartAndTheToastSaysTheDeviceRestarts) {
     EXPECT_EQ(firmware->flash().bleName, "Studio PTT");
 }
 
+// A name with characters the device cannot store is saved without them, and
+// the message says what the device keeps; the field then shows it.
+TEST_F(HomeViewTest, ANameSavedWithoutWhatTheDeviceCannotStoreSaysWhatItKeeps) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    auto* name = find<QLineEdit>("bleNameField");
+    name->setFocus();
+    name->selectAll();
+    // QTest types ASCII only; the rest goes in as an input method puts it.
+    QTest::keyClicks(name, QStringLiteral("Caf"));
+    name->insert(QStringLiteral("\u00e9 X"));
+    click("bleNameSaveButton");
+    ASSERT_TRUE(emulated_->waitIdle());
+    ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+    EXPECT_EQ(currentSnackBar()->text(),
+              QStringLiteral("Name saved as \"Caf X\", the part of it the device can store (ASCII "
+                             "letters, digits and signs, at most 29). The device restarts to use "
+                             "it."));
+    EXPECT_EQ(currentSnackBar()->color(), MyStyles::success());
+    EXPECT_EQ(firmware->working().bleName, "Caf X");
+    EXPECT_EQ(name->text(), QStringLiteral("Caf X"));
+}
+
 // A device that reports another value after the restart is not passed over:
 // the message is red and names both, and the field shows what the device has.
 TEST_F(HomeViewTest, ARestartThatLosesTheValueIsToldInRed) {

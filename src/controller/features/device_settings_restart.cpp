@@ -43,6 +43,7 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
 QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBleNameRestartAndCheck() {
     RestartSaveOutcome outcome;
     outcome.written = nameAsWritten(bleName());
+    outcome.shortened = outcome.written != bleName();
     auto saving = saveBleNameAndRestart();
     if (!co_await saving)
         co_return outcome;

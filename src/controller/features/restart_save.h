@@ -19,6 +19,9 @@ struct RestartSaveOutcome {
     Kind kind = Kind::notSent;
     QString written;  // as the device keeps it (the name without what it cannot store)
     QString reported; // what the device reported after the restart
+    // Less was written than asked: characters the device cannot store, or
+    // more of them than it keeps, were left out.
+    bool shortened = false;
 };
 
 } // namespace pttkeys

@@ -40,8 +40,11 @@ QLabel* restartNote() {
 
 // A save that restarts the device says so, and says it again in red when the
 // device, once restarted, reports something else than was written.
+// `shortenedKey`, when given, says what was saved in place of `savedKey`
+// when less was written than asked (%1: what was written).
 QCoro::Task<void> tellRestartSave(const DeviceLink& link, QCoro::Task<RestartSaveOutcome> saving,
-                                  const char* savedKey, const char* differsKey) {
+                                  const char* savedKey, const char* differsKey,
+                                  const char* shortenedKey = nullptr) {
     const RestartSaveOutcome outcome = co_await std::move(saving);
     using Kind = RestartSaveOutcome::Kind;
     switch (outcome.kind) {
@@ -51,6 +54,8 @@ QCoro::Task<void> tellRestartSave(const DeviceLink& link, QCoro::Task<RestartSav
     case Kind::confirmed:
         if (link.notResponding())
             CustomSnackBar::showFailure(translated(kSentWithoutAnswer));
+        else if (outcome.shortened && shortenedKey)
+            CustomSnackBar::showSuccess(translated(shortenedKey).arg(outcome.written));
         else
             CustomSnackBar::showSuccess(translated(savedKey));
         break;
@@ -204,7 +209,10 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
                                       settings_.saveBleNameRestartAndCheck(),
                                       "Name saved. The device restarts to use it.",
                                       "After the restart the device reports the name \"%1\", "
-                                      "not \"%2\"."));
+                                      "not \"%2\".",
+                                      "Name saved as \"%1\", the part of it the device can store "
+                                      "(ASCII letters, digits and signs, at most 29). The device "
+                                      "restarts to use it."));
     }));
     column->addLayout(row);
     column->addWidget(restartNote());
