@@ -165,22 +165,37 @@ TEST_F(HomeViewTest, DeviceTabSavesWhatTheFieldsShowEvenWithoutKeyPresses) {
     EXPECT_EQ(frames[0][14], 0);
 }
 
+// A name typed on the Device tab of the multi-button demo and saved; the
+// test then reads the message that came of it.
+class BleNameSaveTest : public HomeViewTest {
+protected:
+    // `typed` goes in by key presses, `inserted` as an input method puts
+    // text in (QTest types ASCII only).
+    std::shared_ptr<emulator::MultiButtonDevice> saveName(const QString& typed,
+                                                          const QString& inserted = {}) {
+        start(QStringLiteral("en"));
+        auto firmware = emulated_->attachMultiButton();
+        emulated_->scan();
+        click("tabDevice");
+        EXPECT_TRUE(emulated_->waitIdle());
+        auto* name = find<QLineEdit>("bleNameField");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        name->insert(inserted);
+        firmware->clearReceived();
+        click("bleNameSaveButton");
+        EXPECT_TRUE(emulated_->waitIdle());
+        EXPECT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+        return firmware;
+    }
+};
+
 // The device keeps the name as it is written and uses it after the restart
 // the save sends; the window reads it back once restarted and says so.
-TEST_F(HomeViewTest, RenameSurvivesTheRestartAndTheToastSaysTheDeviceRestarts) {
-    start(QStringLiteral("en"));
-    auto firmware = emulated_->attachMultiButton();
-    emulated_->scan();
-    click("tabDevice");
-    ASSERT_TRUE(emulated_->waitIdle());
-    auto* name = find<QLineEdit>("bleNameField");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Studio PTT"));
-    firmware->clearReceived();
-    click("bleNameSaveButton");
-    ASSERT_TRUE(emulated_->waitIdle());
-    ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+TEST_F(BleNameSaveTest, RenameSurvivesTheRestartAndTheToastSaysTheDeviceRestarts) {
+    auto firmware = saveName(QStringLiteral("Studio PTT"));
+    ASSERT_NE(currentSnackBar(), nullptr);
     EXPECT_EQ(currentSnackBar()->text(),
               QStringLiteral("Name saved. The device restarts to use it."));
     EXPECT_EQ(currentSnackBar()->color(), MyStyles::success());
@@ -199,28 +214,16 @@ TEST_F(HomeViewTest, RenameSurvivesTheRestartAndTheToastSaysTheDeviceRestarts) {
 
 // A name with characters the device cannot store is saved without them, and
 // the message says what the device keeps; the field then shows it.
-TEST_F(HomeViewTest, ANameSavedWithoutWhatTheDeviceCannotStoreSaysWhatItKeeps) {
-    start(QStringLiteral("en"));
-    auto firmware = emulated_->attachMultiButton();
-    emulated_->scan();
-    click("tabDevice");
-    ASSERT_TRUE(emulated_->waitIdle());
-    auto* name = find<QLineEdit>("bleNameField");
-    name->setFocus();
-    name->selectAll();
-    // QTest types ASCII only; the rest goes in as an input method puts it.
-    QTest::keyClicks(name, QStringLiteral("Caf"));
-    name->insert(QStringLiteral("\u00e9 X"));
-    click("bleNameSaveButton");
-    ASSERT_TRUE(emulated_->waitIdle());
-    ASSERT_TRUE(QTest::qWaitFor([] { return currentSnackBar() != nullptr; }));
+TEST_F(BleNameSaveTest, ANameSavedWithoutWhatTheDeviceCannotStoreSaysWhatItKeeps) {
+    auto firmware = saveName(QStringLiteral("Caf"), QStringLiteral("\u00e9 X"));
+    ASSERT_NE(currentSnackBar(), nullptr);
     EXPECT_EQ(currentSnackBar()->text(),
               QStringLiteral("Name saved as \"Caf X\", the part of it the device can store (ASCII "
                              "letters, digits and signs, at most 29). The device restarts to use "
                              "it."));
     EXPECT_EQ(currentSnackBar()->color(), MyStyles::success());
     EXPECT_EQ(firmware->working().bleName, "Caf X");
-    EXPECT_EQ(name->text(), QStringLiteral("Caf X"));
+    EXPECT_EQ(find<QLineEdit>("bleNameField")->text(), QStringLiteral("Caf X"));
 }
 
 // A device that reports another value after the restart is not passed over:
