@@ -2,23 +2,16 @@
 #include "controller/features/device_settings.h"
 #include "protocol/device_settings.h"
 
-#include <algorithm>
-
 // The Device tab's saves that end with a restart, and their check.
 namespace pttkeys {
 
 namespace {
 
-// The name as the write frame carries it: the bytes from offset 4 up to the
-// first 0, which is what the device can store of the typed text.
+// The name as the device keeps it: what the write frame carries of the
+// typed text.
 QString nameAsWritten(const QString& typed) {
-    const protocol::Request request = protocol::writeBleNameRequest(typed.toStdU16String());
-    const auto begin = request.frame.begin() + 4;
-    const auto end = std::find(begin, request.frame.end(), 0);
-    QString name;
-    for (auto it = begin; it != end; ++it)
-        name += QChar(*it);
-    return name;
+    const std::string bytes = protocol::bleNameBytes(typed.toStdU16String());
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
