@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11_screen_capture.h"
+#include "platform/x11_pointer_state.h"
 
-// Xlib's macros (None, Bool, Status, ...) clash with Qt's names: it comes last.
+// Xlib's macros (None, Bool, Status, ...) clash with other libraries' names:
+// it comes last.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
@@ -21,14 +22,14 @@ XWindowAttributes rootAttributes(Display* display, Window root) {
 
 } // namespace
 
-std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open() {
+std::unique_ptr<X11PointerState> X11PointerState::open() {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
-    return std::unique_ptr<X11ScreenCapture>(new X11ScreenCapture(display));
+    return std::unique_ptr<X11PointerState>(new X11PointerState(display));
 }
 
-X11ScreenCapture::X11ScreenCapture(Display* display)
+X11PointerState::X11PointerState(Display* display)
     : display_(display), root_(DefaultRootWindow(display)) {
     escapeKeycode_ = XKeysymToKeycode(display_, XK_Escape);
     // Raw events reach a client that selects them on the root window without
@@ -45,32 +46,32 @@ X11ScreenCapture::X11ScreenCapture(Display* display)
     }
 }
 
-X11ScreenCapture::~X11ScreenCapture() {
+X11PointerState::~X11PointerState() {
     XCloseDisplay(display_);
 }
 
 // The root window's size, asked of the server each time, so a resolution
 // change made while the tool runs is seen.
-int X11ScreenCapture::screenWidth() const {
+int X11PointerState::screenWidth() const {
     return rootAttributes(display_, root_).width;
 }
 
-int X11ScreenCapture::screenHeight() const {
+int X11PointerState::screenHeight() const {
     return rootAttributes(display_, root_).height;
 }
 
-void X11ScreenCapture::startWatching() {
+void X11PointerState::startWatching() {
     selectRawPresses(true);
     // Presses from before the capture (the one on "Capture" itself) do not count.
     drainRawPresses();
 }
 
-void X11ScreenCapture::stopWatching() {
+void X11PointerState::stopWatching() {
     selectRawPresses(false);
     drainRawPresses();
 }
 
-void X11ScreenCapture::selectRawPresses(bool on) {
+void X11PointerState::selectRawPresses(bool on) {
     if (inputOpcode_ < 0)
         return;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
@@ -81,7 +82,7 @@ void X11ScreenCapture::selectRawPresses(bool on) {
     XSync(display_, False);
 }
 
-bool X11ScreenCapture::drainRawPresses() {
+bool X11PointerState::drainRawPresses() {
     bool pressed = false;
     while (XPending(display_) > 0) {
         XEvent event;
@@ -98,7 +99,7 @@ bool X11ScreenCapture::drainRawPresses() {
     return pressed;
 }
 
-PolledScreenCapture::ButtonState X11ScreenCapture::leftButton() {
+PointerState::ButtonState X11PointerState::leftButton() {
     Window rootReturn = 0;
     Window child = 0;
     int rootX = 0;
@@ -112,7 +113,7 @@ PolledScreenCapture::ButtonState X11ScreenCapture::leftButton() {
     return {(mask & Button1Mask) != 0, pressed};
 }
 
-bool X11ScreenCapture::escapeDown() {
+bool X11PointerState::escapeDown() {
     if (escapeKeycode_ == 0)
         return false;
     char keys[32] = {};
@@ -120,7 +121,7 @@ bool X11ScreenCapture::escapeDown() {
     return (keys[escapeKeycode_ / 8] & (1 << (escapeKeycode_ % 8))) != 0;
 }
 
-QPoint X11ScreenCapture::cursorPosition() {
+ScreenPoint X11PointerState::cursorPosition() {
     Window rootReturn = 0;
     Window child = 0;
     int rootX = 0;
