@@ -20,6 +20,24 @@ XWindowAttributes rootAttributes(Display* display, Window root) {
     return attributes;
 }
 
+// Where the pointer is on the root window, and which buttons are down.
+struct PointerQuery {
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+};
+
+PointerQuery queryPointer(Display* display, Window root) {
+    PointerQuery answer;
+    Window rootReturn = 0;
+    Window child = 0;
+    int windowX = 0;
+    int windowY = 0;
+    XQueryPointer(display, root, &rootReturn, &child, &answer.x, &answer.y, &windowX, &windowY,
+                  &answer.mask);
+    return answer;
+}
+
 } // namespace
 
 std::unique_ptr<X11PointerState> X11PointerState::open() {
@@ -100,17 +118,10 @@ bool X11PointerState::drainRawPresses() {
 }
 
 PointerState::ButtonState X11PointerState::leftButton() {
-    Window rootReturn = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    const PointerQuery pointer = queryPointer(display_, root_);
     // The query is a round trip: every press before its answer is queued now.
     const bool pressed = drainRawPresses();
-    return {(mask & Button1Mask) != 0, pressed};
+    return {(pointer.mask & Button1Mask) != 0, pressed};
 }
 
 bool X11PointerState::escapeDown() {
@@ -122,15 +133,8 @@ bool X11PointerState::escapeDown() {
 }
 
 ScreenPoint X11PointerState::cursorPosition() {
-    Window rootReturn = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &mask);
-    return {rootX, rootY};
+    const PointerQuery pointer = queryPointer(display_, root_);
+    return {pointer.x, pointer.y};
 }
 
 } // namespace pttkeys
