@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs every Debian package that building, running and testing pttkeys needs.
+# Installs every Debian package that building, running and testing pttkeys needs,
+# or only the packages named as arguments (scripts/test-windows.sh names its own).
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db
   ccache
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

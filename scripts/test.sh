@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds, and runs every test under AddressSanitizer
 # and UndefinedBehaviorSanitizer; then builds the application alone with
-# optimisation, so warnings that only the optimiser finds fail too.
+# optimisation, so warnings that only the optimiser finds fail too; last the
+# Windows check (the libraries without Qt, cross-built and tested under Wine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -35,5 +36,9 @@ echo "== checking the Debian package"
 bash "$root/scripts/check-package.sh" "$root/build-release" || status=$?
 released=$SECONDS
 
-echo "== wall time: sanitizer build $(elapsed $((built - start))), tests and fuzzing $(elapsed $((tested - built))), release build and package $(elapsed $((released - tested)))"
+echo "== the Windows check"
+bash "$root/scripts/test-windows.sh" || status=$?
+windows=$SECONDS
+
+echo "== wall time: sanitizer build $(elapsed $((built - start))), tests and fuzzing $(elapsed $((tested - built))), release build and package $(elapsed $((released - tested))), Windows check $(elapsed $((windows - released)))"
 exit $status

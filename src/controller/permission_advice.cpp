@@ -55,25 +55,29 @@ QString PermissionAdvice::adviceText(const QString& node) {
 
 QString PermissionAdvice::notAttachedText() {
     const QString vendor = hexId(protocol::kVendorId).toLower();
-    const QString paragraphs[] = {
+    QStringList paragraphs{
         translated("No device is attached that pttkeys knows: it looks for USB vendor id %1 with "
                    "product id %2 or %3, over USB or Bluetooth.")
             .arg(vendor, hexId(protocol::kProductId).toLower(),
                  hexId(protocol::kFallbackProductId).toLower()),
         translated("Check the cable, or that the device is switched on and paired over "
                    "Bluetooth."),
-        translated("In a terminal, %1 should list the device and %2 should show its nodes.")
-            .arg(QStringLiteral("lsusb -d %1:").arg(vendor), QStringLiteral("ls -l /dev/hidraw*")),
-        translated("If the nodes are there but belong to root, install the pttkeys package, "
-                   "which brings the rule that grants access, or run this command once:"),
-        installRuleCommand(),
-        translated("Then unplug the device, plug it in again and press \"Rescan connected "
-                   "devices\"."),
     };
-    QStringList parts;
-    for (const QString& paragraph : paragraphs)
-        parts << paragraph;
-    return parts.join(QStringLiteral("\n\n"));
+#ifdef Q_OS_LINUX
+    // Where udev hands out the hidraw nodes, a node owned by root looks to
+    // the tool like no device at all.
+    paragraphs << translated("In a terminal, %1 should list the device and %2 should show its "
+                             "nodes.")
+                      .arg(QStringLiteral("lsusb -d %1:").arg(vendor),
+                           QStringLiteral("ls -l /dev/hidraw*"))
+               << translated("If the nodes are there but belong to root, install the pttkeys "
+                             "package, which brings the rule that grants access, or run this "
+                             "command once:")
+               << installRuleCommand()
+               << translated("Then unplug the device, plug it in again and press \"Rescan "
+                             "connected devices\".");
+#endif
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 } // namespace pttkeys

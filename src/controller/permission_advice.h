@@ -18,7 +18,8 @@ public:
     // by blank lines; the command stands alone on its own line.
     static QString adviceText(const QString& node);
     // What to check when no device is attached at all: its USB ids, the
-    // cable or pairing, the terminal checks, the rule and replugging. Laid
+    // cable or pairing, and on Linux the terminal checks, the rule and
+    // replugging (elsewhere there is no udev and no rule to propose). Laid
     // out as adviceText: paragraphs, the command alone on its line.
     static QString notAttachedText();
     // One shell command that writes the same rule the package installs and

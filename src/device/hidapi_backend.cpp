@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/hidapi_backend.h"
 
+#include <QString>
 #include <cerrno>
 #include <cwchar>
 #include <hidapi.h>
@@ -12,13 +13,13 @@ namespace pttkeys {
 
 namespace {
 
+// hidapi's texts are wide: the system's own message in the user's language
+// on Windows (UTF-16), or one that holds a device path (UTF-32 on Linux).
+// Every text of the program is UTF-8.
 std::string narrow(const wchar_t* text) {
     if (!text)
         return "unknown error";
-    std::string out;
-    for (; *text; ++text)
-        out += *text < 0x80 ? static_cast<char>(*text) : '?';
-    return out;
+    return QString::fromWCharArray(text).toStdString();
 }
 
 class HidapiHandle : public HidHandle {

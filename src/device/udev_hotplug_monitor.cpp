@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "device/hotplug_monitor.h"
-
-#include <QSocketNotifier>
-#include <QString>
+#include "device/system_hotplug_monitors.h"
 
 #ifdef PTTKEYS_HAVE_UDEV
+#include <QSocketNotifier>
+#include <QString>
 #include <libudev.h>
-#endif
 
 namespace pttkeys {
 
 namespace {
 
-#ifdef PTTKEYS_HAVE_UDEV
 // The vendor id out of the HID parent's "HID_ID" ("0003:00007273:00008378":
 // bus, vendor, product in hexadecimal); nothing when it is not there, as on
 // some removals.
@@ -77,17 +74,12 @@ private:
     udev_monitor* monitor_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
 };
-#endif
 
 } // namespace
 
-std::unique_ptr<HotplugMonitor> HotplugMonitor::create(QObject* parent) {
-#ifdef PTTKEYS_HAVE_UDEV
+std::unique_ptr<HotplugMonitor> createUdevHotplugMonitor(QObject* parent) {
     return std::make_unique<UdevHotplugMonitor>(parent);
-#else
-    // Windows: a device-notification window will emit deviceChanged here.
-    return std::make_unique<HotplugMonitor>(parent);
-#endif
 }
 
 } // namespace pttkeys
+#endif

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/polled_screen_capture.h"
 
+#include "platform/click_watch.h"
+
 #include <QApplication>
 #include <QCoroTimer>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace pttkeys {
 
@@ -20,7 +23,7 @@ public:
     // Only a window on the screen is hidden, and so brought back.
     Session(PolledScreenCapture& owner, QWidget* window)
         : owner_(owner), window_(window && window->isVisible() ? window : nullptr) {
-        owner_.startWatching();
+        owner_.pointer_->startWatching();
         owner_.capturing_ = true;
         if (window_)
             window_->hide();
@@ -33,7 +36,7 @@ public:
             window_->raise();
             window_->activateWindow();
         }
-        owner_.stopWatching();
+        owner_.pointer_->stopWatching();
         owner_.capturing_ = false;
     }
 
@@ -44,6 +47,9 @@ private:
     PolledScreenCapture& owner_;
     QPointer<QWidget> window_;
 };
+
+PolledScreenCapture::PolledScreenCapture(std::unique_ptr<PointerState> pointer)
+    : pointer_(std::move(pointer)) {}
 
 QCoro::Task<std::optional<QPoint>> PolledScreenCapture::capture(QWidget* window) {
     // The window that started a capture is hidden until it ends, so a second
@@ -62,29 +68,17 @@ QCoro::Task<std::optional<QPoint>> PolledScreenCapture::capture(QWidget* window)
 }
 
 QCoro::Task<std::optional<QPoint>> PolledScreenCapture::pollForClick() {
-    const CaptureTimings timings = timings_;
-    auto settling = QCoro::sleepFor(timings.settle);
-    co_await settling;
-    for (int pass = 0; pass < timings.polls; ++pass) {
-        const ButtonState left = leftButton();
-        if (left.down || left.pressedSincePreviousQuery) {
-            // The spot is where the press was seen; the window stays hidden
-            // until the button is up, so the release lands where it began.
-            const QPoint position = cursorPosition();
-            bool held = leftButton().down;
-            while (held) {
-                auto releasing = QCoro::sleepFor(timings.releaseInterval);
-                co_await releasing;
-                held = leftButton().down;
-            }
-            co_return position;
+    ClickWatch watch(*pointer_, timings_);
+    for (;;) {
+        const ClickWatch::Step step = watch.next();
+        if (step.done) {
+            if (!step.position)
+                co_return std::nullopt;
+            co_return QPoint(step.position->x, step.position->y);
         }
-        if (escapeDown())
-            co_return std::nullopt;
-        auto pause = QCoro::sleepFor(timings.pollInterval);
+        auto pause = QCoro::sleepFor(step.wait);
         co_await pause;
     }
-    co_return std::nullopt;
 }
 
 } // namespace pttkeys

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -24,7 +25,7 @@ CaptureTimings quick(int polls = 1500) {
 // A window system played from a script: each query of the left button takes
 // the next state (then the button stays up) and moves the cursor along, so a
 // position read later than the press would show.
-class ScriptedCapture : public PolledScreenCapture {
+class ScriptedPointer : public PointerState {
 public:
     std::vector<Press> left;
     int escapeFromPoll = -1; // Escape is down from this poll on
@@ -37,15 +38,12 @@ public:
     bool shownDuringQuery = false;
     int stops = 0;
 
-    ScriptedCapture() { setTimings(quick()); }
-
     int screenWidth() const override { return width; }
     int screenHeight() const override { return 1080; }
 
-protected:
     void stopWatching() override { ++stops; }
 
-    PolledScreenCapture::ButtonState leftButton() override {
+    ButtonState leftButton() override {
         if (watchedWindow && watchedWindow->isVisible())
             shownDuringQuery = true;
         if (queries == failOnQuery)
@@ -55,7 +53,21 @@ protected:
         return {state.first, state.second};
     }
     bool escapeDown() override { return escapeFromPoll >= 0 && escapeQueries++ >= escapeFromPoll; }
-    QPoint cursorPosition() override { return {100 + queries, 200}; }
+    ScreenPoint cursorPosition() override { return {100 + queries, 200}; }
+};
+
+// The capture over a scripted pointer, which the test keeps a hand on.
+class ScriptedCapture : public PolledScreenCapture {
+public:
+    ScriptedCapture() : ScriptedCapture(new ScriptedPointer) {}
+
+    ScriptedPointer& pointer;
+
+private:
+    explicit ScriptedCapture(ScriptedPointer* script)
+        : PolledScreenCapture(std::unique_ptr<PointerState>(script)), pointer(*script) {
+        setTimings(quick());
+    }
 };
 
 struct ScriptCase {
@@ -93,16 +105,16 @@ TEST(PolledScreenCapture, AnswersAndShowsTheWindowAgainOnEveryWayOut) {
         QWidget window;
         window.show();
         ScriptedCapture capture;
-        capture.left = c.left;
-        capture.escapeFromPoll = c.escapeFromPoll;
+        capture.pointer.left = c.left;
+        capture.pointer.escapeFromPoll = c.escapeFromPoll;
         capture.setTimings(quick(c.polls));
-        capture.watchedWindow = &window;
+        capture.pointer.watchedWindow = &window;
 
         EXPECT_EQ(awaitTask(capture.capture(&window)), c.expected);
-        EXPECT_EQ(capture.queries, c.expectedQueries);
-        EXPECT_FALSE(capture.shownDuringQuery);
+        EXPECT_EQ(capture.pointer.queries, c.expectedQueries);
+        EXPECT_FALSE(capture.pointer.shownDuringQuery);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(capture.stops, 1);
+        EXPECT_EQ(capture.pointer.stops, 1);
         EXPECT_FALSE(capture.isCapturing());
     }
 }
@@ -111,10 +123,10 @@ TEST(PolledScreenCapture, AWindowSystemErrorReachesTheCallerWithTheWindowShown) 
     QWidget window;
     window.show();
     ScriptedCapture capture;
-    capture.failOnQuery = 2;
+    capture.pointer.failOnQuery = 2;
     EXPECT_THROW(awaitTask(capture.capture(&window)), std::runtime_error);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(capture.stops, 1);
+    EXPECT_EQ(capture.pointer.stops, 1);
     EXPECT_FALSE(capture.isCapturing());
 }
 
@@ -123,10 +135,10 @@ TEST(PolledScreenCapture, HidesTheTopLevelWindowOfTheButtonThatAsked) {
     auto* button = new QWidget(&window);
     window.show();
     ScriptedCapture capture;
-    capture.left = {{true, true}};
-    capture.watchedWindow = &window;
+    capture.pointer.left = {{true, true}};
+    capture.pointer.watchedWindow = &window;
     EXPECT_EQ(awaitTask(capture.capture(button)), QPoint(101, 200));
-    EXPECT_FALSE(capture.shownDuringQuery);
+    EXPECT_FALSE(capture.pointer.shownDuringQuery);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -147,7 +159,7 @@ TEST(PolledScreenCapture, AWindowClosedDuringTheCaptureIsLeftAlone) {
     auto* window = new QWidget;
     window->show();
     ScriptedCapture capture;
-    capture.left = {{false, false}, {true, true}};
+    capture.pointer.left = {{false, false}, {true, true}};
     QCoro::Task<std::optional<QPoint>> task = capture.capture(window);
     delete window;
     EXPECT_EQ(awaitTask(std::move(task)), QPoint(102, 200));
@@ -156,7 +168,7 @@ TEST(PolledScreenCapture, AWindowClosedDuringTheCaptureIsLeftAlone) {
 TEST(PolledScreenCapture, AWindowThatWasNotShownStaysHidden) {
     QWidget window;
     ScriptedCapture capture;
-    capture.left = {{true, true}};
+    capture.pointer.left = {{true, true}};
     EXPECT_EQ(awaitTask(capture.capture(&window)), QPoint(101, 200));
     EXPECT_FALSE(window.isVisible());
 }
@@ -165,12 +177,12 @@ TEST(PolledScreenCapture, AScreenOfUnknownSizeIsNotCaptured) {
     QWidget window;
     window.show();
     ScriptedCapture capture;
-    capture.width = 0;
-    capture.left = {{true, true}};
+    capture.pointer.width = 0;
+    capture.pointer.left = {{true, true}};
     EXPECT_FALSE(capture.isAvailable());
     EXPECT_FALSE(capture.unavailableReason().isEmpty());
     EXPECT_EQ(awaitTask(capture.capture(&window)), std::nullopt);
-    EXPECT_EQ(capture.queries, 0);
+    EXPECT_EQ(capture.pointer.queries, 0);
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/polled_screen_capture.h"
+#include "platform/pointer_state.h"
 
 #include <memory>
 
@@ -9,30 +9,29 @@ struct _XDisplay;
 
 namespace pttkeys {
 
-// Capture on an X11 session, over a connection of its own so that its event
+// The pointer on an X11 session, over a connection of its own so that its event
 // selection never mixes with the toolkit's: pointer position and button state
 // from the pointer query, Escape from the keymap, and presses between two
 // polls from the input extension's raw button events where the server has
 // them. Positions and the screen size are those of the root window, which
 // spans every monitor.
-class X11ScreenCapture : public PolledScreenCapture {
+class X11PointerState : public PointerState {
 public:
     // Null when the display cannot be opened.
-    static std::unique_ptr<X11ScreenCapture> open();
-    ~X11ScreenCapture() override;
+    static std::unique_ptr<X11PointerState> open();
+    ~X11PointerState() override;
 
     int screenWidth() const override;
     int screenHeight() const override;
 
-protected:
     void startWatching() override;
     void stopWatching() override;
     ButtonState leftButton() override;
     bool escapeDown() override;
-    QPoint cursorPosition() override;
+    ScreenPoint cursorPosition() override;
 
 private:
-    explicit X11ScreenCapture(_XDisplay* display);
+    explicit X11PointerState(_XDisplay* display);
     void selectRawPresses(bool on);
     bool drainRawPresses();
 

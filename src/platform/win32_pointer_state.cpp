@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32_screen_capture.h"
+#include "platform/win32_pointer_state.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -23,31 +23,31 @@ unsigned keyState(int virtualKey) {
 
 } // namespace
 
-int Win32ScreenCapture::screenWidth() const {
+int Win32PointerState::screenWidth() const {
     return GetSystemMetrics(SM_CXSCREEN);
 }
 
-int Win32ScreenCapture::screenHeight() const {
+int Win32PointerState::screenHeight() const {
     return GetSystemMetrics(SM_CYSCREEN);
 }
 
-void Win32ScreenCapture::startWatching() {
+void Win32PointerState::startWatching() {
     // Reading the state once clears the record of earlier presses, among them
     // the click on "Capture" itself, which would otherwise count as the
     // position at the first poll.
     keyState(VK_LBUTTON);
 }
 
-PolledScreenCapture::ButtonState Win32ScreenCapture::leftButton() {
+PointerState::ButtonState Win32PointerState::leftButton() {
     const unsigned state = keyState(VK_LBUTTON);
     return {(state & kDownNow) != 0, state != 0};
 }
 
-bool Win32ScreenCapture::escapeDown() {
+bool Win32PointerState::escapeDown() {
     return (keyState(VK_ESCAPE) & kDownNow) != 0;
 }
 
-QPoint Win32ScreenCapture::cursorPosition() {
+ScreenPoint Win32PointerState::cursorPosition() {
     // A failed call leaves the zeroed point: (0, 0).
     POINT point{};
     GetCursorPos(&point);

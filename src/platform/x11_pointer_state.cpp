@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11_screen_capture.h"
+#include "platform/x11_pointer_state.h"
 
-// Xlib's macros (None, Bool, Status, ...) clash with Qt's names: it comes last.
+// Xlib's macros (None, Bool, Status, ...) clash with other libraries' names:
+// it comes last.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
@@ -19,16 +20,34 @@ XWindowAttributes rootAttributes(Display* display, Window root) {
     return attributes;
 }
 
+// Where the pointer is on the root window, and which buttons are down.
+struct PointerQuery {
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+};
+
+PointerQuery queryPointer(Display* display, Window root) {
+    PointerQuery answer;
+    Window rootReturn = 0;
+    Window child = 0;
+    int windowX = 0;
+    int windowY = 0;
+    XQueryPointer(display, root, &rootReturn, &child, &answer.x, &answer.y, &windowX, &windowY,
+                  &answer.mask);
+    return answer;
+}
+
 } // namespace
 
-std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open() {
+std::unique_ptr<X11PointerState> X11PointerState::open() {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
-    return std::unique_ptr<X11ScreenCapture>(new X11ScreenCapture(display));
+    return std::unique_ptr<X11PointerState>(new X11PointerState(display));
 }
 
-X11ScreenCapture::X11ScreenCapture(Display* display)
+X11PointerState::X11PointerState(Display* display)
     : display_(display), root_(DefaultRootWindow(display)) {
     escapeKeycode_ = XKeysymToKeycode(display_, XK_Escape);
     // Raw events reach a client that selects them on the root window without
@@ -45,32 +64,32 @@ X11ScreenCapture::X11ScreenCapture(Display* display)
     }
 }
 
-X11ScreenCapture::~X11ScreenCapture() {
+X11PointerState::~X11PointerState() {
     XCloseDisplay(display_);
 }
 
 // The root window's size, asked of the server each time, so a resolution
 // change made while the tool runs is seen.
-int X11ScreenCapture::screenWidth() const {
+int X11PointerState::screenWidth() const {
     return rootAttributes(display_, root_).width;
 }
 
-int X11ScreenCapture::screenHeight() const {
+int X11PointerState::screenHeight() const {
     return rootAttributes(display_, root_).height;
 }
 
-void X11ScreenCapture::startWatching() {
+void X11PointerState::startWatching() {
     selectRawPresses(true);
     // Presses from before the capture (the one on "Capture" itself) do not count.
     drainRawPresses();
 }
 
-void X11ScreenCapture::stopWatching() {
+void X11PointerState::stopWatching() {
     selectRawPresses(false);
     drainRawPresses();
 }
 
-void X11ScreenCapture::selectRawPresses(bool on) {
+void X11PointerState::selectRawPresses(bool on) {
     if (inputOpcode_ < 0)
         return;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
@@ -81,7 +100,7 @@ void X11ScreenCapture::selectRawPresses(bool on) {
     XSync(display_, False);
 }
 
-bool X11ScreenCapture::drainRawPresses() {
+bool X11PointerState::drainRawPresses() {
     bool pressed = false;
     while (XPending(display_) > 0) {
         XEvent event;
@@ -98,21 +117,14 @@ bool X11ScreenCapture::drainRawPresses() {
     return pressed;
 }
 
-PolledScreenCapture::ButtonState X11ScreenCapture::leftButton() {
-    Window rootReturn = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+PointerState::ButtonState X11PointerState::leftButton() {
+    const PointerQuery pointer = queryPointer(display_, root_);
     // The query is a round trip: every press before its answer is queued now.
     const bool pressed = drainRawPresses();
-    return {(mask & Button1Mask) != 0, pressed};
+    return {(pointer.mask & Button1Mask) != 0, pressed};
 }
 
-bool X11ScreenCapture::escapeDown() {
+bool X11PointerState::escapeDown() {
     if (escapeKeycode_ == 0)
         return false;
     char keys[32] = {};
@@ -120,16 +132,9 @@ bool X11ScreenCapture::escapeDown() {
     return (keys[escapeKeycode_ / 8] & (1 << (escapeKeycode_ % 8))) != 0;
 }
 
-QPoint X11ScreenCapture::cursorPosition() {
-    Window rootReturn = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &mask);
-    return {rootX, rootY};
+ScreenPoint X11PointerState::cursorPosition() {
+    const PointerQuery pointer = queryPointer(display_, root_);
+    return {pointer.x, pointer.y};
 }
 
 } // namespace pttkeys
