@@ -142,7 +142,10 @@ TEST_F(SettingRanges, AProfileHoldsEachEndAndNamesTheFieldBeyond) {
             SCOPED_TRACE(std::string(ends->profilePath) + " = " + std::to_string(end));
             const auto result = read(ends->profilePath, asJson(*setting, end));
             const Profile* profile = std::get_if<Profile>(&result);
-            ASSERT_NE(profile, nullptr) << std::get<ProfileError>(result).message().toStdString();
+            if (!profile) {
+                ADD_FAILURE() << std::get<ProfileError>(result).message().toStdString();
+                continue;
+            }
             const SettingValue held = profileValue(*setting, *profile, button);
             if (text)
                 EXPECT_EQ(held, SettingValue{typed(*setting, end)});
@@ -156,7 +159,10 @@ TEST_F(SettingRanges, AProfileHoldsEachEndAndNamesTheFieldBeyond) {
             SCOPED_TRACE(std::string(ends->profilePath) + " = " + std::to_string(value));
             const auto result = read(ends->profilePath, asJson(*setting, value));
             const ProfileError* error = std::get_if<ProfileError>(&result);
-            ASSERT_NE(error, nullptr) << "taken";
+            if (!error) {
+                ADD_FAILURE() << "taken";
+                continue;
+            }
             EXPECT_EQ(error->path, QLatin1String(ends->profilePath));
             EXPECT_EQ(error->reason,
                       text ? QStringLiteral("is %1 characters long; the device stores at most %2")

@@ -115,16 +115,16 @@ TEST_F(LeavingEditsTest, EachWayAsksAndCancelSendsNothing) {
         firmware->clearReceived();
 
         way.leave(*this);
-        ASSERT_EQ(asked_.size(), 1);
-        EXPECT_TRUE(asked_.front().contains(QStringLiteral("Key %1").arg(way.editedButton)))
-            << asked_.front().toStdString();
+        // Every way is tried, whichever fails.
+        EXPECT_EQ(asked_.size(), 1);
+        EXPECT_TRUE(asked_.value(0).contains(QStringLiteral("Key %1").arg(way.editedButton)))
+            << asked_.join('|').toStdString();
         EXPECT_TRUE(firmware->receivedFrames().empty());
         EXPECT_TRUE(view_->isVisible());
         EXPECT_EQ(controller().productType(), 6);
         EXPECT_TRUE(marked(chip.c_str()));
         const MacroConfig::Lists* lists = controller().macroConfig().shownLists(way.editedButton);
-        ASSERT_NE(lists, nullptr);
-        EXPECT_EQ(lists->press.size(), 1u);
+        EXPECT_TRUE(lists && lists->press.size() == 1u) << "the edit is gone";
 
         UnsavedChangesDialog::setAnswerSource({});
         asked_.clear();
