@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "cli_fixture.h"
 #include "controller/device_link.h"
 #include "controller/device_lock.h"
 #include "controller/home_controller.h"
@@ -26,67 +27,6 @@
 using namespace pttkeys;
 using namespace pttkeys::test;
 using Bytes = std::vector<std::uint8_t>;
-
-namespace {
-
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// pttkeys-cli run in-process against emulated devices.
-struct Cli {
-    EmulatedHidBackend backend;
-    QTemporaryDir folder;
-
-    std::shared_ptr<emulator::MultiButtonDevice>
-    attach(std::shared_ptr<emulator::MultiButtonDevice> firmware =
-               std::make_shared<emulator::MultiButtonDevice>()) {
-        emulator::EmulatedDevice device;
-        device.firmware = firmware;
-        backend.attach(std::move(device));
-        return firmware;
-    }
-
-    Outcome run(QStringList arguments) {
-        arguments.prepend(QStringLiteral("pttkeys-cli"));
-        Outcome result;
-        const cli::ParsedCommandLine line = cli::parseCliArguments(arguments);
-        if (!line.options) {
-            result.code = line.exitCode;
-            (line.exitCode == cli::kDone ? result.out : result.err) = line.text;
-            return result;
-        }
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        cli::CliRunner runner(backend, EmulatedController::fastTiming(), out, err,
-                              SnapshotStore(folder.filePath(QStringLiteral("snapshots"))));
-        result.code = awaitTask(runner.run(*line.options));
-        out.flush();
-        err.flush();
-        return result;
-    }
-
-    QString file(const QString& name, const QByteArray& content) {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
-};
-
-// The frames that change the device (write direction), padded to 64 bytes.
-std::vector<Bytes> writes(const emulator::DeviceFirmware& firmware) {
-    std::vector<Bytes> frames;
-    for (const Bytes& frame : firmware.receivedFrames())
-        if (frame[2] == 0xAA)
-            frames.push_back(frame);
-    return frames;
-}
-
-} // namespace
 
 TEST(Cli, PresetWritesExactlyThePresetsFrames) {
     Cli cli;

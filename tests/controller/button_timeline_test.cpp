@@ -157,5 +157,61 @@ TEST(TimelineMatch, NamesTheFirstDifference) {
               QStringLiteral("Differs from Key 2 (press): M up came at 200 ms, expected at 20 ms"));
 }
 
+// Each list's times count from its own first event: an event that comes
+// earlier or later than the list says is a difference once it is more than
+// the tolerance away, on either side, and none within it.
+TEST(TimelineMatch, TimesDifferBeyondTheToleranceOnBothSides) {
+    constexpr auto down = TimelineEvent::Kind::keyDown;
+    constexpr auto up = TimelineEvent::Kind::keyUp;
+    // A held for 100 ms on press, B for 50 ms on release.
+    const ButtonConfig config{1,
+                              100,
+                              1,
+                              {keys({0, 0, 0x04, 0, 0, 0, 0, 0}, 100)},
+                              {keys({0, 0, 0x05, 0, 0, 0, 0, 0}, 50)}};
+    enum class Shifted { pressUp, releaseUp };
+    const struct {
+        Shifted shifted;
+        std::int64_t offsetMs;
+        QString text; // empty: it matches
+    } cases[] = {
+        {Shifted::pressUp, -60,
+         "Differs from Key 2 (press): A up came at 40 ms, expected at 100 ms"},
+        {Shifted::pressUp, -31,
+         "Differs from Key 2 (press): A up came at 69 ms, expected at 100 ms"},
+        {Shifted::pressUp, -30, {}},
+        {Shifted::pressUp, -1, {}},
+        {Shifted::pressUp, 0, {}},
+        {Shifted::pressUp, 30, {}},
+        {Shifted::pressUp, 31,
+         "Differs from Key 2 (press): A up came at 131 ms, expected at 100 ms"},
+        {Shifted::pressUp, 200,
+         "Differs from Key 2 (press): A up came at 300 ms, expected at 100 ms"},
+        {Shifted::releaseUp, -31,
+         "Differs from Key 2 (press and release): B up came at 19 ms, expected at 50 ms"},
+        {Shifted::releaseUp, -30, {}},
+        {Shifted::releaseUp, 30, {}},
+        {Shifted::releaseUp, 31,
+         "Differs from Key 2 (press and release): B up came at 81 ms, expected at 50 ms"},
+    };
+    for (const auto& c : cases) {
+        const bool press = c.shifted == Shifted::pressUp;
+        SCOPED_TRACE((press ? "press list, " : "release list, ") + std::to_string(c.offsetMs) +
+                     " ms");
+        // Pressed at 1000 ms, released at 2000 ms.
+        const std::vector<TimelineEvent> received{
+            key(down, 0, 0x04, 1000), key(up, 0, 0x04, 1100 + (press ? c.offsetMs : 0)),
+            key(down, 0, 0x05, 2000), key(up, 0, 0x05, 2050 + (press ? 0 : c.offsetMs))};
+        const TimelineMatch match = matchTimeline(config, 2, received);
+        if (c.text.isEmpty()) {
+            EXPECT_EQ(match.outcome, TimelineMatch::Outcome::matches) << match.text.toStdString();
+            EXPECT_EQ(match.text, QStringLiteral("Matches Key 2 (press and release)"));
+        } else {
+            EXPECT_EQ(match.outcome, TimelineMatch::Outcome::differs);
+            EXPECT_EQ(match.text, c.text);
+        }
+    }
+}
+
 } // namespace
 } // namespace pttkeys

@@ -332,4 +332,97 @@ TEST(EditModel, UndoAfterAFactoryResetRestoresWrittenValues) {
                                             "values and status colours this tool last wrote."));
 }
 
+// Setting a value back to what the device holds leaves nothing to save, in
+// every panel: the button and the tab are no longer marked.
+TEST(EditModel, AnEditSetBackToTheDevicesValueIsNoEdit) {
+    struct SetBack {
+        const char* name;
+        Tab tab;
+        std::function<void(Connected&)> away;
+        std::function<void(Connected&)> back;
+    };
+    // Key 1 as the device holds it, and the device-wide values.
+    const auto configure = [](emulator::MultiButtonDevice& device) {
+        emulator::MultiButtonSettings settings = device.working();
+        emulator::ButtonState& button = settings.buttons[1];
+        button.keyMode = 2;
+        button.lighting = {4, {0x10, 0x20, 0x30}, 7, 300};
+        button.macroSlots[0] = {6, 20, 8, {1, 0, 4, 0, 0, 0, 0, 0}};
+        settings.blePower = 4;
+        settings.bleName = "Desk";
+        settings.autoShutdownSeconds = 600;
+        device.setWorking(settings);
+    };
+    const auto modes = [](Connected& c) -> KeyModeConfig& { return c.rig->keyModeConfig(); };
+    const auto lighting = [](Connected& c) -> KeyLighting& { return c.rig->keyLighting(); };
+    const auto macros = [](Connected& c) -> MacroConfig& { return c.rig->macroConfig(); };
+    const auto device = [](Connected& c) -> DeviceSettings& { return c.rig->deviceSettings(); };
+    const auto colour = [](std::uint8_t red) { return RgbColor::fromBytes({red, 0x20, 0x30}); };
+    // Key 1's step as read (Ctrl+A), with a delay.
+    const auto withDelay = [](std::int64_t ms) {
+        return MacroEntry(0, 6, 8, ms, {1, 0, 4, 0, 0, 0, 0, 0});
+    };
+    const SetBack cases[] = {
+        {"work mode", Tab::keyConfig, [&](Connected& c) { modes(c).setKeyMode(3); },
+         [&](Connected& c) { modes(c).setKeyMode(2); }},
+        // The loop values the device holds are the ones this tool wrote.
+        {"loop interval", Tab::keyConfig,
+         [&](Connected& c) {
+             EXPECT_TRUE(c.rig.run(modes(c).writeMacroLoopInterval(1, 700)));
+             modes(c).setMacroLoopIntervalFromText(QStringLiteral("250"));
+         },
+         [&](Connected& c) { modes(c).setMacroLoopIntervalFromText(QStringLiteral("700")); }},
+        {"loop count", Tab::keyConfig,
+         [&](Connected& c) {
+             EXPECT_TRUE(c.rig.run(modes(c).writeMacroLoopCount(1, 5)));
+             modes(c).setMacroLoopCountFromText(QStringLiteral("9"));
+         },
+         [&](Connected& c) { modes(c).setMacroLoopCountFromText(QStringLiteral("5")); }},
+        {"a macro step added and removed", Tab::macroEditor,
+         [&](Connected& c) { macros(c).addPressMacroEntry(); },
+         [&](Connected& c) { macros(c).removePressMacroEntry(1); }},
+        {"a macro step's delay", Tab::macroEditor,
+         [&](Connected& c) { macros(c).editPressMacroEntry(0, withDelay(90)); },
+         [&](Connected& c) { macros(c).editPressMacroEntry(0, withDelay(20)); }},
+        {"lighting effect", Tab::rgbSettings, [&](Connected& c) { lighting(c).setRgbMode(6); },
+         [&](Connected& c) { lighting(c).setRgbMode(4); }},
+        {"lighting colour", Tab::rgbSettings,
+         [&](Connected& c) { lighting(c).setRgbColor(colour(0xFF)); },
+         [&](Connected& c) { lighting(c).setRgbColor(colour(0x10)); }},
+        {"brightness", Tab::rgbSettings, [&](Connected& c) { lighting(c).setRgbBrightness(2); },
+         [&](Connected& c) { lighting(c).setRgbBrightness(7); }},
+        {"colour change speed", Tab::rgbSettings,
+         [&](Connected& c) { lighting(c).setRgbDelay(50); },
+         [&](Connected& c) { lighting(c).setRgbDelay(300); }},
+        // The status colours the device holds are the ones this tool wrote.
+        {"status colour", Tab::systemRgb,
+         [&](Connected& c) {
+             EXPECT_TRUE(c.rig.run(c.rig->systemRgb().writeAllSystemRgb({1, 2, 3, 4})));
+             c.rig->systemRgb().setColor(&SystemRgbConfig::usbRgb, 0x999999);
+         },
+         [&](Connected& c) { c.rig->systemRgb().setColor(&SystemRgbConfig::usbRgb, 2); }},
+        {"BLE power", Tab::device, [&](Connected& c) { device(c).setBlePower(9); },
+         [&](Connected& c) { device(c).setBlePower(4); }},
+        {"BLE name", Tab::device,
+         [&](Connected& c) { device(c).editBleName(QStringLiteral("Studio")); },
+         [&](Connected& c) { device(c).editBleName(QStringLiteral("Desk")); }},
+        {"auto-shutdown", Tab::device,
+         [&](Connected& c) { device(c).setAutoShutdownFromText(QStringLiteral("300")); },
+         [&](Connected& c) { device(c).setAutoShutdownFromText(QStringLiteral("600")); }},
+    };
+    for (const SetBack& setBack : cases) {
+        SCOPED_TRACE(setBack.name);
+        Connected c;
+        configure(*c.firmware);
+        c.chooseButton(1);
+        c.chooseTab(setBack.tab);
+        const int tab = static_cast<int>(setBack.tab);
+        setBack.away(c);
+        EXPECT_TRUE(c.rig->tabHasUnsavedEdits(tab));
+        setBack.back(c);
+        EXPECT_FALSE(c.rig->tabHasUnsavedEdits(tab));
+        EXPECT_FALSE(c.rig->anyUnsavedEdits());
+    }
+}
+
 } // namespace

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home_view_fixture.h"
 #include "support/hex_bytes.h"
 #include "ui/dialogs/profile_file_dialog.h"
-#include "ui/dialogs/unsaved_changes_dialog.h"
+#include "unsaved_edits_fixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -10,46 +9,6 @@
 
 namespace pttkeys::test {
 namespace {
-
-using Answer = UnsavedChangesDialog::Answer;
-
-class UnsavedEditsTest : public HomeViewTest {
-protected:
-    void TearDown() override {
-        UnsavedChangesDialog::setAnswerSource({});
-        ProfileFileDialog::setAnswerSource({});
-        HomeViewTest::TearDown();
-    }
-
-    // A device on the "Macro Editor" tab with Key 0 shown.
-    std::shared_ptr<emulator::MultiButtonDevice> connectOnMacroTab() {
-        start(QStringLiteral("en"));
-        auto firmware = emulated_->attachMultiButton();
-        emulated_->scan();
-        click("tabMacroEditor");
-        settle();
-        firmware->clearReceived();
-        return firmware;
-    }
-
-    // Answers the next questions with `answer` and keeps what they said.
-    void answer(Answer given) {
-        UnsavedChangesDialog::setAnswerSource([this, given](const QString& detail, bool offerSave) {
-            asked_ << detail;
-            offeredSave_ = offerSave;
-            return given;
-        });
-    }
-
-    bool marked(const char* objectName) {
-        auto* button = find<QPushButton>(objectName);
-        return button && button->accessibleDescription() == QStringLiteral("Unsaved changes") &&
-               button->text().endsWith(QStringLiteral("\u25CF"));
-    }
-
-    QStringList asked_;
-    bool offeredSave_ = false;
-};
 
 TEST_F(UnsavedEditsTest, ChipAndTabAreMarkedUntilTheEditIsSaved) {
     auto firmware = connectOnMacroTab();
