@@ -53,8 +53,14 @@ QString PermissionAdvice::adviceText(const QString& node) {
            translated("Then press \"Rescan connected devices\".");
 }
 
+QStringList PermissionAdvice::terminalChecks() {
+    return {QStringLiteral("lsusb -d %1:").arg(hexId(protocol::kVendorId).toLower()),
+            QStringLiteral("ls -l /dev/hidraw*")};
+}
+
 QString PermissionAdvice::notAttachedText() {
     const QString vendor = hexId(protocol::kVendorId).toLower();
+    const QStringList checks = terminalChecks();
     const QString paragraphs[] = {
         translated("No device is attached that pttkeys knows: it looks for USB vendor id %1 with "
                    "product id %2 or %3, over USB or Bluetooth.")
@@ -63,7 +69,7 @@ QString PermissionAdvice::notAttachedText() {
         translated("Check the cable, or that the device is switched on and paired over "
                    "Bluetooth."),
         translated("In a terminal, %1 should list the device and %2 should show its nodes.")
-            .arg(QStringLiteral("lsusb -d %1:").arg(vendor), QStringLiteral("ls -l /dev/hidraw*")),
+            .arg(checks.at(0), checks.at(1)),
         translated("If the nodes are there but belong to root, install the pttkeys package, "
                    "which brings the rule that grants access, or run this command once:"),
         installRuleCommand(),
