@@ -24,8 +24,9 @@ namespace {
 constexpr char kPlainText[] = "plainText";
 
 // `paragraph` as rich text in which each of `commands` is set in the
-// fixed-width face and isolated left to right: inside an Arabic sentence
-// "ls -l /dev/hidraw*" would otherwise come out as "*ls -l /dev/hidraw".
+// fixed-width face, kept on one line and isolated left to right: inside an
+// Arabic sentence "ls -l /dev/hidraw*" would otherwise come out as
+// "*ls -l /dev/hidraw".
 QString withCommandsSet(const QString& paragraph, const QStringList& commands) {
     const QString face = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     QString html;
@@ -42,7 +43,8 @@ QString withCommandsSet(const QString& paragraph, const QStringList& commands) {
             break;
         html += paragraph.mid(done, next - done).toHtmlEscaped();
         // U+2066 LEFT-TO-RIGHT ISOLATE ... U+2069 POP DIRECTIONAL ISOLATE.
-        html += QStringLiteral("<span style=\"font-family:'%1'\">&#x2066;%2&#x2069;</span>")
+        html += QStringLiteral("<span style=\"font-family:'%1'; white-space:nowrap\">"
+                               "&#x2066;%2&#x2069;</span>")
                     .arg(face.toHtmlEscaped(), found.toHtmlEscaped());
         done = next + found.size();
     }
