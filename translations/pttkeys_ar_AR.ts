@@ -1446,19 +1446,19 @@
         <translation>لغة الواجهة</translation>
     </message>
     <message>
-        <source>Save BLE power</source>
+        <source>Save current settings to device (BLE Power)</source>
         <extracomment>tool message</extracomment>
-        <translation>حفظ قدرة البلوتوث</translation>
+        <translation>حفظ الإعدادات الحالية في الجهاز (قدرة إرسال BLE)</translation>
     </message>
     <message>
-        <source>Save BLE name</source>
+        <source>Save current settings to device (BLE Name)</source>
         <extracomment>tool message</extracomment>
-        <translation>حفظ اسم البلوتوث</translation>
+        <translation>حفظ الإعدادات الحالية في الجهاز (اسم BLE)</translation>
     </message>
     <message>
-        <source>Save auto-shutdown</source>
+        <source>Save current settings to device (Auto Shutdown)</source>
         <extracomment>tool message</extracomment>
-        <translation>حفظ الإيقاف التلقائي</translation>
+        <translation>حفظ الإعدادات الحالية في الجهاز (الإيقاف التلقائي)</translation>
     </message>
     <message>
         <source>Device status: Connected (demo)</source>

@@ -1433,19 +1433,19 @@
         <translation>Interface language</translation>
     </message>
     <message>
-        <source>Save BLE power</source>
+        <source>Save current settings to device (BLE Power)</source>
         <extracomment>tool message</extracomment>
-        <translation>Save BLE power</translation>
+        <translation>Save current settings to device (BLE Power)</translation>
     </message>
     <message>
-        <source>Save BLE name</source>
+        <source>Save current settings to device (BLE Name)</source>
         <extracomment>tool message</extracomment>
-        <translation>Save BLE name</translation>
+        <translation>Save current settings to device (BLE Name)</translation>
     </message>
     <message>
-        <source>Save auto-shutdown</source>
+        <source>Save current settings to device (Auto Shutdown)</source>
         <extracomment>tool message</extracomment>
-        <translation>Save auto-shutdown</translation>
+        <translation>Save current settings to device (Auto Shutdown)</translation>
     </message>
     <message>
         <source>Device status: Connected (demo)</source>

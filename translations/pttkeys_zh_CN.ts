@@ -1446,19 +1446,19 @@
         <translation>界面语言</translation>
     </message>
     <message>
-        <source>Save BLE power</source>
+        <source>Save current settings to device (BLE Power)</source>
         <extracomment>tool message</extracomment>
-        <translation>保存蓝牙功率</translation>
+        <translation>保存到设备（蓝牙功率）</translation>
     </message>
     <message>
-        <source>Save BLE name</source>
+        <source>Save current settings to device (BLE Name)</source>
         <extracomment>tool message</extracomment>
-        <translation>保存蓝牙名称</translation>
+        <translation>保存到设备（蓝牙名称）</translation>
     </message>
     <message>
-        <source>Save auto-shutdown</source>
+        <source>Save current settings to device (Auto Shutdown)</source>
         <extracomment>tool message</extracomment>
-        <translation>保存自动休眠</translation>
+        <translation>保存到设备（自动休眠）</translation>
     </message>
     <message>
         <source>Device status: Connected (demo)</source>

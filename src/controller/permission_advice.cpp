@@ -53,6 +53,11 @@ QString PermissionAdvice::adviceText(const QString& node) {
            translated("Then press \"Rescan connected devices\".");
 }
 
+QStringList PermissionAdvice::terminalChecks() {
+    return {QStringLiteral("lsusb -d %1:").arg(hexId(protocol::kVendorId).toLower()),
+            QStringLiteral("ls -l /dev/hidraw*")};
+}
+
 QString PermissionAdvice::notAttachedText() {
     const QString vendor = hexId(protocol::kVendorId).toLower();
     QStringList paragraphs{
@@ -68,8 +73,7 @@ QString PermissionAdvice::notAttachedText() {
     // the tool like no device at all.
     paragraphs << translated("In a terminal, %1 should list the device and %2 should show its "
                              "nodes.")
-                      .arg(QStringLiteral("lsusb -d %1:").arg(vendor),
-                           QStringLiteral("ls -l /dev/hidraw*"))
+                      .arg(terminalChecks().at(0), terminalChecks().at(1))
                << translated("If the nodes are there but belong to root, install the pttkeys "
                              "package, which brings the rule that grants access, or run this "
                              "command once:")

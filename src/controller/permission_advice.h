@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pttkeys {
 
@@ -25,6 +26,9 @@ public:
     // One shell command that writes the same rule the package installs and
     // makes udev apply it to the attached devices.
     static QString installRuleCommand();
+    // The two commands notAttachedText names inside a sentence: the one that
+    // lists the device and the one that shows its nodes.
+    static QStringList terminalChecks();
     // The rule's lines, one per product id, as the package's rule has them.
     static QString ruleLines();
 };

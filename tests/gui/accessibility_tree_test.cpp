@@ -158,7 +158,7 @@ TEST_P(AccessibilityTreeTest, EveryControlIsNamedWithItsRoleInEachLanguage) {
          {"keyModeRadio_0", "keyModeRadio_1", "keyModeRadio_2", "keyModeRadio_3"})
         expectRole(radio, QAccessible::RadioButton);
     EXPECT_EQ(accessible(find("blePowerSaveButton"))->text(QAccessible::Name),
-              translated("Save BLE power"));
+              translated("Save current settings to device (BLE Power)"));
     if (language() == QLatin1String("ar")) {
         EXPECT_TRUE(hasArabic(accessible(find("tabDevice"))->text(QAccessible::Name)));
     }

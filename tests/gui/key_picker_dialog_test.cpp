@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -162,6 +164,35 @@ TEST_F(KeyPickerTest, FitsASmallScreenWithItsButtonsInView) {
     EXPECT_EQ(dialog_->childAt(shown.center()), confirmButton);
     click("key_LetterQ_14");
     EXPECT_EQ(confirm(), (Bytes{0, 0, 0x14, 0, 0, 0, 0, 0}));
+}
+
+// Too narrow for the three blocks, the picker opens at the top of the
+// letters in either reading direction, not at the keypad end.
+TEST_F(KeyPickerTest, OpensAtTheStartOfTheLettersOnASmallScreen) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        dialog_ = std::make_unique<KeyPickerDialog>(Bytes{0, 0, 0, 0, 0, 0, 0, 0});
+        dialog_->fitInto(QSize(800 - 16, 600 - 48));
+        dialog_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+        auto* scroll = dialog_->findChild<QScrollArea*>(QStringLiteral("keyPickerScroll"));
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0) << "the blocks do not fit";
+        QWidget* letters = dialog_->findChild<QWidget*>(QStringLiteral("keyPickerAlphabet"));
+        ASSERT_NE(letters, nullptr);
+        const QPoint start = letters->mapTo(scroll->viewport(), QPoint(0, 0));
+        EXPECT_GE(start.x(), 0) << "the start of the letters is cut off";
+        EXPECT_LT(start.x(), 40);
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+        // Esc, the first key of the letters' block, is on screen.
+        VirtualKeyButton* esc = key("key_Esc_29");
+        ASSERT_NE(esc, nullptr);
+        EXPECT_TRUE(scroll->viewport()->rect().contains(
+            QRect(esc->mapTo(scroll->viewport(), QPoint(0, 0)), esc->size())));
+        dialog_.reset();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(KeyPickerTest, KeysAreReachableFromTheKeyboard) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home_view_fixture.h"
 #include "screenshot_folder.h"
+#include "ui/dialogs/permission_dialog.h"
 #include "ui/home/tab_row.h"
 #include "ui/home/tabs.h"
 #include "ui/theme/my_theme.h"
@@ -11,8 +12,9 @@ namespace pttkeys::test {
 namespace {
 
 // Writes pictures for the documentation when PTTKEYS_SCREENSHOT_DIR names a
-// folder: every screen in Arabic (right to left, keyboards unmirrored), and
-// the English screens at 800 x 600 and 1920 x 1200.
+// folder: every screen in Arabic (right to left, keyboards unmirrored),
+// every screen at 800 x 600 in each language, the English screens at
+// 1920 x 1200, and the connection help in Arabic.
 TEST_F(HomeViewTest, ScreenshotsInArabicAndAtSmallAndLargeSizes) {
     const QString folder = screenshotFolder();
     if (folder.isEmpty())
@@ -37,7 +39,9 @@ TEST_F(HomeViewTest, ScreenshotsInArabicAndAtSmallAndLargeSizes) {
     };
     const Run runs[] = {
         {"ar", {1100, 760}, QStringLiteral("home-ar-"), true},
-        {"en", {800, 600}, QStringLiteral("home-en-800x600-"), false},
+        {"en", {800, 600}, QStringLiteral("home-en-800x600-"), true},
+        {"zh", {800, 600}, QStringLiteral("home-zh-800x600-"), true},
+        {"ar", {800, 600}, QStringLiteral("home-ar-800x600-"), true},
         {"en", {1920, 1200}, QStringLiteral("home-en-1920x1200-"), false},
     };
     for (const Run& run : runs) {
@@ -63,6 +67,15 @@ TEST_F(HomeViewTest, ScreenshotsInArabicAndAtSmallAndLargeSizes) {
         view_.reset();
         emulated_.reset();
     }
+
+    // The commands inside the Arabic sentences read as typed.
+    start(QStringLiteral("ar"));
+    PermissionDialog help(QString{}, view_.get());
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    settle();
+    savePicture(&help, folder, QStringLiteral("permission-dialog-ar-not-attached"));
+    help.close();
     qApp->setStyleSheet(QString());
 }
 

@@ -2,9 +2,13 @@
 #include "home_view_fixture.h"
 #include "ui/blocks/number_note.h"
 #include "ui/dialogs/question_dialog.h"
+#include "ui/toast/app_snack_bar.h"
+#include "ui/toast/custom_snack_bar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace pttkeys::test {
 namespace {
@@ -144,6 +148,95 @@ TEST_F(NumberFieldsTest, AClampedNumberSaysWhyUnderItsField) {
             QTest::keyClick(edit, Qt::Key_1);
             EXPECT_TRUE(note->isHidden()) << "typing again takes the note away";
         }
+    }
+}
+
+// Typing a number too large and clicking Save once saves: the correction the
+// field makes when the click takes the focus from it does not swallow the
+// click. The press and the release land where a person's pointer is, with
+// the window's own work done between them, ten times at ten spots. The
+// window is just tall enough for the tab, where a note that took a line of
+// its own would bring the scroll bar in and move the button from under the
+// pointer.
+TEST_F(NumberFieldsTest, TheFirstClickOnSaveAfterTypingSaves) {
+    auto firmware = connect();
+    view_->resize(800, 600);
+    view_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    click("tabDevice");
+    ASSERT_TRUE(emulated_->waitIdle());
+    settle();
+    auto* page = find<QScrollArea>("panelScroll_5");
+    ASSERT_NE(page, nullptr);
+    view_->resize(800, view_->height() + page->verticalScrollBar()->maximum());
+    settle();
+    while (page->verticalScrollBar()->maximum() > 0) {
+        view_->resize(800, view_->height() + 1);
+        settle();
+    }
+    auto* save = find<QAbstractButton>("autoShutdownSaveButton");
+    ASSERT_NE(save, nullptr);
+    auto shutdownWrites = [&] {
+        std::vector<protocol::Bytes> values;
+        for (const auto& frame : firmware->receivedFrames())
+            if (frame[2] == 0xAA && frame[3] == 0x1C)
+                values.push_back({frame[4], frame[5]});
+        return values;
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // The device holds another time each round (the tab reads it again).
+        auto settings = firmware->working();
+        settings.autoShutdownSeconds = 300;
+        firmware->setWorking(settings);
+        QLineEdit* edit = typeInto("tabDevice", "autoShutdownField", "70000");
+        ASSERT_NE(edit, nullptr);
+        // The last round's toast gives its strip of the window back.
+        if (CustomSnackBar* toast = currentSnackBar())
+            toast->hide();
+        settle();
+        ASSERT_EQ(page->verticalScrollBar()->maximum(), 0);
+        firmware->clearReceived();
+        // Near the button's end edge, where a button that moved by the
+        // width of a scroll bar is no longer under the pointer; high and low.
+        const QPoint spot(save->width() - 3 - attempt, attempt % 3 == 0   ? 2
+                                                       : attempt % 3 == 1 ? save->height() / 2
+                                                                          : save->height() - 3);
+        const QPoint inWindow = save->mapTo(view_.get(), spot);
+        QTest::mousePress(view_->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(view_->windowHandle(), Qt::LeftButton, {}, inWindow);
+        ASSERT_TRUE(emulated_->waitIdle());
+        EXPECT_EQ(edit->text(), QStringLiteral("65535"));
+        const std::vector<protocol::Bytes> sent = shutdownWrites();
+        ASSERT_FALSE(sent.empty()) << "the click sent nothing";
+        EXPECT_EQ(sent.front(), (protocol::Bytes{0xFF, 0xFF}));
+    }
+}
+
+// In an Arabic window a number reads as it is typed: "-1" keeps its minus
+// sign before the digit on screen, where a right-to-left field shows "1-".
+TEST_F(NumberFieldsTest, ANegativeNumberReadsLeftToRightInArabic) {
+    start(QStringLiteral("ar"));
+    emulated_->attachMultiButton();
+    emulated_->scan();
+    for (const auto& [tab, field] : {std::pair{"tabKeyConfig", "loopCountField"},
+                                     std::pair{"tabDevice", "autoShutdownField"}}) {
+        SCOPED_TRACE(field);
+        QLineEdit* edit = typeInto(tab, field, "-1");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(view_->isRightToLeft());
+        EXPECT_EQ(edit->text(), QStringLiteral("-1"));
+        // Where Qt puts the cursor before, between and after the two
+        // characters: from left to right in the order they were typed.
+        std::vector<int> edges;
+        for (int position = 0; position <= 2; ++position) {
+            edit->setCursorPosition(position);
+            edges.push_back(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x());
+        }
+        EXPECT_LT(edges[0], edges[1]);
+        EXPECT_LT(edges[1], edges[2]);
     }
 }
 

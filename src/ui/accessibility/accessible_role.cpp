@@ -170,17 +170,28 @@ public:
     QStringList actionNames() const override {
         if (!widget()->isEnabled())
             return {};
+        QStringList names;
         if (role() == QAccessible::ButtonMenu)
-            return {showMenuAction(), pressAction()};
-        QStringList names{pressAction()};
-        if (button()->isCheckable() && role() != QAccessible::PageTab)
+            names = {showMenuAction(), pressAction()};
+        else
+            names = {pressAction()};
+        if (button()->isCheckable() && role() != QAccessible::PageTab &&
+            role() != QAccessible::ButtonMenu)
             names << toggleAction();
+        // What Qt's own interface offers every focusable widget: assistive
+        // technology moves the focus here before it reads or presses.
+        if (widget()->focusPolicy() != Qt::NoFocus)
+            names << setFocusAction();
         return names;
     }
 
     void doAction(const QString& action) override {
         if (!widget()->isEnabled() || !actionNames().contains(action))
             return;
+        if (action == setFocusAction()) {
+            widget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         // A menu or a dialog opened from here must not hold the assistive
         // technology's call until it closes.
         if (auto* tool = qobject_cast<QToolButton*>(button()); tool && tool->menu()) {

@@ -3,6 +3,7 @@
 
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/typed_text.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ NumField::NumField(const char* labelKey, std::function<void(double)> onChanged, 
     label_->setProperty("role", "fieldLabel");
     label_->setBuddy(edit_);
     edit_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    keepLeftToRight(edit_);
     edit_->setMinimumWidth(90);
 
     auto* layout = new QVBoxLayout(this);

@@ -7,13 +7,12 @@
 
 namespace pttkeys {
 
-NumberNote::NumberNote(QWidget* parent) : QLabel(parent) {
+NumberNote::NumberNote(QWidget* parent) : ReservedLineLabel(parent) {
     setObjectName(QStringLiteral("numberNote"));
     setProperty("role", "numberNote");
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, MyStyles::failure());
     setPalette(colours);
-    setWordWrap(true);
     hide();
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -152,11 +153,11 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     contentLayout->setContentsMargins(20, 0, 20, 0);
     contentLayout->addWidget(blocks);
     contentLayout->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("keyPickerScroll"));
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("keyPickerScroll"));
+    scroll_->setWidget(content);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
 
     auto* buttonRow = new QWidget(this);
     buttonRow->setLayout(buttons);
@@ -166,7 +167,7 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(top);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
     layout->addWidget(buttonRow);
     // Space on a focused key picks it; Enter must not confirm by surprise.
     confirm->setAutoDefault(false);
@@ -178,6 +179,17 @@ KeyPickerDialog::KeyPickerDialog(const std::vector<int>& stepData, KeyboardGen::
                                 buttonRow->sizeHint().height() + 2 * layout->spacing());
     fitInto(availableSize(parent));
     refresh();
+}
+
+void KeyPickerDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // On a screen too narrow for the three blocks the picker opens where a
+    // person starts: at the top of the letters. The blocks stand left to
+    // right in every language, while a right-to-left scrolled area would
+    // open at its right end, the keypad.
+    QScrollBar* sideways = scroll_->horizontalScrollBar();
+    sideways->setValue(scroll_->isRightToLeft() ? sideways->maximum() : sideways->minimum());
+    scroll_->verticalScrollBar()->setValue(0);
 }
 
 void KeyPickerDialog::fitInto(QSize available) {

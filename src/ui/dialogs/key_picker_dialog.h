@@ -12,6 +12,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace pttkeys {
 
@@ -50,6 +51,9 @@ public:
     // An empty source restores the real dialog.
     static void setAnswerSource(AnswerSource source);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* buildSection(const QString& iconName, const char* titleKey, KeyboardGen* keys);
     void refresh();
@@ -58,6 +62,7 @@ private:
     KeyPickerModel model_;
     std::array<KeyboardGen*, 3> keyboards_{};
     QLabel* count_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QWidget* chipRow_ = nullptr;
     QHBoxLayout* chips_ = nullptr;
     QList<int> shownOrder_;

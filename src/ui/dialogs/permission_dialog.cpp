@@ -19,6 +19,39 @@
 
 namespace pttkeys {
 
+namespace {
+// The property that keeps a paragraph's plain text beside its marked-up one.
+constexpr char kPlainText[] = "plainText";
+
+// `paragraph` as rich text in which each of `commands` is set in the
+// fixed-width face, kept on one line and isolated left to right: inside an
+// Arabic sentence "ls -l /dev/hidraw*" would otherwise come out as
+// "*ls -l /dev/hidraw".
+QString withCommandsSet(const QString& paragraph, const QStringList& commands) {
+    const QString face = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QString html;
+    qsizetype done = 0;
+    while (done < paragraph.size()) {
+        qsizetype next = -1;
+        QString found;
+        for (const QString& command : commands) {
+            const qsizetype at = paragraph.indexOf(command, done);
+            if (at >= 0 && (next < 0 || at < next))
+                next = at, found = command;
+        }
+        if (next < 0)
+            break;
+        html += paragraph.mid(done, next - done).toHtmlEscaped();
+        // U+2066 LEFT-TO-RIGHT ISOLATE ... U+2069 POP DIRECTIONAL ISOLATE.
+        html += QStringLiteral("<span style=\"font-family:'%1'; white-space:nowrap\">"
+                               "&#x2066;%2&#x2069;</span>")
+                    .arg(face.toHtmlEscaped(), found.toHtmlEscaped());
+        done = next + found.size();
+    }
+    return html + paragraph.mid(done).toHtmlEscaped();
+}
+} // namespace
+
 PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("permissionDialog"));
     setWindowTitle(translated("Why can't I connect?"));
@@ -46,6 +79,9 @@ PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDial
         (node.isEmpty() ? PermissionAdvice::notAttachedText() : PermissionAdvice::adviceText(node))
             .split(QStringLiteral("\n\n"));
     const QString command = PermissionAdvice::installRuleCommand();
+    QStringList inlineCommands = PermissionAdvice::terminalChecks();
+    if (!node.isEmpty())
+        inlineCommands << node;
     int index = 0;
     for (const QString& paragraph : paragraphs) {
         if (paragraph == command) {
@@ -60,7 +96,10 @@ PermissionDialog::PermissionDialog(const QString& node, QWidget* parent) : QDial
             layout->addWidget(box);
             continue;
         }
-        auto* label = new QLabel(paragraph, this);
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::RichText);
+        label->setText(withCommandsSet(paragraph, inlineCommands));
+        label->setProperty(kPlainText, paragraph);
         // The first paragraph keeps the name the dialog's text had alone.
         label->setObjectName(index == 0 && node.isEmpty()
                                  ? QStringLiteral("permissionText")
@@ -85,7 +124,7 @@ QString PermissionDialog::text() const {
     QStringList parts;
     for (const QLabel* label : findChildren<QLabel*>())
         if (label->objectName().startsWith(QLatin1String("permissionText")))
-            parts << label->text();
+            parts << label->property(kPlainText).toString();
     if (const auto* box = findChild<QPlainTextEdit*>(QStringLiteral("permissionCommand")))
         parts << box->toPlainText();
     return parts.join(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "controller/home_controller.h"
 #include "controller/tab.h"
 #include "controller/translate.h"
+#include "ui/accessibility/focus_return.h"
 #include "ui/dialogs/unsaved_changes_dialog.h"
 #include "ui/home/home_view.h"
 #include "ui/home/tabbed_body.h"
@@ -83,9 +84,12 @@ void HomeShortcuts::readAgain() {
         if (shown->perButton())
             what +=
                 QStringLiteral(" (%1 %2)").arg(translated("Key")).arg(controller_.currentButton());
+        const FocusReturn focus;
         if (UnsavedChangesDialog::ask(&view_, droppedEditsText(what), false) !=
-            UnsavedChangesDialog::Answer::discard)
+            UnsavedChangesDialog::Answer::discard) {
+            focus.restore();
             return;
+        }
         shown->discardEdits(controller_.currentButton());
     }
     // Choosing the shown tab again reads what it shows again.

@@ -17,6 +17,10 @@
 
 namespace pttkeys {
 
+namespace {
+constexpr int kTopSpace = 40;
+} // namespace
+
 NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("noDeviceView"));
     auto* icon = new QLabel(this);
@@ -60,13 +64,15 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(14);
-    layout->addStretch(1);
+    // Hung from the top, not centred: a toast takes a strip off the bottom
+    // of the window while it shows, and centred content would jump up then.
+    layout->addSpacing(kTopSpace);
     layout->addWidget(icon);
     layout->addWidget(heading);
     layout->addWidget(text, 0, Qt::AlignHCenter);
     layout->addSpacing(6);
     layout->addLayout(buttons);
-    layout->addStretch(2);
+    layout->addStretch(1);
     setTabOrder(rescan, help);
     setTabOrder(help, demo);
 

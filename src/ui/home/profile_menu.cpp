@@ -7,6 +7,7 @@
 #include "controller/profile/profile_json.h"
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
+#include "ui/blocks/transfer_progress.h"
 #include "ui/dialogs/profile_file_dialog.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
@@ -29,22 +30,10 @@ QString documents() {
 }
 
 // A bar that follows a dump or apply. Modal to the window, so nothing else
-// is edited while the buttons are walked; it has no Cancel because a write
-// stopped halfway would leave the device half changed.
+// is edited while the buttons are walked.
 QPointer<QProgressDialog> showProgress(SafetyNet& net, QWidget* parent, const char* labelKey) {
-    auto* progress = new QProgressDialog(translated(labelKey), QString(), 0, 0, parent);
-    progress->setObjectName(QStringLiteral("profileProgress"));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    QObject::connect(&net.transfer(), &ProfileTransfer::progress, progress,
-                     [progress](int done, int total, const QString&) {
-                         progress->setMaximum(total);
-                         progress->setValue(done);
-                     });
-    progress->show();
-    return progress;
+    return showTransferProgress(net.transfer(), parent, QStringLiteral("profileProgress"),
+                                translated(labelKey));
 }
 
 void closeProgress(const QPointer<QProgressDialog>& progress) {

@@ -3,6 +3,7 @@
 
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
+#include "ui/blocks/transfer_progress.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -18,21 +19,8 @@ SnapshotProgress::SnapshotProgress(SafetyNet& net, QWidget* window)
 void SnapshotProgress::start() {
     if (dialog_ || qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
         return;
-    // No Cancel: the snapshot is what makes the action undoable.
-    dialog_ = new QProgressDialog(translated("Taking a snapshot of the device…"), QString(), 0, 0,
-                                  window_);
-    dialog_->setObjectName(QStringLiteral("snapshotProgress"));
-    dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setMinimumDuration(0);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    QPointer<QProgressDialog> dialog = dialog_;
-    connect(&net_.transfer(), &ProfileTransfer::progress, dialog_,
-            [dialog](int done, int total, const QString&) {
-                dialog->setMaximum(total);
-                dialog->setValue(done);
-            });
-    dialog_->show();
+    dialog_ = showTransferProgress(net_.transfer(), window_, QStringLiteral("snapshotProgress"),
+                                   translated("Taking a snapshot of the device…"));
 }
 
 void SnapshotProgress::end() {

@@ -45,6 +45,11 @@ TabbedBody::TabbedBody(HomeController& controller, ScreenCapture& capture, QWidg
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setFocusPolicy(Qt::NoFocus);
+        // The bar keeps its room whether the panel needs it or not: coming
+        // and going as a panel grows (a note, a card built after the first
+        // frame, a toast taking a strip of the window), it would move every
+        // control beside it, even from under a pointer in mid-click.
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         panels_->addWidget(scroll);
         pages_[static_cast<std::size_t>(index)] = scroll;
     }

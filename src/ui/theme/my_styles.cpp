@@ -77,12 +77,14 @@ QPushButton[role="chip"]:checked { background: %1; color: white; border-color: %
 QPushButton[role="chip"]:focus { border: 2px solid #0D47A1; padding: 4px 15px; }
 
 QWidget#tabRow { background: %6; border-bottom: 1px solid %7; }
-QPushButton[role="tab"] { background: transparent; color: %9; border: none;
-    border-bottom: 3px solid transparent; padding: 10px 6px; font-size: 10pt;
+QPushButton[role="tab"] { background: transparent; color: %9; border: 2px solid transparent;
+    border-bottom: 3px solid transparent; padding: 8px 4px; font-size: 10pt;
     text-align: center; }
 QPushButton[role="tab"]:hover { color: %8; background: #FAFAFB; }
 QPushButton[role="tab"]:checked { color: %1; border-bottom: 3px solid %1; font-weight: bold; }
-QPushButton[role="tab"]:focus { background: %4; color: %8; border-top: 2px solid %3; }
+QPushButton[role="tab"]:focus { background: %4; color: %8; border: 2px solid #0D47A1;
+    border-bottom: 3px solid #0D47A1; border-radius: 4px; }
+QPushButton[role="tab"]:checked:focus { color: %1; border-bottom: 3px solid %1; }
 
 QFrame#connectionBadge { background: %6; border: 1px solid %7; border-radius: 13px; }
 QLabel#connectionBadgeText { color: %8; font-size: 9pt; }

@@ -7,6 +7,7 @@
 #include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/number_note.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
@@ -77,7 +78,9 @@ QVBoxLayout* cardColumn(const QString& icon, const char* titleKey) {
 }
 
 // The three save buttons read alike on screen, where the card around each
-// tells them apart; a screen reader listing the buttons gets a name per card.
+// tells them apart. Their names say both: the words on the button, which
+// voice control matches, and the card, which a screen reader listing the
+// buttons needs.
 QPushButton* saveButton(const QString& name, const char* accessibleKey,
                         std::function<void()> action) {
     QPushButton* button =
@@ -159,13 +162,15 @@ QWidget* DeviceSettingsPanel::buildPowerCard() {
     row->setSpacing(12);
     row->addWidget(powerSlider_, 1);
     row->addWidget(powerValue_);
-    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"), "Save BLE power", [this] {
-        startDetached(tellRestartSave(settings_.deviceLink(),
+    row->addWidget(saveButton(QStringLiteral("blePowerSaveButton"),
+                              "Save current settings to device (BLE Power)", [this] {
+                                  startDetached(tellRestartSave(
+                                      settings_.deviceLink(),
                                       settings_.saveBlePowerRestartAndCheck(),
                                       "BLE power saved. The device restarts to use it.",
                                       "After the restart the device reports BLE power %1, not "
                                       "%2."));
-    }));
+                              }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -204,16 +209,17 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(nameField_, 1);
-    row->addWidget(saveButton(QStringLiteral("bleNameSaveButton"), "Save BLE name", [this] {
-        startDetached(tellRestartSave(settings_.deviceLink(),
-                                      settings_.saveBleNameRestartAndCheck(),
-                                      "Name saved. The device restarts to use it.",
-                                      "After the restart the device reports the name \"%1\", "
-                                      "not \"%2\".",
-                                      "Name saved as \"%1\", the part of it the device can store "
-                                      "(ASCII letters, digits and signs, at most 29). The device "
-                                      "restarts to use it."));
-    }));
+    row->addWidget(saveButton(
+        QStringLiteral("bleNameSaveButton"), "Save current settings to device (BLE Name)", [this] {
+            startDetached(
+                tellRestartSave(settings_.deviceLink(), settings_.saveBleNameRestartAndCheck(),
+                                "Name saved. The device restarts to use it.",
+                                "After the restart the device reports the name \"%1\", "
+                                "not \"%2\".",
+                                "Name saved as \"%1\", the part of it the device can store "
+                                "(ASCII letters, digits and signs, at most 29). The device "
+                                "restarts to use it."));
+        }));
     column->addLayout(row);
     column->addWidget(restartNote());
     return buildCard(16, column);
@@ -224,6 +230,7 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     shutdownField_ = new QLineEdit;
     shutdownField_->setObjectName(QStringLiteral("autoShutdownField"));
     shutdownField_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    keepLeftToRight(shutdownField_);
     shutdownField_->setMaximumWidth(160);
     followLanguage(shutdownField_, [this] {
         shutdownField_->setPlaceholderText(QStringLiteral("0=") + translated("Disabled"));
@@ -251,8 +258,9 @@ QWidget* DeviceSettingsPanel::buildShutdownCard() {
     row->addWidget(shutdownField_);
     row->addWidget(unit);
     row->addStretch(1);
-    row->addWidget(
-        saveButton(QStringLiteral("autoShutdownSaveButton"), "Save auto-shutdown", [this] {
+    row->addWidget(saveButton(
+        QStringLiteral("autoShutdownSaveButton"), "Save current settings to device (Auto Shutdown)",
+        [this] {
             finishShutdownEditing();
             // A text that became 0 ("abc", "-5": the note says so) would
             // switch auto-shutdown off: only a typed 0 does so without asking.

@@ -9,11 +9,17 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace pttkeys {
 
+namespace {
+// About the radio's circle and the space after it.
+constexpr int kBoxIndent = 24;
+} // namespace
+
 KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
-    : QFrame(parent), mode_(mode), radio_(new QRadioButton(this)), layout_(new QHBoxLayout(this)) {
+    : QFrame(parent), mode_(mode), radio_(new QRadioButton(this)), boxes_(new QHBoxLayout) {
     setObjectName(QStringLiteral("keyModeRow_%1").arg(mode));
     setProperty("role", "modeRow");
     setCursor(Qt::PointingHandCursor);
@@ -28,10 +34,15 @@ KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
     // The rows keep exactly one radio checked themselves; a mode the device
     // reported outside 0..3 must be able to leave every radio unchecked.
     radio_->setAutoExclusive(false);
-    layout_->setContentsMargins(12, 8, 12, 8);
-    layout_->setSpacing(12);
-    layout_->addWidget(radio_);
-    layout_->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(4);
+    layout->addWidget(radio_, 0, Qt::AlignLeading | Qt::AlignVCenter);
+    // The boxes start under the label, past the radio's circle.
+    boxes_->setSpacing(12);
+    boxes_->addSpacing(kBoxIndent);
+    boxes_->addStretch(1);
+    layout->addLayout(boxes_);
     followLanguage(radio_, [this, labelKey] {
         radio_->setText(translated(labelKey));
         radio_->setAccessibleName(translated(labelKey));
@@ -44,8 +55,8 @@ KeyModeRow::KeyModeRow(int mode, const char* labelKey, QWidget* parent)
 }
 
 void KeyModeRow::addBox(QWidget* box) {
-    // Boxes sit between the label and the trailing stretch.
-    layout_->insertWidget(layout_->count() - 1, box);
+    // Boxes line up from the start, before the trailing stretch.
+    boxes_->insertWidget(boxes_->count() - 1, box);
 }
 
 void KeyModeRow::setCurrent(bool current) {

@@ -9,8 +9,9 @@ class QRadioButton;
 namespace pttkeys {
 
 // One work mode of the Key Config card: a radio with the mode's label and,
-// for the looping modes, the loop boxes. Tapping anywhere on the row chooses
-// the mode.
+// for the looping modes, the loop boxes on a line of their own under it (so
+// a row fits a small window in every language). Tapping anywhere on the row
+// chooses the mode.
 class KeyModeRow : public QFrame {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ protected:
 private:
     int mode_;
     QRadioButton* radio_;
-    QHBoxLayout* layout_;
+    QHBoxLayout* boxes_;
 };
 
 } // namespace pttkeys

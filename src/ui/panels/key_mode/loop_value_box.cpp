@@ -4,7 +4,9 @@
 #include "controller/text_field_model.h"
 #include "controller/translate.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/number_note.h"
+#include "ui/blocks/reserved_line_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,22 +28,26 @@ LoopValueBox::LoopValueBox(const char* captionKey, const char* unitKey, TextFiel
     field_->setFixedWidth(96);
     field_->setAlignment(Qt::AlignCenter);
     field_->setInputMethodHints(Qt::ImhDigitsOnly);
+    keepLeftToRight(field_);
 
-    auto* note = new NumberNote(this);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addWidget(captionLabel);
     row->addWidget(field_);
     row->addWidget(unitLabel);
+    row->addStretch(1);
+    // The notes go under the field, each on a line kept for it: a note that
+    // changes while the person types moves no field, here or beside.
+    note_ = new ReservedLineLabel(this);
+    note_->setProperty("role", "loopNote");
+    note_->setObjectName(QStringLiteral("loopValueNote"));
+    auto* note = new NumberNote(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 4, 10, 4);
     layout->setSpacing(2);
     layout->addLayout(row);
+    layout->addWidget(note_);
     layout->addWidget(note);
-    note_ = new QLabel(this);
-    note_->setProperty("role", "loopNote");
-    note_->setObjectName(QStringLiteral("loopValueNote"));
-    row->addWidget(note_);
 
     followLanguage(this, [this, captionLabel, unitLabel, captionKey, unitKey] {
         captionLabel->setText(translated(captionKey));

@@ -25,8 +25,8 @@ public:
                  QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
-    // A short word on where the value comes from ("not known"), after the
-    // unit and in the field's accessible description.
+    // A short word on where the value comes from ("not known"), under the
+    // field and in its accessible description.
     void setNote(const QString& note);
     QLabel* note() const { return note_; }
 

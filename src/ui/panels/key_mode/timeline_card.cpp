@@ -8,6 +8,7 @@
 #include "controller/timeline/shown_button_config.h"
 #include "controller/timeline/timeline_text.h"
 #include "controller/translate.h"
+#include "ui/blocks/hidden_aware_list.h"
 #include "ui/blocks/panel_blocks.h"
 #include "ui/blocks/refresh_when_shown.h"
 #include "ui/panels/key_mode/timeline_chart.h"
@@ -38,7 +39,8 @@ constexpr char kAssumptions[] =
 TimelineCard::TimelineCard(HomeController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), holdLabel_(new QLabel(this)),
       hold_(new QSpinBox(this)), note_(new QLabel(this)), chart_(new TimelineChart(this)),
-      list_(new QListWidget(this)), helpToggle_(new QToolButton(this)), help_(new QLabel(this)) {
+      list_(new HiddenAwareList(this)), helpToggle_(new QToolButton(this)),
+      help_(new QLabel(this)) {
     setObjectName(QStringLiteral("timelineCard"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "protocol/macro_step_edit.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/blocks/language_follower.h"
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/retire_widget.h"
 #include "ui/blocks/typed_text.h"
 #include "ui/panels/macro/keyboard_step_form.h"
@@ -116,6 +117,7 @@ MacroStepRow::MacroStepRow(MacroList list, std::shared_ptr<const MacroEditorCont
 
     delay_->setFixedWidth(80);
     delay_->setInputMethodHints(Qt::ImhDigitsOnly);
+    keepLeftToRight(delay_);
     delay_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(new TypedText(delay_), &TypedText::edited, this, &MacroStepRow::editDelay);
     // Leaving the field shows the delay that is stored ("5" becomes "10").

@@ -2,6 +2,7 @@
 #include "ui/panels/macro/raw_step_form.h"
 
 #include "protocol/macro_step_edit.h"
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/typed_text.h"
 
 #include <QFontDatabase>
@@ -30,6 +31,7 @@ RawStepForm::RawStepForm(std::shared_ptr<const MacroEditorContext> context, QWid
     : MacroStepForm(std::move(context), parent), field_(new QLineEdit(this)) {
     field_->setObjectName(QStringLiteral("rawStepHex"));
     field_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    keepLeftToRight(field_);
     // A plain-text hint: hex reads the same in every language.
     field_->setPlaceholderText(QStringLiteral("Hex"));
     connect(new TypedText(field_), &TypedText::edited, this, &RawStepForm::edit);

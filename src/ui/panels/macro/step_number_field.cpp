@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panels/macro/step_number_field.h"
 
+#include "ui/blocks/left_to_right_text.h"
 #include "ui/blocks/num_field.h"
 #include "ui/blocks/typed_text.h"
 
@@ -25,6 +26,7 @@ StepNumberField::StepNumberField(int width, QWidget* parent)
     label_->setProperty("role", "fieldLabel");
     label_->setBuddy(edit_);
     edit_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    keepLeftToRight(edit_);
     edit_->setFixedWidth(width);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
