@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QByteArray>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every test binary gets a full QApplication so that widget, timer and
@@ -8,9 +10,19 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Snapshots, kept values, demo states and locks the program keeps go to
+    // a folder of this run, never into the person's own home: test mode alone
+    // would still write below $HOME, and programs the tests start inherit
+    // these variables.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    const QByteArray root = home.path().toLocal8Bit();
+    qputenv("HOME", root);
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
     QApplication app(argc, argv);
-    // Snapshots and other files the program keeps go to a test folder,
-    // never into the person's own data.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
