@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pttkeys-cli's argument parser: the input split at 0 bytes into arguments.
-// Whatever is typed, it gives options for a known command or a usage error
-// with a message; never a crash.
+// Whatever is typed, it gives options for a known command (or the demo
+// reset alone) or a usage error with a message; never a crash.
 #include "cli/cli_options.h"
 #include "fuzz_check.h"
 
@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ParsedCommandLine line = parseCliArguments(arguments);
     if (line.options) {
-        FUZZ_CHECK(!line.options->command.isEmpty());
+        // No command only with --demo-reset, which resets the demo device
+        // and does nothing more.
+        FUZZ_CHECK(!line.options->command.isEmpty() ||
+                   (line.options->demoReset && line.options->demo));
         FUZZ_CHECK(line.exitCode == kDone);
     } else {
         FUZZ_CHECK(line.exitCode == kDone || line.exitCode == kBadUsage);

@@ -951,6 +951,11 @@
         <translation>لا يوجد جهاز متصل</translation>
     </message>
     <message>
+        <source>Only one program can talk to the device at a time. It opens here by itself as soon as the other program lets go of it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا يمكن إلا لبرنامج واحد أن يتواصل مع الجهاز في وقت واحد. سيُفتح هنا تلقائيًا بمجرد أن يتركه البرنامج الآخر.</translation>
+    </message>
+    <message>
         <source>Connected device: %1</source>
         <extracomment>tool message</extracomment>
         <translation>الجهاز المتصل: %1</translation>

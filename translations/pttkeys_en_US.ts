@@ -973,6 +973,11 @@
         <translation>No device connected</translation>
     </message>
     <message>
+        <source>Only one program can talk to the device at a time. It opens here by itself as soon as the other program lets go of it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Only one program can talk to the device at a time. It opens here by itself as soon as the other program lets go of it.</translation>
+    </message>
+    <message>
         <source>Connected device: %1</source>
         <extracomment>tool message</extracomment>
         <translation>Connected device: %1</translation>

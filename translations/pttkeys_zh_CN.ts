@@ -986,6 +986,11 @@
         <translation>未连接设备</translation>
     </message>
     <message>
+        <source>Only one program can talk to the device at a time. It opens here by itself as soon as the other program lets go of it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>同一时间只能有一个程序与设备通信。另一个程序释放设备后，这里会自动打开它。</translation>
+    </message>
+    <message>
         <source>Connected device: %1</source>
         <extracomment>tool message</extracomment>
         <translation>已连接设备：%1</translation>

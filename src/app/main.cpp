@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/doctor.h"
 #include "controller/device_lock.h"
+#include "controller/device_lock_places.h"
 #include "controller/localization_service.h"
 #include "controller/my_shared_pref.h"
 #include "device/demo_backend.h"
@@ -12,7 +13,6 @@
 #include "ui/theme/my_theme.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <cstdio>
 
 using namespace pttkeys;
@@ -63,15 +63,17 @@ int main(int argc, char** argv) {
         // The same emulated device the command line's --demo uses, in the
         // state the last run left it in.
         QString warning;
-        backend = makeDemoBackend(*line.demo, DemoState::defaultPath(*line.demo), line.demoReset,
-                                  &warning);
+        const QString statePath = DemoState::defaultPath(*line.demo);
+        deviceLocks::setDemoState(statePath);
+        backend = makeDemoBackend(*line.demo, statePath, line.demoReset, &warning);
         if (!warning.isEmpty())
             std::fputs(qPrintable(QStringLiteral("pttkeys: %1\n").arg(warning)), stderr);
     } else {
         backend = std::make_unique<HidapiBackend>();
-        // One program per device: the lock files live in the runtime folder.
-        DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
+    // One program per device, whoever runs it: the lock files live in a
+    // folder every user shares. The demo's device is its state file.
+    DeviceLock::setFolder(deviceLocks::sharedFolder());
 
     // The stored language decides the start-up language; it must be in
     // force before the controller translates its initial texts.

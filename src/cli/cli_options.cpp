@@ -218,6 +218,21 @@ ParsedCommandLine parseCliArguments(const QStringList& arguments) {
     if (!kCommands.contains(options.command))
         return usage(QStringLiteral("unknown command '%1'").arg(options.command));
     options.arguments = positional;
+    // An option the command has no use for would be ignored without a word:
+    // `save -o backup.json` would leave a script believing it had a backup.
+    const std::pair<QString, QStringList> usedBy[] = {
+        {output, {QStringLiteral("dump")}},
+        {yes, {QStringLiteral("factory-reset")}},
+        {noSnapshot,
+         {QStringLiteral("factory-reset"), QStringLiteral("apply"), QStringLiteral("preset")}},
+        {button, {QStringLiteral("get"), QStringLiteral("set"), QStringLiteral("legacy")}},
+    };
+    for (const auto& [option, commands] : usedBy)
+        if (parser.isSet(option) && !commands.contains(options.command))
+            return usage(
+                QStringLiteral("%1 does not apply to %2; it is for %3")
+                    .arg(option == output ? QStringLiteral("-o") : QStringLiteral("--") + option,
+                         options.command, commands.join(QStringLiteral(", "))));
     options.devicePath = parser.value(device);
     // An empty path (an unset variable in a script) must not mean "any
     // device": it would write to whichever comes first.

@@ -5,6 +5,7 @@
 #include "cli/path_filter_backend.h"
 #include "cli/terminal_text.h"
 #include "controller/device_link.h"
+#include "controller/device_lock_places.h"
 #include "controller/features/device_settings.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/features/legacy_assignment.h"
@@ -47,7 +48,9 @@ CliRunner::~CliRunner() {
 }
 
 int CliRunner::fail(int code, const QString& message) {
-    err_ << "pttkeys-cli: " << message << Qt::endl;
+    // Messages quote files and devices (a profile's field, a path): their
+    // control characters are written out, never sent to the terminal.
+    err_ << "pttkeys-cli: " << terminalText(message) << Qt::endl;
     if (options_.json)
         out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"), message},
                                           {QStringLiteral("exitCode"), code}})
@@ -116,7 +119,14 @@ QCoro::Task<int> CliRunner::connect(Need need) {
         backend = filtered_.get();
     }
     home_ = std::make_unique<HomeController>(*backend, timing_);
-    home_->writtenValues().setFolder(WrittenValues::defaultFolder());
+    home_->writtenValues().setFolder(writtenValuesFolder_.isEmpty() ? WrittenValues::defaultFolder()
+                                                                    : writtenValuesFolder_);
+    // A file the tool keeps that cannot be read or written does not fail the
+    // command (the device took what it was sent), but it is told.
+    QObject::connect(&home_->writtenValues(), &WrittenValues::warning, home_.get(),
+                     [this](const QString& text) {
+                         err_ << "pttkeys-cli: warning: " << terminalText(text) << Qt::endl;
+                     });
     auto scanning = home_->loadConnectedDevices();
     co_await scanning;
     auto settling = settle();
@@ -205,8 +215,15 @@ QCoro::Task<int> CliRunner::list() {
                 QStringLiteral("%1  %2:%3  usage page 0x%4")
                     .arg(path, QString::number(info.vendorId, 16),
                          QString::number(info.productId, 16), QString::number(info.usagePage, 16));
-            // Only the configuration interface speaks the protocol.
-            if (info.usagePage == 0xFF00) {
+            // Only the configuration interface speaks the protocol; one that
+            // another program holds is not asked (its replies are that
+            // program's), only named.
+            const std::optional<QString> holder =
+                info.usagePage == 0xFF00 ? deviceLocks::holderElsewhere(path) : std::nullopt;
+            if (holder) {
+                row.insert(QStringLiteral("inUseBy"), *holder);
+                line += QStringLiteral("  in use by %1").arg(*holder);
+            } else if (info.usagePage == 0xFF00) {
                 PathFilterBackend only(backend_, info.path);
                 HomeController probe(only, timing_);
                 auto scanning = probe.loadConnectedDevices();
@@ -264,6 +281,15 @@ QCoro::Task<int> CliRunner::info() {
                        .arg(home_->keyCount())
                        .arg(home_->macroLen())
                        .arg(device.btAddress());
+    QStringList lines;
+    auto reading = readReportedSettings(json, lines);
+    if (!co_await reading)
+        co_return fail(kDeviceError, QStringLiteral("No reply from the device for its settings."));
+    print(json, text + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    co_return kDone;
+}
+
+QCoro::Task<bool> CliRunner::readReportedSettings(QJsonObject& json, QStringList& lines) {
     // The device's own settings that it can report, as the setting table
     // lists them, under their profile names.
     for (const Setting& setting : settingTable()) {
@@ -272,15 +298,13 @@ QCoro::Task<int> CliRunner::info() {
         auto reading = readSetting(setting, 0);
         const std::optional<QJsonValue> value = co_await reading;
         if (!value)
-            co_return fail(kDeviceError,
-                           QStringLiteral("No reply from the device for its settings."));
+            co_return false;
         json.insert(QString::fromLatin1(setting.profileKey), *value);
         const QString shown = value->isString() ? terminalText(value->toString())
                                                 : QString::number(value->toInteger());
-        text += QStringLiteral("\n%1 %2").arg(setting.qName() + QLatin1Char(':'), -15).arg(shown);
+        lines << QStringLiteral("%1 %2").arg(setting.qName() + QLatin1Char(':'), -15).arg(shown);
     }
-    print(json, text);
-    co_return kDone;
+    co_return true;
 }
 
 QCoro::Task<int> CliRunner::dump() {
@@ -355,9 +379,9 @@ QCoro::Task<int> CliRunner::apply() {
         co_return fail(kDeviceError, result.message);
     case ProfileTransfer::Outcome::differs:
         // The error line first; the differences follow it, indented.
-        err_ << "pttkeys-cli: " << result.message << Qt::endl;
+        err_ << "pttkeys-cli: " << terminalText(result.message) << Qt::endl;
         for (const QString& line : result.differences)
-            err_ << "  " << line << Qt::endl;
+            err_ << "  " << terminalText(line) << Qt::endl;
         if (options_.json)
             out_ << QJsonDocument(QJsonObject{{QStringLiteral("error"), result.message},
                                               {QStringLiteral("exitCode"), kDiffers},
@@ -401,7 +425,7 @@ QCoro::Task<int> CliRunner::preset() {
         err_ << "pttkeys-cli: preset " << n << " written, but the device reports otherwise"
              << Qt::endl;
         for (const QString& line : *differences)
-            err_ << "  " << line << Qt::endl;
+            err_ << "  " << terminalText(line) << Qt::endl;
         if (options_.json)
             out_ << QJsonDocument(
                         QJsonObject{{QStringLiteral("error"), QStringLiteral("read-back differs")},
@@ -479,10 +503,22 @@ QCoro::Task<int> CliRunner::control() {
         co_return fail(kDeviceError,
                        QStringLiteral("%1 failed: the device did not take it.").arg(command));
     QJsonObject json{{QStringLiteral("done"), command}};
-    if (reset)
-        addSnapshot(json, snapshotPath);
-    print(json, reset ? QStringLiteral("Factory defaults restored.")
-                      : QStringLiteral("%1: done.").arg(command));
+    if (!reset) {
+        print(json, QStringLiteral("%1: done.").arg(command));
+        co_return kDone;
+    }
+    addSnapshot(json, snapshotPath);
+    // The device took the reset; what it holds now is read, not assumed.
+    QJsonObject seen;
+    QStringList lines;
+    auto reading = readReportedSettings(seen, lines);
+    if (!co_await reading)
+        co_return fail(kDeviceError, QStringLiteral("factory-reset was taken, but the device did "
+                                                    "not answer when its settings were read "
+                                                    "back."));
+    json.insert(QStringLiteral("readBack"), seen);
+    print(json, QStringLiteral("Factory reset taken. The device now reports:\n") +
+                    lines.join(QLatin1Char('\n')));
     co_return kDone;
 }
 

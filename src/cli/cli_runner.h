@@ -34,6 +34,9 @@ public:
     CliRunner& operator=(const CliRunner&) = delete;
 
     QCoro::Task<int> run(CliOptions options);
+    // Where the values this tool wrote to each device are kept; by default
+    // "written-values" in the application's data folder.
+    void keepWrittenValuesIn(const QString& folder) { writtenValuesFolder_ = folder; }
 
 private:
     enum class Need { multiButton, legacy, any };
@@ -48,6 +51,10 @@ private:
     // device did not answer.
     QCoro::Task<std::optional<QStringList>> presetDifferences(const protocol::_Preset& preset);
     QCoro::Task<int> control();
+    // The device-wide settings the device can report, read now: into `json`
+    // under their profile names and as aligned lines. False when it did not
+    // answer.
+    QCoro::Task<bool> readReportedSettings(QJsonObject& json, QStringList& lines);
     QCoro::Task<int> get();
     QCoro::Task<int> set();
     QCoro::Task<int> legacy();
@@ -78,6 +85,7 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     SnapshotStore snapshots_;
+    QString writtenValuesFolder_;
     CliOptions options_;
     std::unique_ptr<PathFilterBackend> filtered_;
     std::unique_ptr<HomeController> home_;

@@ -2,7 +2,9 @@
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
 #include "cli/standard_output.h"
+#include "cli/terminal_text.h"
 #include "controller/device_lock.h"
+#include "controller/device_lock_places.h"
 #include "device/demo_backend.h"
 #include "device/demo_state.h"
 #include "device/hidapi_backend.h"
@@ -10,7 +12,6 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <csignal>
 
@@ -70,10 +71,13 @@ int main(int argc, char** argv) {
         // The same device the window's demo shows, in the state the last
         // run left it in.
         QString warning;
-        backend = makeDemoBackend(*line.options->demo, DemoState::defaultPath(*line.options->demo),
-                                  line.options->demoReset, &warning);
+        const QString statePath = DemoState::defaultPath(*line.options->demo);
+        deviceLocks::setDemoState(statePath);
+        backend =
+            makeDemoBackend(*line.options->demo, statePath, line.options->demoReset, &warning);
+        // The warning quotes the state file, which may hold anything.
         if (!warning.isEmpty())
-            err << "pttkeys-cli: " << warning << Qt::endl;
+            err << "pttkeys-cli: " << cli::terminalText(warning) << Qt::endl;
         if (line.options->command.isEmpty()) {
             if (!warning.isEmpty())
                 return cli::kDeviceError;
@@ -82,9 +86,10 @@ int main(int argc, char** argv) {
         }
     } else {
         backend = std::make_unique<HidapiBackend>();
-        // One program per device: the lock files live in the runtime folder.
-        DeviceLock::setFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
+    // One program per device, whoever runs it: the lock files live in a
+    // folder every user shares. The demo's device is its state file.
+    DeviceLock::setFolder(deviceLocks::sharedFolder());
     cli::CliRunner runner(*backend, Timing{}, out, err);
     QCoro::Task<void> task = runAndQuit(runner, *line.options);
     const int code = QCoreApplication::exec();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_file.h"
 
+#include "device/files/own_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace pttkeys::cli {
 
@@ -20,56 +21,6 @@ QString systemError(int error) {
 
 QString cannotWrite(const QString& path, const QString& why) {
     return QStringLiteral("cannot write %1: %2").arg(path, why);
-}
-
-// Removes the temporary file unless it was renamed into place.
-struct TemporaryFile {
-    QByteArray path;
-    int fd = -1;
-    bool kept = false;
-    ~TemporaryFile() {
-        if (fd >= 0)
-            ::close(fd);
-        if (!kept && !path.isEmpty())
-            ::unlink(path.constData());
-    }
-};
-
-std::optional<QString> replaceAtomically(const QString& path, const QByteArray& data,
-                                         std::optional<mode_t> keepMode) {
-    const QString target = QFileInfo(path).absoluteFilePath();
-    TemporaryFile temporary;
-    temporary.path = QFile::encodeName(target + QStringLiteral(".XXXXXX"));
-    // mkstemp creates the file with O_EXCL: it never opens what is there.
-    temporary.fd = ::mkstemp(temporary.path.data());
-    if (temporary.fd < 0) {
-        const int error = errno;
-        temporary.path.clear();
-        return cannotWrite(path, systemError(error));
-    }
-    // mkstemp makes the file private; a replaced file keeps its own mode,
-    // a new one gets what the umask allows.
-    mode_t mode = 0666;
-    if (keepMode) {
-        mode = *keepMode;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    if (::fchmod(temporary.fd, mode & 07777) != 0)
-        return cannotWrite(path, systemError(errno));
-    if (auto failure = OutputFile::writeAll(temporary.fd, data))
-        return cannotWrite(path, *failure);
-    if (::fsync(temporary.fd) != 0)
-        return cannotWrite(path, systemError(errno));
-    const int fd = std::exchange(temporary.fd, -1);
-    if (::close(fd) != 0)
-        return cannotWrite(path, systemError(errno));
-    if (::rename(temporary.path.constData(), QFile::encodeName(target).constData()) != 0)
-        return cannotWrite(path, systemError(errno));
-    temporary.kept = true;
-    return std::nullopt;
 }
 
 std::optional<QString> writeInto(const QString& path, const QByteArray& data, bool truncate) {
@@ -110,7 +61,7 @@ std::optional<QString> OutputFile::write(const QString& path, const QByteArray& 
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno != ENOENT)
             return cannotWrite(path, systemError(errno));
-        return replaceAtomically(path, data, std::nullopt);
+        return OwnFile::write(path, data);
     }
     if (S_ISREG(status.st_mode)) {
         // /dev/fd/N and /proc/self/fd/N name an open descriptor, not a
@@ -118,7 +69,9 @@ std::optional<QString> OutputFile::write(const QString& path, const QByteArray& 
         const QString canonical = QFileInfo(path).canonicalFilePath();
         if (path.startsWith(QLatin1String("/dev/fd/")) || path.startsWith(QLatin1String("/proc/")))
             return writeInto(path, data, true);
-        return replaceAtomically(canonical, data, status.st_mode);
+        // The file the link leads to is replaced, keeping its mode; the
+        // link stays.
+        return OwnFile::write(canonical, data);
     }
     if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
         return writeInto(path, data, false);

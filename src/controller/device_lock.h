@@ -7,11 +7,12 @@
 namespace pttkeys {
 
 // One program at a time per device: the window and the command line (or two
-// command lines) talking to one device at once would take each other's
-// replies, since some replies carry no button number. Opening a device takes
-// an advisory lock on a file named after its path in the runtime folder; the
-// file says which program holds it. The lock goes with the handle, and with
-// the process if it dies.
+// command lines, or two users' programs) talking to one device at once would
+// take each other's replies, since some replies carry no button number.
+// Opening a device takes an advisory lock on a file named after it in a
+// folder every user shares (device_lock_places.h); the file says which
+// program holds it. The lock goes with the handle, and with the process if
+// it dies, so a file left behind by a program that is gone locks nothing.
 class DeviceLock {
 public:
     DeviceLock() = default;
@@ -19,9 +20,10 @@ public:
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
-    // Where the lock files go: the program's runtime folder, set once at
-    // start. Empty (the default, and what tests and --demo keep) takes no
-    // locks at all.
+    // Where the lock files go, set once at start (deviceLocks::sharedFolder()
+    // for the window and the command line, --demo included). Empty (the
+    // default, and what tests keep unless they set a temporary folder) takes
+    // no locks at all.
     static void setFolder(const QString& folder);
     static QString folder();
 

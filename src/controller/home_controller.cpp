@@ -22,6 +22,19 @@
 
 namespace pttkeys {
 
+namespace {
+
+// The connected device's Bluetooth address, read for the values this tool
+// kept for it; only a multi-button device has one to give.
+QCoro::Task<void> readAddressOf(HomeController* home) {
+    if (!hasButtonSettings(home->productType()))
+        co_return;
+    auto reading = home->deviceSettings().readBtAddress();
+    co_await reading;
+}
+
+} // namespace
+
 HomeController::HomeController(HidBackend& backend, const Timing& timing, QObject* parent)
     : QObject(parent), productTitle(translated("product (microphone)")),
       buttonName1(translated("PTT")), buttonName2(translated("PTT2")),
@@ -37,6 +50,7 @@ HomeController::HomeController(HidBackend& backend, const Timing& timing, QObjec
       safetyNet_(new SafetyNet(*this, SnapshotStore(), true, this)) {
     for (const TabRow& row : tabRows())
         tabFeatures_[static_cast<std::size_t>(row.tab)] = row.feature(*this);
+    writtenValues_->setAddressReader([this] { return readAddressOf(this); });
     connect(link_.get(), &DeviceLink::openFailed, this, [this] {
         // A refused node has a fix the person can apply; say so instead of
         // the bare failure.

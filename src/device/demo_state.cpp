@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/demo_state.h"
 
+#include "device/files/own_file.h"
 #include "emulator/legacy_device.h"
 #include "emulator/multi_button_device.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <limits>
 
@@ -205,17 +204,16 @@ QString DemoState::defaultPath(const QString& kind) {
 }
 
 bool DemoState::load(const QString& path, emulator::DeviceFirmware& firmware, QString& reason) {
-    QFile file(path);
-    if (!file.exists())
+    // A state file is a few kilobytes; anything far larger is not one.
+    const OwnFile::Read file = OwnFile::read(path, 1 << 20);
+    if (std::holds_alternative<OwnFile::Missing>(file))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+    if (const auto* why = std::get_if<QString>(&file)) {
+        reason = *why;
         return false;
     }
-    // A state file is a few kilobytes; anything far larger is not one.
-    const QByteArray bytes = file.read(1 << 20);
     QJsonParseError error;
-    const QJsonObject json = QJsonDocument::fromJson(bytes, &error).object();
+    const QJsonObject json = QJsonDocument::fromJson(std::get<QByteArray>(file), &error).object();
     if (error.error != QJsonParseError::NoError) {
         reason = error.errorString();
         return false;
@@ -246,8 +244,8 @@ bool DemoState::load(const QString& path, emulator::DeviceFirmware& firmware, QS
     return true;
 }
 
-bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmware, QString& reason,
-                     QByteArray* lastWritten) {
+bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmware,
+                     QString& reason) {
     QJsonObject json;
     if (const auto* multi = dynamic_cast<const emulator::MultiButtonDevice*>(&firmware))
         json = {{QStringLiteral("kind"), QStringLiteral("multi")},
@@ -261,16 +259,11 @@ bool DemoState::save(const QString& path, const emulator::DeviceFirmware& firmwa
     if (firmware.faults().ignoreWrites)
         json.insert(kMisbehave, kIgnoreWrites);
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    if (lastWritten && bytes == *lastWritten)
-        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        reason = file.errorString();
+    if (const auto failure = OwnFile::write(path, bytes)) {
+        reason = *failure;
         return false;
     }
-    if (lastWritten)
-        *lastWritten = bytes;
     return true;
 }
 

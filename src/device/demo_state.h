@@ -19,19 +19,21 @@ public:
 
     // Puts the saved state into `firmware`. True when the file was read or
     // does not exist (a new device); false, with the reason, when it exists
-    // and cannot be used, in which case the firmware keeps its factory state.
+    // and cannot be used (not a regular file included: a link is not
+    // followed, a FIFO not waited on), in which case the firmware keeps its
+    // state.
     //
     // The file may also ask the device to misbehave (`"misbehave":
     // "ignoreWrites"`: it takes every write and keeps nothing of it). A
     // misbehaviour it does not know is left out: the load still succeeds,
     // and `reason` says what was left out.
     static bool load(const QString& path, emulator::DeviceFirmware& firmware, QString& reason);
-    // Writes the firmware's state, replacing the file whole. False, with the
-    // reason, when it could not be written. With `lastWritten`, a state equal
-    // to the one written last is not written again (most reports are reads),
-    // and a written one is kept there.
-    static bool save(const QString& path, const emulator::DeviceFirmware& firmware, QString& reason,
-                     QByteArray* lastWritten = nullptr);
+    // Writes the firmware's state, replacing the file whole; a file that
+    // holds it already is not written again (most reports are reads). False,
+    // with the reason, when it could not be written: the file then stays as
+    // it was, and a link, FIFO or device node there is never replaced.
+    static bool save(const QString& path, const emulator::DeviceFirmware& firmware,
+                     QString& reason);
 };
 
 } // namespace pttkeys

@@ -28,7 +28,9 @@ constexpr auto kReadSlice = std::chrono::milliseconds(50);
 // says it does, a wait that ran out says it does not; a failed read call
 // says nothing about the device itself.
 std::optional<bool> answerOf(const IoResult& result) {
-    if (result.timedOut)
+    // A report that cannot be written or read gets no answer either: to the
+    // person it is the same device that does not respond.
+    if (result.timedOut || !result.error.empty())
         return false;
     if (result.error.empty() && result.bytes.size() == protocol::kReplySize)
         return true;

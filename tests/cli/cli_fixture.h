@@ -50,6 +50,7 @@ struct Cli {
         QTextStream err(&result.err);
         cli::CliRunner runner(backend, EmulatedController::fastTiming(), out, err,
                               SnapshotStore(folder.filePath(QStringLiteral("snapshots"))));
+        runner.keepWrittenValuesIn(folder.filePath(QStringLiteral("written-values")));
         result.code = awaitTask(runner.run(*line.options));
         out.flush();
         err.flush();

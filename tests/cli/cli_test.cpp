@@ -192,6 +192,34 @@ TEST(Cli, EveryExitCodeIsReachable) {
          cli::kBadUsage,
          "pttkeys-cli: --button takes a button number from 0 (\"Key 0\"), not '-1' (see "
          "pttkeys-cli --help)"},
+        {"-o for a command that writes no file",
+         {"info", "-o", "f"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: -o does not apply to info; it is for dump (see pttkeys-cli --help)"},
+        {"-o for save",
+         {"save", "-o", "x.json"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: -o does not apply to save; it is for dump (see pttkeys-cli --help)"},
+        {"--yes for another command",
+         {"restart", "--yes"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: --yes does not apply to restart; it is for factory-reset (see pttkeys-cli "
+         "--help)"},
+        {"--no-snapshot for a read",
+         {"dump", "--no-snapshot"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: --no-snapshot does not apply to dump; it is for factory-reset, apply, "
+         "preset (see pttkeys-cli --help)"},
+        {"--button for a device-wide command",
+         {"info", "--button", "1"},
+         Case::multi,
+         cli::kBadUsage,
+         "pttkeys-cli: --button does not apply to info; it is for get, set, legacy (see "
+         "pttkeys-cli --help)"},
         {"no command",
          {},
          Case::multi,
@@ -698,10 +726,106 @@ TEST(Cli, ADeviceInUseByAnotherProgramIsRefusedWithItsName) {
                 .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                 .arg(QCoreApplication::applicationPid());
         EXPECT_TRUE(second.err.contains(expected)) << second.err.toStdString();
+        // `list` names the holder and asks the device nothing.
+        const Outcome listed = cli.run({QStringLiteral("list")});
+        EXPECT_EQ(listed.code, cli::kDone);
+        EXPECT_TRUE(listed.out.contains(QStringLiteral("in use by ") + expected.section(' ', 6)))
+            << listed.out.toStdString();
         EXPECT_TRUE(firmware->receivedFrames().empty());
         first.onClose();
     }
     // Once the first has let go, the device is free again.
     EXPECT_EQ(cli.run({QStringLiteral("get"), QStringLiteral("ble-name")}).code, cli::kDone);
     DeviceLock::setFolder(QString());
+}
+
+// A loop value the device cannot report, set from the command line, is kept
+// for the device: a dump holds it, and a factory reset undone with its
+// snapshot brings it back to the device.
+TEST(Cli, KeptLoopValuesReachDumpsAndComeBackAfterAFactoryReset) {
+    Cli cli;
+    auto firmware = cli.attach();
+    const Outcome set =
+        cli.run({QStringLiteral("set"), QStringLiteral("loop-interval"), QStringLiteral("250"),
+                 QStringLiteral("--button"), QStringLiteral("1")});
+    ASSERT_EQ(set.code, cli::kDone) << set.err.toStdString();
+    const Outcome dump = cli.run({QStringLiteral("dump")});
+    ASSERT_EQ(dump.code, cli::kDone) << dump.err.toStdString();
+    const QJsonObject dumped = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+    const QJsonValue button1 = dumped.value(QStringLiteral("buttons")).toArray().at(1);
+    EXPECT_EQ(button1.toObject().value(QStringLiteral("loopInterval")).toInt(), 250)
+        << dump.out.toStdString();
+
+    const Outcome reset = cli.run({QStringLiteral("factory-reset"), QStringLiteral("--yes")});
+    ASSERT_EQ(reset.code, cli::kDone) << reset.err.toStdString();
+    ASSERT_NE(firmware->working().buttons[1].loopInterval, 250u);
+    const QStringList snapshots =
+        SnapshotStore(cli.folder.filePath(QStringLiteral("snapshots"))).list();
+    ASSERT_EQ(snapshots.size(), 1);
+    const Outcome undo = cli.run({QStringLiteral("apply"), snapshots.front()});
+    ASSERT_EQ(undo.code, cli::kDone) << undo.err.toStdString();
+    EXPECT_EQ(firmware->flash().buttons[1].loopInterval, 250u);
+}
+
+// `dump -o` through a symbolic link writes the file the link leads to and
+// leaves the link; into a folder that does not exist it fails with the
+// system's reason and makes nothing.
+TEST(Cli, DumpIntoALinkWritesItsTargetAndIntoAMissingFolderFails) {
+    Cli cli;
+    cli.attach();
+    const QString target = cli.file(QStringLiteral("desk.json"), "old");
+    const QString link = cli.folder.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const Outcome viaLink = cli.run({QStringLiteral("dump"), QStringLiteral("-o"), link});
+    ASSERT_EQ(viaLink.code, cli::kDone) << viaLink.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QJsonDocument::fromJson(written.readAll()).isObject());
+
+    const QString missing = cli.folder.filePath(QStringLiteral("none/x.json"));
+    const Outcome nowhere = cli.run({QStringLiteral("dump"), QStringLiteral("-o"), missing});
+    EXPECT_EQ(nowhere.code, cli::kDeviceError);
+    EXPECT_TRUE(nowhere.err.contains(missing)) << nowhere.err.toStdString();
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("No such file or directory")))
+        << nowhere.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cli.folder.filePath(QStringLiteral("none"))));
+}
+
+// factory-reset tells what the device reports afterwards, read from it: a
+// device that kept its name says so instead of "restored".
+TEST(Cli, FactoryResetSaysWhatTheDeviceReportsAfterwards) {
+    Cli cli;
+    auto firmware = cli.attach();
+    emulator::MultiButtonSettings settings = firmware->working();
+    settings.bleName = "Desk";
+    firmware->setWorking(settings);
+    const Outcome reset = cli.run({QStringLiteral("factory-reset"), QStringLiteral("--yes")});
+    ASSERT_EQ(reset.code, cli::kDone) << reset.err.toStdString();
+    EXPECT_TRUE(reset.out.contains(QStringLiteral("The device now reports:")));
+    EXPECT_TRUE(reset.out.contains(QStringLiteral("PTT Button"))) << reset.out.toStdString();
+
+    settings.bleName = "Desk";
+    firmware->setWorking(settings);
+    emulator::Faults faults;
+    faults.ignoreWrites = true;
+    firmware->setFaults(faults);
+    const Outcome ignored = cli.run({QStringLiteral("factory-reset"), QStringLiteral("--yes")});
+    ASSERT_EQ(ignored.code, cli::kDone) << ignored.err.toStdString();
+    EXPECT_TRUE(ignored.out.contains(QStringLiteral("Desk"))) << ignored.out.toStdString();
+}
+
+// What a message quotes from local files (here a file's name, with an
+// escape sequence in it) reaches the terminal with its control characters
+// written out.
+TEST(Cli, ControlCharactersFromFilesAreWrittenOut) {
+    Cli cli;
+    cli.attach();
+    const QString path = cli.folder.filePath(QStringLiteral("desk\x1b]0;owned\x07.json"));
+    const Outcome applied = cli.run({QStringLiteral("apply"), path});
+    EXPECT_EQ(applied.code, cli::kBadUsage);
+    EXPECT_FALSE(applied.err.contains(QChar(0x1b))) << applied.err.toStdString();
+    EXPECT_TRUE(applied.err.contains(QStringLiteral("desk\\x1b]0;owned\\x07.json")))
+        << applied.err.toStdString();
 }

@@ -16,6 +16,9 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kModeWrite{0xAA, 0x10};
 constexpr std::pair<std::uint8_t, std::uint8_t> kIntervalWrite{0xAA, 0x11};
 constexpr std::pair<std::uint8_t, std::uint8_t> kCountWrite{0xAA, 0x12};
 constexpr std::pair<std::uint8_t, std::uint8_t> kStore{0xAA, 0xB0};
+// Which device this is, asked once before the first loop value is written:
+// the tool keeps what it wrote per device.
+constexpr std::pair<std::uint8_t, std::uint8_t> kAddressRead{0xBB, 0x03};
 
 using Connected = ConnectedDevice;
 
@@ -28,11 +31,11 @@ TEST(KeyModeSave, SendsOnlyWhatTheModeUsesThenStoresTwice) {
     } cases[] = {
         {0, {kModeWrite, kModeWrite, kStore, kStore}},
         {1, {kModeWrite, kModeWrite, kStore, kStore}},
-        {2, {kModeWrite, kModeWrite, kIntervalWrite, kCountWrite, kStore, kStore}},
-        {3, {kModeWrite, kModeWrite, kIntervalWrite, kStore, kStore}},
+        {2, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore}},
+        {3, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore}},
         // A mode the device reported outside 0..3 goes back as it came; being
         // above 1 it also takes the interval.
-        {7, {kModeWrite, kModeWrite, kIntervalWrite, kStore, kStore}},
+        {7, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -25,12 +25,14 @@ TEST(SystemRgbWriteAll, RightAfterStartSendsTheDefaultsThenStores) {
     Connected device;
     EXPECT_TRUE(device.rig.run(device.status.saveSystemRgb()));
     const auto sent = device.firmware->received();
-    ASSERT_EQ(sent.size(), 6u) << "the store goes out twice";
-    EXPECT_EQ(sent[0], onWire("72 73 AA 17 00 00 FF"));
-    EXPECT_EQ(sent[1], onWire("72 73 AA 18 00 FF 00"));
-    EXPECT_EQ(sent[2], onWire("72 73 AA 19 FF 00 00"));
-    EXPECT_EQ(sent[3], onWire("72 73 AA 1A 00 FF 00"));
-    for (std::size_t i : {4u, 5u})
+    ASSERT_EQ(sent.size(), 7u) << "the address read first, the store twice";
+    // Which device this is: the colours are kept for it.
+    EXPECT_EQ(sent[0], onWire("72 73 BB 03"));
+    EXPECT_EQ(sent[1], onWire("72 73 AA 17 00 00 FF"));
+    EXPECT_EQ(sent[2], onWire("72 73 AA 18 00 FF 00"));
+    EXPECT_EQ(sent[3], onWire("72 73 AA 19 FF 00 00"));
+    EXPECT_EQ(sent[4], onWire("72 73 AA 1A 00 FF 00"));
+    for (std::size_t i : {5u, 6u})
         EXPECT_EQ(sent[i], onWire("72 73 AA B0")) << i;
 }
 

@@ -4,8 +4,11 @@
 #include "emulator/legacy_device.h"
 #include "emulator/multi_button_device.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace pttkeys;
@@ -80,19 +83,26 @@ TEST(DemoState, MultiButtonDeviceComesBackAsItWasLeft) {
 
 // Most reports the demo device takes are reads: an unchanged state is not
 // written again, a changed one is.
+// Most reports are reads: a file that holds the state already is not
+// written again (its time stays), a changed state is.
 TEST(DemoState, AnUnchangedStateIsNotWrittenAgain) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("demo-multi.json"));
     emulator::MultiButtonDevice device;
-    QByteArray lastWritten;
     QString reason;
-    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten)) << reason.toStdString();
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten));
-    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(DemoState::save(path, device, reason)) << reason.toStdString();
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
+    const auto setTime = [&path, &longAgo] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+    setTime();
+    ASSERT_TRUE(DemoState::save(path, device, reason));
+    EXPECT_EQ(QFileInfo(path).lastModified(), longAgo);
     device.setWorking(edgeSettings(device.working(), 1));
-    ASSERT_TRUE(DemoState::save(path, device, reason, &lastWritten));
-    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(DemoState::save(path, device, reason));
+    EXPECT_NE(QFileInfo(path).lastModified(), longAgo);
 }
 
 TEST(DemoState, LegacyDeviceComesBackAsItWasLeft) {
@@ -199,6 +209,23 @@ TEST(DemoState, BackendsSharingAFileShareTheDevice) {
     EXPECT_EQ(nameIn(makeDemoBackend(QStringLiteral("multi"), path, false, &warning)),
               "PTT Button");
     EXPECT_TRUE(warning.contains(QStringLiteral("could not be read"))) << warning.toStdString();
+}
+
+// A program started before another one changed the device (the file) finds
+// the change when it opens the device, which it does holding the device's
+// lock: the two never work from two copies.
+TEST(DemoState, OpeningTheDeviceTakesUpWhatAnotherProgramLeft) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo-multi.json"));
+    auto startedFirst = makeDemoBackend(QStringLiteral("multi"), path);
+    {
+        auto other = makeDemoBackend(QStringLiteral("multi"), path);
+        auto handle = other->open(other->enumerate(0x7273, 0x8378)[2].path);
+        ASSERT_TRUE(handle);
+        const std::vector<std::uint8_t> rename{4, 0x72, 0x73, 0xAA, 0x20, 'D', 'e', 's', 'k'};
+        ASSERT_EQ(handle->write(rename), int(rename.size()));
+    }
+    EXPECT_EQ(nameIn(startedFirst), "Desk");
 }
 
 // The state file can ask the device to take writes and keep nothing of them;

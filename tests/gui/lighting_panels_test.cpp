@@ -167,10 +167,14 @@ TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
     firmware->clearReceived();
     click("systemRgbWriteAllButton");
     ASSERT_TRUE(emulated_->waitIdle());
-    EXPECT_EQ(
-        EmulatedController::commands(*firmware),
-        (Commands{
-            {0xAA, 0x17}, {0xAA, 0x18}, {0xAA, 0x19}, {0xAA, 0x1A}, {0xAA, 0xB0}, {0xAA, 0xB0}}));
+    // Which device this is is asked first: the colours are kept for it.
+    EXPECT_EQ(EmulatedController::commands(*firmware), (Commands{{0xBB, 0x03},
+                                                                 {0xAA, 0x17},
+                                                                 {0xAA, 0x18},
+                                                                 {0xAA, 0x19},
+                                                                 {0xAA, 0x1A},
+                                                                 {0xAA, 0xB0},
+                                                                 {0xAA, 0xB0}}));
     EXPECT_EQ(firmware->flash().statusColours[2], (emulator::Rgb{0xFF, 0xFF, 0xFF}));
     EXPECT_TRUE(originSays("this tool last wrote")) << text("systemRgbOrigin").toStdString();
     CustomSnackBar* bar = currentSnackBar();

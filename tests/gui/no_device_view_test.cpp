@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/device_lock.h"
 #include "home_view_fixture.h"
 #include "ui/dialogs/permission_dialog.h"
 #include "ui/home/header_bar.h"
@@ -9,8 +10,12 @@
 #include "ui/toast/custom_snack_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace pttkeys::test {
 namespace {
@@ -148,6 +153,38 @@ TEST_F(HomeViewTest, TheLegacyScreenMakesWayForTheEmptyState) {
     EXPECT_FALSE(visible(view_->legacyBody()));
     EXPECT_EQ(find<QLabel>("noDeviceHeading")->text(), QStringLiteral("未连接设备"));
     EXPECT_EQ(find<QPushButton>("noDeviceDemo")->text(), QStringLiteral("试用演示"));
+}
+
+// A device another program holds is named on the empty screen, which stays
+// until that program lets go (no fading toast, no "connect the cable"); the
+// next scan then opens it.
+TEST_F(HomeViewTest, ADeviceHeldElsewhereIsNamedUntilItIsFree) {
+    QTemporaryDir locks;
+    DeviceLock::setFolder(locks.path());
+    const auto noLocksAfterwards = qScopeGuard([] { DeviceLock::setFolder(QString()); });
+    start(QStringLiteral("en"));
+    emulated_->attachMultiButton();
+    const auto found = emulated_->backend().enumerate(0x7273, 0x8378);
+    const auto config = std::find_if(found.begin(), found.end(), [](const HidInterfaceInfo& i) {
+        return i.usagePage == 0xFF00;
+    });
+    ASSERT_NE(config, found.end());
+    auto other = std::make_unique<DeviceLock>();
+    ASSERT_EQ(other->acquire(QString::fromStdString(config->path)), std::nullopt);
+    emulated_->scan();
+    settle();
+    ASSERT_TRUE(view_->showsNoDeviceState());
+    const QString holder = QStringLiteral("%1 (pid %2)")
+                               .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                               .arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(find<QLabel>("noDeviceHeading")->text(),
+              QStringLiteral("The device is in use by ") + holder);
+    EXPECT_TRUE(find<QLabel>("noDeviceText")->text().contains(QStringLiteral("lets go")));
+
+    other.reset();
+    emulated_->scan();
+    settle();
+    EXPECT_TRUE(view_->showsTabbedLayout());
 }
 
 } // namespace pttkeys::test

@@ -63,5 +63,23 @@ TEST_F(HomeViewTest, ADeviceThatStopsAnsweringIsShownAsSuchUntilItAnswersAgain) 
     }
 }
 
+// A device whose every report fails to go out answers nothing either: the
+// badge says so, and says "Connected" again once a reply comes.
+TEST_F(HomeViewTest, ADeviceWhoseWritesAllFailIsNotResponding) {
+    start(QStringLiteral("en"));
+    auto firmware = emulated_->attachMultiButton();
+    emulated_->scan();
+    auto* badge = view_->tabbedBody()->findChild<QLabel*>(QStringLiteral("connectionBadgeText"));
+    ASSERT_NE(badge, nullptr);
+    firmware->setFaults({.failWrites = true});
+    emulated_->run(controller().readKeyCount());
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(badge->text(), QStringLiteral("Device status: Not responding"));
+    firmware->setFaults({});
+    emulated_->run(controller().readKeyCount());
+    ASSERT_TRUE(emulated_->waitIdle());
+    EXPECT_EQ(badge->text(), QStringLiteral("Device status: Connected"));
+}
+
 } // namespace
 } // namespace pttkeys::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Snapshots, kept values, demo states and locks the program keeps go to
+    // Snapshots, kept values, demo states and device locks go to
     // a folder of this run, never into the person's own home: test mode alone
     // would still write below $HOME, and programs the tests start inherit
     // these variables.
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_CACHE_HOME", root + "/cache");
+    if (!QDir().mkpath(home.filePath(QStringLiteral("locks"))))
+        return 1;
+    qputenv("PTTKEYS_LOCK_FOLDER", root + "/locks");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);

@@ -173,6 +173,8 @@ QCoro::Task<bool> KeyModeConfig::sendMode(int button, int mode) {
 }
 
 QCoro::Task<bool> KeyModeConfig::sendInterval(int button, std::int64_t interval) {
+    auto learning = host_.writtenValues().learnDevice();
+    co_await learning;
     auto op = link_.send(protocol::writeMacroLoopIntervalRequest(
                              wireButton(button), static_cast<std::uint32_t>(interval)),
                          QStringLiteral("0x11w"), [this, button, interval] {
@@ -184,6 +186,8 @@ QCoro::Task<bool> KeyModeConfig::sendInterval(int button, std::int64_t interval)
 }
 
 QCoro::Task<bool> KeyModeConfig::sendCount(int button, std::int64_t count) {
+    auto learning = host_.writtenValues().learnDevice();
+    co_await learning;
     auto op = link_.send(
         protocol::writeMacroLoopCountRequest(wireButton(button), static_cast<std::uint32_t>(count)),
         QStringLiteral("0x12w"), [this, button, count] {

@@ -109,6 +109,8 @@ QCoro::Task<bool> SystemRgb::writeFullChargeRgb() {
 }
 
 QCoro::Task<bool> SystemRgb::writeAllSystemRgb(SystemRgbConfig colors) {
+    auto learning = host_.writtenValues().learnDevice();
+    co_await learning;
     auto bt = _wSys(kBtRgb, colors.btRgb);
     if (!co_await bt)
         co_return false;

@@ -2,12 +2,11 @@
 #include "controller/model/written_values.h"
 
 #include "controller/logging.h"
+#include "device/files/own_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace pttkeys {
@@ -57,12 +56,22 @@ void WrittenValues::setDeviceAddress(const QString& address) {
     if (stem.isEmpty() || stem == address_)
         return;
     address_ = stem;
+    unusable_ = false;
+    warned_ = false;
     load();
     store();
 }
 
+QCoro::Task<void> WrittenValues::learnDevice() {
+    if (knowsDevice() || !addressReader_)
+        co_return;
+    auto reading = addressReader_();
+    co_await reading;
+}
+
 void WrittenValues::forgetDevice() {
     address_.clear();
+    unusable_ = false;
     loops_.clear();
     statusColors_.reset();
 }
@@ -92,10 +101,19 @@ void WrittenValues::load() {
     const QString path = filePath();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const OwnFile::Read read = OwnFile::read(path, kMaxFileSize);
+    if (const auto* why = std::get_if<QString>(&read)) {
+        // Not replaced either: whatever is there stays as it is.
+        unusable_ = true;
+        warn(QStringLiteral("the values this tool last wrote to this device cannot be read from "
+                            "%1 (%2); they are kept for this session only")
+                 .arg(path, *why));
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxFileSize));
+    }
+    const auto* content = std::get_if<QByteArray>(&read);
+    if (!content)
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(*content);
     const QJsonObject root = document.object();
     bool changed = false;
     // What this session wrote is newer than the file: it stays.
@@ -131,9 +149,9 @@ void WrittenValues::load() {
         emit loaded();
 }
 
-void WrittenValues::store() const {
+void WrittenValues::store() {
     const QString path = filePath();
-    if (path.isEmpty())
+    if (path.isEmpty() || unusable_)
         return;
     QJsonObject buttons;
     for (const auto& [button, loop] : loops_) {
@@ -156,10 +174,20 @@ void WrittenValues::store() const {
                         {QStringLiteral("fullChargeRgb"), double(statusColors_->fullChargeRgb)}});
     }
     QDir().mkpath(folder_);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
-        logLine(QStringLiteral("written values: cannot keep them in %1").arg(path));
+    if (const auto failure =
+            OwnFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Indented)))
+        warn(QStringLiteral("the values this tool wrote to this device are not kept (%1); the "
+                            "file stays as it was")
+                 .arg(*failure));
+}
+
+void WrittenValues::warn(const QString& text) {
+    logLine(QStringLiteral("written values: ") + text);
+    // Once per device and session: every later write would fail alike.
+    if (warned_)
+        return;
+    warned_ = true;
+    emit warning(text);
 }
 
 } // namespace pttkeys

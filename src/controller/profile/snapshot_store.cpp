@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/profile/snapshot_store.h"
 
-#include "controller/profile/bounded_file_read.h"
 #include "controller/profile/profile_json.h"
+#include "device/files/file_system.h"
+#include "device/files/own_file.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <chrono>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pttkeys {
 
@@ -24,57 +22,59 @@ namespace {
 const QString kPrefix = QStringLiteral("snapshot-");
 const QString kTakenAt = QStringLiteral("takenAt");
 
-// Writes a new file that did not exist before: O_EXCL refuses anything at
-// the path, a dangling symbolic link included, so the bytes cannot land
-// outside the folder. 0, or the errno of the failure; a partial file is
-// removed.
-int writeNewFile(const QString& path, const QByteArray& content) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    qsizetype done = 0;
-    int failure = 0;
-    while (done < content.size() && failure == 0) {
-        const ssize_t n = ::write(fd, content.constData() + done,
-                                  static_cast<std::size_t>(content.size() - done));
-        if (n < 0 && errno != EINTR)
-            failure = errno;
-        else if (n > 0)
-            done += n;
-    }
-    if (failure == 0 && ::fsync(fd) != 0)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure != 0)
-        ::unlink(name.constData());
-    return failure;
-}
+// The names this store gives: "snapshot-20260102-130405-678-00-preset.json".
+// Only such names are listed and pruned; a person's own file in the folder
+// is never touched. A name with six more characters after it is the
+// temporary file a write in progress renames into place.
+const QRegularExpression
+    kOwnName(QStringLiteral("^snapshot-\\d{8}-\\d{6}-\\d{3}-\\d{2}-[a-z0-9-]*\\.json$"));
+const QRegularExpression kOwnTemporaryName(
+    QStringLiteral("^snapshot-\\d{8}-\\d{6}-\\d{3}-\\d{2}-[a-z0-9-]*\\.json\\.\\w{6}$"));
+
+// Left behind by a write that died: older than any write still running.
+constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
 struct Entry {
     QString path;
     QDateTime taken;
 };
 
-// A regular file (not a link to one) that holds a pttkeys profile, and when
-// it was taken; nothing for anything else.
-std::optional<Entry> snapshotAt(const QString& path) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    const BoundedFileRead::Result read = BoundedFileRead::read(path, 4 * 1024 * 1024);
+// A regular file (not a link to one) that holds a pttkeys profile with the
+// time it was taken, which this store writes into each; nothing for
+// anything else. `broken` tells a file that could be read but holds no
+// complete snapshot.
+std::optional<Entry> snapshotAt(const QString& path, bool* broken = nullptr) {
+    const OwnFile::Read read = OwnFile::read(path, 4 * 1024 * 1024);
     const auto* content = std::get_if<QByteArray>(&read);
     if (!content)
         return std::nullopt;
     const QJsonObject root = QJsonDocument::fromJson(*content).object();
-    if (root.value(QStringLiteral("format")).toString() != ProfileJson::formatName())
+    const QDateTime taken =
+        QDateTime::fromString(root.value(kTakenAt).toString(), Qt::ISODateWithMs);
+    if (root.value(QStringLiteral("format")).toString() != ProfileJson::formatName() ||
+        !taken.isValid()) {
+        if (broken)
+            *broken = true;
         return std::nullopt;
-    QDateTime taken = QDateTime::fromString(root.value(kTakenAt).toString(), Qt::ISODateWithMs);
-    if (!taken.isValid())
-        taken = QFileInfo(path).lastModified();
+    }
     return Entry{path, taken};
+}
+
+// Removes what a write that died left: its temporary file, or (from
+// earlier versions, which wrote in place) a snapshot cut short.
+void removeAbandoned(const QString& folder) {
+    const QDateTime before = QDateTime::currentDateTimeUtc() - kAbandonedAfter;
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {kPrefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        if (file.isSymLink() || file.lastModified() > before)
+            continue;
+        bool broken = false;
+        if (kOwnTemporaryName.match(file.fileName()).hasMatch() ||
+            (kOwnName.match(file.fileName()).hasMatch() && !snapshotAt(file.filePath(), &broken) &&
+             broken))
+            QFile::remove(file.filePath());
+    }
 }
 } // namespace
 
@@ -89,7 +89,9 @@ QStringList SnapshotStore::list() const {
                                                       QDir::Files | QDir::System | QDir::Hidden);
     std::vector<Entry> entries;
     for (const QString& name : names)
-        if (auto entry = snapshotAt(QDir(folder_).filePath(name)))
+        if (!kOwnName.match(name).hasMatch())
+            continue;
+        else if (auto entry = snapshotAt(QDir(folder_).filePath(name)))
             entries.push_back(std::move(*entry));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // Newest first; a time in the future sorts behind every real one.
@@ -127,23 +129,24 @@ QString SnapshotStore::save(const Profile& profile, const QString& reason, QStri
     document.insert(kTakenAt, now.toString(Qt::ISODateWithMs));
     const QByteArray content = QJsonDocument(document).toJson(QJsonDocument::Indented);
     // Two snapshots within one millisecond get rising numbers after the time.
+    // The file appears whole or not at all: written beside it, then renamed.
     QString path;
     for (int n = 0;; ++n) {
         path = QDir(folder_).filePath(QStringLiteral("%1%2-%3-%4.json")
                                           .arg(kPrefix, stamp)
                                           .arg(n, 2, 10, QLatin1Char('0'))
                                           .arg(word));
-        const int failure = writeNewFile(path, content);
-        if (failure == 0)
+        // Taken: the next number.
+        if (filesystem::nodeKind(path) != filesystem::NodeKind::missing && n < 99)
+            continue;
+        const auto failure = OwnFile::writeNew(path, content);
+        if (!failure)
             break;
-        // Taken: the next number. Anything else is an error.
-        if (failure != EEXIST || n >= 99) {
-            if (error)
-                *error = QStringLiteral("cannot write %1: %2")
-                             .arg(path, QString::fromLocal8Bit(std::strerror(failure)));
-            return {};
-        }
+        if (error)
+            *error = *failure;
+        return {};
     }
+    removeAbandoned(folder_);
     // The one just written always stays; the oldest of the others go.
     QStringList others = list();
     others.removeAll(path);

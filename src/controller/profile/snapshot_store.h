@@ -21,15 +21,16 @@ public:
 
     const QString& folder() const { return folder_; }
     // Writes the snapshot, named after the time and `reason` (a word such as
-    // "factory-reset"), then drops all but the newest ten. The file's path,
-    // or empty with `error` set. The file is new: nothing in the folder, a
+    // "factory-reset"), then drops all but the newest ten and what a write
+    // that died left behind. The file's path, or empty with `error` set. The
+    // file is new and appears whole or not at all: nothing in the folder, a
     // symbolic link included, is ever opened for writing or replaced.
     QString save(const Profile& profile, const QString& reason, QString* error = nullptr);
     // The snapshots' paths, newest first. Newest by the time written inside
-    // each (the file's modification time when it has none); a time later
-    // than now came from a clock that was wrong and counts as oldest. Only
-    // regular files that hold a pttkeys profile count; anything else in the
-    // folder is left alone.
+    // each; a time later than now came from a clock that was wrong and
+    // counts as oldest. Only regular files under the names this store gives
+    // that hold a pttkeys profile with that time count; anything else in the
+    // folder (a person's own "snapshot-mine.json" included) is left alone.
     QStringList list() const;
 
 private:

@@ -7,6 +7,7 @@
 #include "controller/features/macro_config.h"
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
+#include "controller/model/written_values.h"
 #include "controller/profile/macro_slot_copy.h"
 #include "controller/profile/profile_limits.h"
 
@@ -17,6 +18,11 @@ namespace pttkeys {
 SettingFeatures::SettingFeatures(HomeController& home)
     : modes(home.keyModeConfig()), macros(home.macroConfig()), lighting(home.keyLighting()),
       device(home.deviceSettings()), status(home.systemRgb()), home_(home) {}
+
+QCoro::Task<void> SettingFeatures::learnDevice() {
+    auto learning = home_.writtenValues().learnDevice();
+    co_await learning;
+}
 
 QCoro::Task<bool> SettingFeatures::readMacroCopy(int button) {
     auto reading = MacroSlotCopy::read(home_, button);
@@ -60,6 +66,15 @@ bool is(const Setting& setting, const char* id) {
     return std::strcmp(setting.id, id) == 0;
 }
 
+// What the device cannot report is what this tool kept for it: which
+// device it is must be known first.
+QCoro::Task<void> learnIfKept(const Setting& setting, SettingFeatures& f) {
+    if (setting.reportable)
+        co_return;
+    auto learning = f.learnDevice();
+    co_await learning;
+}
+
 } // namespace
 
 // Each row's operations, expanded with `f`, `b` and `v` in scope; the unused
@@ -70,6 +85,8 @@ QCoro::Task<std::optional<SettingValue>> readSetting(const Setting& setting, Set
 #define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
                         read, value, write)                                                        \
     if (is(setting, #id)) {                                                                        \
+        auto learning = learnIfKept(setting, f);                                                   \
+        co_await learning;                                                                         \
         auto reading = read;                                                                       \
         if (!co_await reading)                                                                     \
             co_return std::nullopt;                                                                \
@@ -96,6 +113,8 @@ QCoro::Task<bool> writeSetting(const Setting& setting, SettingFeatures& f, int b
 #define PTTKEYS_SETTING(id, name, scope, type, accepted, held, key, reportable, help, kept, field, \
                         read, value, write)                                                        \
     if (is(setting, #id)) {                                                                        \
+        auto learning = learnIfKept(setting, f);                                                   \
+        co_await learning;                                                                         \
         auto writing = write;                                                                      \
         co_return co_await writing;                                                                \
     }

@@ -28,6 +28,9 @@ struct SettingFeatures {
     DeviceSettings& device;
     SystemRgb& status;
 
+    // Which device this is, for the values this tool kept for it.
+    QCoro::Task<void> learnDevice();
+
     // A button's two lists slot for slot: steps behind an empty slot stay.
     QCoro::Task<bool> readMacroCopy(int button);
     std::optional<MacroLists> macroCopy(int button) const;

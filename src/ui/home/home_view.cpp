@@ -163,6 +163,8 @@ void HomeView::refresh() {
                      : hasButtonSettings(productType) ? static_cast<QWidget*>(tabbed_)
                      : awaitingFirstScan_             ? starting_
                                                       : static_cast<QWidget*>(legacyScroll_);
+    if (shown == noDevice_)
+        noDevice_->setHolder(controller_.deviceLink().busyWith());
     body_->setCurrentWidget(shown);
     header_->setEmptyState(shown == noDevice_);
     if (productType != shownProductType_) {

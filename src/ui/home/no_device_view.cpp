@@ -28,7 +28,7 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(
         Icons::icon(QStringLiteral("usb"), MyStyles::border().darker(130)).pixmap(64, 64));
-    auto* heading = new QLabel(this);
+    auto* heading = heading_ = new QLabel(this);
     heading->setObjectName(QStringLiteral("noDeviceHeading"));
     setAccessibleRole(heading, AccessibleRole::heading);
     heading->setAlignment(Qt::AlignCenter);
@@ -36,7 +36,7 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     heading->setFont(big);
-    auto* text = new QLabel(this);
+    auto* text = text_ = new QLabel(this);
     text->setObjectName(QStringLiteral("noDeviceText"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
@@ -76,17 +76,32 @@ NoDeviceView::NoDeviceView(QWidget* parent) : QWidget(parent) {
     setTabOrder(rescan, help);
     setTabOrder(help, demo);
 
-    followLanguage(this, [heading, text] {
-        heading->setText(translated("No device connected"));
-        text->setText(translated(
+    followLanguage(this, [this] { showTexts(); });
+}
+
+void NoDeviceView::setHolder(const QString& holder) {
+    if (holder == holder_)
+        return;
+    holder_ = holder;
+    showTexts();
+}
+
+void NoDeviceView::showTexts() {
+    if (holder_.isEmpty()) {
+        heading_->setText(translated("No device connected"));
+        text_->setText(translated(
             "Connect the push-to-talk button with its USB cable, or switch it on and pair it over "
             "Bluetooth, then rescan. If it is attached but does not show up, your user may not "
             "be allowed to open it: \"Why can't I connect?\" says what to check. \"Try the "
             "demo\" starts pttkeys again on an emulated device."));
-        // The stacked pages do not pass height-for-width on: the label asks
-        // for the height its wrapped text needs in each language.
-        text->setMinimumHeight(text->heightForWidth(text->width()));
-    });
+    } else {
+        heading_->setText(translated("The device is in use by %1").arg(holder_));
+        text_->setText(translated("Only one program can talk to the device at a time. It opens "
+                                  "here by itself as soon as the other program lets go of it."));
+    }
+    // The stacked pages do not pass height-for-width on: the label asks
+    // for the height its wrapped text needs in each language.
+    text_->setMinimumHeight(text_->heightForWidth(text_->width()));
 }
 
 NoDeviceView::DemoLauncher& NoDeviceView::demoLauncher() {

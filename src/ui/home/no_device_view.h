@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 
@@ -20,10 +21,22 @@ public:
     using DemoLauncher = std::function<bool()>;
     static DemoLauncher& demoLauncher();
 
+    // The device is there but another program holds it ("pttkeys-cli (pid
+    // 1234)"): the view says so, and that it opens here once that program
+    // lets go, instead of asking for a cable. Empty: no device at all.
+    void setHolder(const QString& holder);
+
 signals:
     void rescanRequested();
     void helpRequested();
     void demoRequested();
+
+private:
+    void showTexts();
+
+    QLabel* heading_ = nullptr;
+    QLabel* text_ = nullptr;
+    QString holder_;
 };
 
 } // namespace pttkeys
