@@ -13,8 +13,11 @@ set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 string(REGEX REPLACE "\\.gz$" "" page "${OUTPUT}")
 get_filename_component(folder "${page}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
+# The help is UTF-8 (the presets' names hold dashes and signs); without
+# --locale help2man writes each of their bytes as "?".
 execute_process(
-    COMMAND ${HELP2MAN} --no-info --section=1 --include=${INCLUDE} --output=${page} ${PROGRAM}
+    COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8 --include=${INCLUDE}
+            --output=${page} ${PROGRAM}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "help2man failed on ${PROGRAM}: ${status}")

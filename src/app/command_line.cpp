@@ -3,7 +3,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstring>
 
 namespace pttkeys {
 
@@ -44,13 +43,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                      "how to fix it, then exit.")});
 
     CommandLine line;
+    // Every usage error is one line, in the command-line tool's form.
+    const auto usage = [&line](QString message) {
+        if (message.endsWith(QLatin1Char('.')))
+            message.chop(1);
+        line.exitCode = 2;
+        line.text = QStringLiteral("pttkeys: %1 (see pttkeys --help)\n").arg(message);
+        return line;
+    };
     // parse(), not process(): process() ends the program itself, and shows
     // its help where a window system may not be reachable.
-    if (!parser.parse(normalised)) {
-        line.exitCode = 2;
-        line.text = QStringLiteral("pttkeys: %1\n").arg(parser.errorText());
-        return line;
-    }
+    if (!parser.parse(normalised))
+        return usage(parser.errorText());
     if (parser.isSet(help)) {
         line.exitCode = 0;
         line.text = parser.helpText();
@@ -63,22 +67,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return line;
     }
     // The window takes no file or other word: one would be silently ignored.
-    if (!parser.positionalArguments().isEmpty()) {
-        line.exitCode = 2;
-        line.text = QStringLiteral("pttkeys: unexpected argument '%1'\n")
-                        .arg(parser.positionalArguments().constFirst());
-        return line;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage(QStringLiteral("unexpected argument '%1'")
+                         .arg(parser.positionalArguments().constFirst()));
     line.demoReset = parser.isSet(QStringLiteral("demo-reset"));
     if (parser.isSet(QStringLiteral("demo"))) {
         const QString kind = parser.value(QStringLiteral("demo"));
-        if (kind != QLatin1String("multi") && kind != QLatin1String("legacy")) {
-            line.exitCode = 2;
-            line.text = QCoreApplication::translate(
-                            "pttkeys", "Unknown demo device '%1': use multi or legacy.\n")
-                            .arg(kind);
-            return line;
-        }
+        if (kind != QLatin1String("multi") && kind != QLatin1String("legacy"))
+            return usage(QStringLiteral("unknown demo device '%1': use multi or legacy").arg(kind));
         line.demo = kind;
     } else if (line.demoReset) {
         line.demo = QStringLiteral("multi");
@@ -86,12 +82,42 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
 }
 
-bool wantsTextOnly(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    return false;
+QStringList withoutWindowSystemOptions(const QStringList& arguments) {
+    // QGuiApplication's and QApplication's options, with one dash or two.
+    static const QStringList withValue{QStringLiteral("platform"),
+                                       QStringLiteral("platformpluginpath"),
+                                       QStringLiteral("platformtheme"),
+                                       QStringLiteral("plugin"),
+                                       QStringLiteral("qwindowgeometry"),
+                                       QStringLiteral("geometry"),
+                                       QStringLiteral("qwindowtitle"),
+                                       QStringLiteral("title"),
+                                       QStringLiteral("qwindowicon"),
+                                       QStringLiteral("icon"),
+                                       QStringLiteral("session"),
+                                       QStringLiteral("display"),
+                                       QStringLiteral("name"),
+                                       QStringLiteral("style"),
+                                       QStringLiteral("stylesheet")};
+    static const QStringList alone{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("sync")};
+    QStringList kept = arguments.mid(0, 1); // the program
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        const QString name =
+            argument.startsWith(QLatin1Char('-')) ? argument.mid(dashes) : QString();
+        const QString beforeValue = name.section(u'=', 0, 0);
+        if (alone.contains(name) || withValue.contains(beforeValue) ||
+            beforeValue == QLatin1String("qmljsdebugger")) {
+            if (withValue.contains(name))
+                ++i; // its value follows as the next word
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
 }
 
 } // namespace pttkeys

@@ -22,8 +22,9 @@ struct CommandLine {
 // avoid the names Qt takes for itself (-style, -platform).
 CommandLine parseCommandLine(const QStringList& arguments);
 
-// Whether the arguments only ask for text (--help, --version): then main()
-// answers them without opening a display.
-bool wantsTextOnly(int argc, char** argv);
+// The arguments without the window system's own options (-platform NAME,
+// -style NAME, -reverse, ...), which QApplication takes out itself: what
+// parseCommandLine sees of them before any display is opened.
+QStringList withoutWindowSystemOptions(const QStringList& arguments);
 
 } // namespace pttkeys

@@ -38,14 +38,19 @@ int main(int argc, char** argv) {
         QTextStream out(stdout);
         return runDoctor(backend, out);
     }
-    if (wantsTextOnly(argc, argv)) {
-        // --help and --version are answered before any window system is
-        // touched, so they work in a plain terminal or over ssh.
+    {
+        // --help, --version and a bad command line are answered before any
+        // window system is touched, so they work in a plain terminal or
+        // over ssh, and a mistyped option is a usage error (2), not the
+        // platform's abort where no display is reachable.
         QCoreApplication core(argc, argv);
         nameTheApplication();
-        const CommandLine line = parseCommandLine(QCoreApplication::arguments());
-        std::fputs(qPrintable(line.text), line.exitCode.value_or(0) == 0 ? stdout : stderr);
-        return line.exitCode.value_or(0);
+        const CommandLine line =
+            parseCommandLine(withoutWindowSystemOptions(QCoreApplication::arguments()));
+        if (line.exitCode) {
+            std::fputs(qPrintable(line.text), *line.exitCode == 0 ? stdout : stderr);
+            return *line.exitCode;
+        }
     }
     QApplication app(argc, argv);
     nameTheApplication();

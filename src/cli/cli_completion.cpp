@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_completion.h"
 
+#include "cli/cli_choices.h"
 #include "cli/cli_vocabulary.h"
-#include "protocol/quick_presets.h"
+#include "controller/choice_labels.h"
 
 namespace pttkeys::cli {
 
@@ -22,15 +23,39 @@ bool valueFollowsEquals(const QCommandLineOption& option) {
     return option.names().contains(QStringLiteral("demo"));
 }
 
+// Numbered choices for _pttkeys_cli_choices: "N  name" a line. The name may
+// not hold a quote, which would end the shell word it stands in.
+QString choiceLines(const std::vector<CliChoice>& choices) {
+    QStringList lines;
+    for (const CliChoice& choice : choices)
+        lines << QStringLiteral("%1  %2").arg(choice.value).arg(choice.name).remove(u'\'');
+    return QStringLiteral("_pttkeys_cli_choices '%1'").arg(lines.join(u'\n'));
+}
+
+// The buttons: a multi-button device counts them "Key 0" up; an older one
+// names its four tabs by product.
+std::vector<CliChoice> buttonChoices() {
+    std::vector<CliChoice> choices;
+    for (std::size_t i = 0; i < kMicrophoneButtonLabels.size(); ++i) {
+        const QString microphone = QLatin1String(kMicrophoneButtonLabels[i]);
+        const QString desktop = QLatin1String(kDesktopButtonLabels[i]);
+        const QString older = microphone == desktop ? microphone : microphone + u'/' + desktop;
+        choices.push_back({static_cast<int>(i), QStringLiteral("Key %1, or %2").arg(i).arg(older)});
+    }
+    return choices;
+}
+
 // What to offer for the value of an option, by the value's name in the
-// option table: a file for files and device paths, a shell, else nothing
-// (numbers).
+// option table: a file for files and device paths, a shell, the buttons,
+// else nothing.
 QString valueCompletion(const QCommandLineOption& option) {
     const QString kind = option.valueName();
     if (kind == QLatin1String("file") || kind == QLatin1String("path"))
         return QStringLiteral("_pttkeys_cli_files");
     if (kind == QLatin1String("shell"))
         return QStringLiteral("_pttkeys_cli_words '%1'").arg(completionShells().join(u' '));
+    if (option.names().contains(QStringLiteral("button")))
+        return choiceLines(buttonChoices());
     return QStringLiteral(":");
 }
 
@@ -43,9 +68,6 @@ QString bashScript() {
             valueCases << QStringLiteral("        %1) %2; return ;;\n")
                               .arg(spellings(option).replace(u' ', u'|'), valueCompletion(option));
     }
-    QStringList presets;
-    for (std::size_t n = 1; n <= protocol::quickPresets().size(); ++n)
-        presets << QString::number(n);
 
     QString script = QStringLiteral(
         R"(# bash completion for pttkeys-cli, written by `pttkeys-cli --completion bash`
@@ -53,6 +75,19 @@ QString bashScript() {
 
 _pttkeys_cli_words() {
     mapfile -t COMPREPLY < <(compgen -W "$1" -- "$cur")
+}
+
+# Numbered choices, "N  name" a line: several matches are listed with their
+# names, a single one puts in its number alone.
+_pttkeys_cli_choices() {
+    local line
+    COMPREPLY=()
+    while IFS= read -r line; do
+        [[ ${line%%  *} == "$cur"* ]] && COMPREPLY+=("$line")
+    done <<<"$1"
+    if ((${#COMPREPLY[@]} == 1)); then
+        COMPREPLY=("${COMPREPLY[0]%%  *}")
+    fi
 }
 
 # Files (profiles to apply, dump's output, device paths); only names that
@@ -104,8 +139,13 @@ _pttkeys_cli() {
         ,0) _pttkeys_cli_words '@COMMANDS@' ;;
         get,0) _pttkeys_cli_words '@READABLE@' ;;
         set,0) _pttkeys_cli_words '@SETTINGS@' ;;
-        set,1) [[ ${arguments[0]} == status-color ]] && _pttkeys_cli_words '@LIGHTS@' ;;
-        preset,0) _pttkeys_cli_words '@PRESETS@' ;;
+        set,1)
+            case ${arguments[0]} in
+                status-color) _pttkeys_cli_words '@LIGHTS@' ;;
+                mode) @MODES@ ;;
+                rgb-mode) @EFFECTS@ ;;
+            esac ;;
+        preset,0) @PRESETS@ ;;
         apply,0) _pttkeys_cli_files '*.json' ;;
         legacy,0) _pttkeys_cli_words 'get set' ;;
     esac
@@ -125,7 +165,9 @@ complete -F _pttkeys_cli pttkeys-cli
         .replace(QStringLiteral("@READABLE@"), cliReadableSettingNames().join(u' '))
         .replace(QStringLiteral("@SETTINGS@"), cliSettingNames().join(u' '))
         .replace(QStringLiteral("@LIGHTS@"), cliStatusLights().join(u' '))
-        .replace(QStringLiteral("@PRESETS@"), presets.join(u' '));
+        .replace(QStringLiteral("@MODES@"), choiceLines(cliWorkModes()))
+        .replace(QStringLiteral("@EFFECTS@"), choiceLines(cliLightingEffects()))
+        .replace(QStringLiteral("@PRESETS@"), choiceLines(cliPresets()));
     return script;
 }
 

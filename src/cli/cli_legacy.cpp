@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_runner.h"
 #include "cli/terminal_text.h"
+#include "controller/choice_labels.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_limits.h"
@@ -18,27 +19,35 @@ namespace {
 constexpr int kLegacyTurbo = 0;
 constexpr int kLegacyPressAndRelease = 2;
 
-QJsonObject assignmentJson(LegacyAssignment& legacy, int button) {
+// The assignment shown, the button named as the window's tab names it.
+// "keys" keeps the codes as the device takes them; "keyNames" and
+// "workModeName" say what they are.
+QJsonObject assignmentJson(const HomeController& home, LegacyAssignment& legacy, int button) {
     QJsonArray keys;
     for (const KeyboardEntityPtr& key : legacy.selectedKeys())
         keys.append(key->hid);
     for (const KeyboardEntityPtr& key : legacy.selectedSpecialKeys())
         keys.append(key->hid);
+    const int mode = legacy.workMode();
+    const bool known = mode >= 0 && mode < static_cast<int>(kLegacyWorkModeLabels.size());
     return {{QStringLiteral("button"), button},
-            {QStringLiteral("workMode"), legacy.workMode()},
+            {QStringLiteral("buttonName"), home.buttonLabel(button)},
+            {QStringLiteral("workMode"), mode},
+            {QStringLiteral("workModeName"),
+             known ? QString::fromLatin1(kLegacyWorkModeLabels[static_cast<std::size_t>(mode)])
+                   : QStringLiteral("unknown (%1)").arg(mode)},
             {QStringLiteral("keys"), keys},
+            {QStringLiteral("keyNames"), legacy.pickedKeysLabel(KeyWording::english)},
             {QStringLiteral("keyDownText"), legacy.keyDownText->text()},
             {QStringLiteral("keyUpText"), legacy.keyUpText->text()}};
 }
 
 QString assignmentText(const QJsonObject& json) {
-    QStringList keys;
-    for (const QJsonValue& key : json.value(QStringLiteral("keys")).toArray())
-        keys << key.toString();
-    return QStringLiteral("Key %1: work mode %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
-        .arg(json.value(QStringLiteral("button")).toInt())
-        .arg(json.value(QStringLiteral("workMode")).toInt())
-        .arg(keys.join(QStringLiteral(" ")),
+    const QString keys = json.value(QStringLiteral("keyNames")).toString();
+    return QStringLiteral("%1: %2\nKeys:      %3\nKey down:  %4\nKey up:    %5")
+        .arg(terminalText(json.value(QStringLiteral("buttonName")).toString()),
+             json.value(QStringLiteral("workModeName")).toString(),
+             keys.isEmpty() ? QStringLiteral("none") : keys,
              terminalText(json.value(QStringLiteral("keyDownText")).toString()),
              terminalText(json.value(QStringLiteral("keyUpText")).toString()));
 }
@@ -113,6 +122,8 @@ QCoro::Task<int> CliRunner::legacy() {
     if (!button)
         co_return kBadUsage;
     LegacyAssignment& legacy = home_->legacyAssignment();
+    // A mouse button or media key is named from the English tables.
+    legacy.replaceKeyTables(KeyTableVariant::english);
     home_->currentButton.set(*button);
 
     if (setting) {
@@ -120,7 +131,7 @@ QCoro::Task<int> CliRunner::legacy() {
         legacy.setWorkMode(mode);
         legacy.editKeyDownText(args[2]);
         legacy.editKeyUpText(args.value(3));
-        const QJsonObject expected = assignmentJson(legacy, *button);
+        const QJsonObject expected = assignmentJson(*home_, legacy, *button);
         auto sending = legacy.sendData();
         if (!co_await sending)
             co_return fail(kDeviceError, QStringLiteral("The assignment was not downloaded."));
@@ -128,7 +139,7 @@ QCoro::Task<int> CliRunner::legacy() {
         if (!co_await reading)
             co_return fail(kDeviceError, QStringLiteral("Downloaded, but the read-back got no "
                                                         "reply."));
-        const QJsonObject read = assignmentJson(legacy, *button);
+        const QJsonObject read = assignmentJson(*home_, legacy, *button);
         if (read != expected) {
             // One line for the error; the assignment as read follows it.
             err_ << "pttkeys-cli: downloaded, but the device reports another assignment" << Qt::endl
@@ -141,7 +152,7 @@ QCoro::Task<int> CliRunner::legacy() {
     auto reading = legacy.getSetting();
     if (!co_await reading)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device."));
-    const QJsonObject json = assignmentJson(legacy, *button);
+    const QJsonObject json = assignmentJson(*home_, legacy, *button);
     print(json, assignmentText(json));
     co_return kDone;
 }

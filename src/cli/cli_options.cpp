@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 
+#include "cli/cli_choices.h"
 #include "cli/cli_completion.h"
 #include "cli/cli_setting_table.h"
 #include "cli/cli_vocabulary.h"
@@ -54,20 +55,21 @@ QString cliHelpText() {
                "  info                       what the connected device is and its device settings\n"
                "  dump [-o FILE]             the whole configuration as a profile (JSON)\n"
                "  apply FILE                 check a profile, write it, store it, read it back\n"
-               "  preset N                   write quick preset N (1-9) to Key 0 and Key 1, store\n"
-               "                             it and read it back\n"
+               "  preset N                   write quick preset N (see below) to Key 0 and Key 1,\n"
+               "                             store it and read it back\n"
                "  get SETTING [--button N]   read one setting\n"
                "  set SETTING VALUE [--button N]\n"
                "                             write one setting (save keeps it after a restart)\n"
                "  save                       store the current settings in flash\n"
                "  restart | shutdown         restart or switch off the device\n"
                "  factory-reset --yes        restore factory defaults (a snapshot is kept first)\n"
-               "  legacy get --button N      an older device's assignment of one button\n"
+               "  legacy get --button N      an older device's assignment of one button (0 is\n"
+               "                             the window's first tab, \"PTT\")\n"
                "  legacy set MODE [DOWN [UP]] --button N\n"
                "                             give it a work mode (0 turbo, 1 click, 2 press and\n"
                "                             release) and the texts typed on press and release\n"
                "\n") +
-           cliSettingsHelp() +
+           cliSettingsHelp() + QLatin1Char('\n') + cliChoicesHelp() +
            QStringLiteral(
                "\n"
                "Options:\n"

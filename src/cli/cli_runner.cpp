@@ -351,8 +351,12 @@ QCoro::Task<int> CliRunner::apply() {
     const QString path = options_.arguments.front();
     // The whole file is checked before the device is touched.
     const auto read = readProfileFile(path);
+    // A file that cannot be read is named by the reader's message itself;
+    // what is wrong inside one is named after it here.
     if (const auto* error = std::get_if<ProfileError>(&read))
-        co_return fail(kBadUsage, QStringLiteral("%1: %2").arg(path, error->message()));
+        co_return fail(kBadUsage, error->message().contains(path)
+                                      ? error->message()
+                                      : QStringLiteral("%1: %2").arg(path, error->message()));
     const Profile& profile = std::get<Profile>(read);
     auto connecting = connect(Need::multiButton);
     if (const int code = co_await connecting; code != kDone)

@@ -9,13 +9,23 @@
 namespace pttkeys::cli {
 
 namespace {
+// "0-65535" for a number named by a word (MS, COUNT); "0-3" names itself.
+QString rangeOf(const Setting& setting) {
+    const bool namedByWord = !QChar::isDigit(static_cast<char32_t>(setting.valueHelp[0]));
+    if (setting.type == SettingType::number && namedByWord)
+        return QStringLiteral("%1-%2").arg(setting.accepted.min).arg(setting.accepted.max);
+    if (setting.type == SettingType::text)
+        return QStringLiteral("up to %1 characters").arg(setting.accepted.max);
+    return {};
+}
+
 // The setting table as the command line names it.
 const std::vector<SettingInfo>& settings() {
     static const std::vector<SettingInfo> infos = [] {
         std::vector<SettingInfo> out;
         for (const Setting& setting : settingTable())
             out.push_back({setting.name, setting.scope == SettingScope::button, setting.reportable,
-                           setting.valueHelp});
+                           setting.valueHelp, rangeOf(setting)});
         return out;
     }();
     return infos;
@@ -30,9 +40,10 @@ QString cliSettingsHelp() {
     QString text = QStringLiteral("Settings (get reads one, set writes one; a button's take "
                                   "--button N):\n");
     for (const SettingInfo& info : settings()) {
-        QString line = QStringLiteral("  %1 %2")
-                           .arg(QLatin1String(info.name), -16)
-                           .arg(QLatin1String(info.value));
+        QString value = QLatin1String(info.value);
+        if (!info.range.isEmpty())
+            value += QLatin1Char(' ') + info.range;
+        QString line = QStringLiteral("  %1 %2").arg(QLatin1String(info.name), -16).arg(value);
         QStringList notes{info.perButton ? QStringLiteral("button") : QStringLiteral("device")};
         if (!info.readable)
             notes << QStringLiteral("set only");

@@ -11,6 +11,7 @@ struct SettingInfo {
     bool perButton;
     bool readable;     // the device can report it
     const char* value; // how its value is written in a usage line
+    QString range;     // the values `set` takes, when the value's name does not say
 };
 
 // Every setting `get` and `set` know, as the setting table lists them. The
@@ -18,7 +19,7 @@ struct SettingInfo {
 // no command that reports them. Kept apart from the commands so the argument
 // parser and its completion script can use it without the device code.
 std::span<const SettingInfo> cliSettingTable();
-// The help's lines on them: each name, its value, button or device.
+// The help's lines on them: each name, its value and range, button or device.
 QString cliSettingsHelp();
 
 // The status lights `set status-color` names, in the order of their colours.

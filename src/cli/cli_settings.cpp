@@ -109,7 +109,7 @@ QString macroListing(const QJsonObject& macros) {
             QString what;
             if (report == protocol::kReportKeyboard) {
                 const QString keys = keyboardReportName(data, KeyWording::english);
-                what = QStringLiteral("keys ") + (keys.isEmpty() ? QStringLiteral("none") : keys);
+                what = keys.isEmpty() ? QStringLiteral("no keys") : keys;
             } else {
                 QStringList bytes;
                 for (int byte : data)
@@ -134,10 +134,10 @@ std::optional<int> CliRunner::buttonIndex(const QString& setting, int buttonCoun
     }
     // Counted as the window's chips are: "Key 0" is --button 0.
     if (*options_.button >= buttonCount) {
-        fail(kBadUsage, QStringLiteral("--button %1: this device has %2 buttons, Key 0 to Key %3.")
+        fail(kBadUsage, QStringLiteral("--button %1: this device has %2 buttons, %3 to %4.")
                             .arg(*options_.button)
                             .arg(buttonCount)
-                            .arg(buttonCount - 1));
+                            .arg(home_->buttonLabel(0), home_->buttonLabel(buttonCount - 1)));
         return std::nullopt;
     }
     return *options_.button;
@@ -194,11 +194,11 @@ QCoro::Task<int> CliRunner::get() {
     if (!value)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device for %1.").arg(name));
     json.insert(QStringLiteral("value"), *value);
-    // The macro lists print as JSON that set takes back, then as readable
-    // lines.
-    QString text = printable(*value);
-    if (setting->type == SettingType::macros)
-        text += QLatin1Char('\n') + macroListing(value->toObject()).chopped(1);
+    // The macro lists print as readable lines; --json gives the form set
+    // takes back.
+    const QString text = setting->type == SettingType::macros
+                             ? macroListing(value->toObject()).chopped(1)
+                             : printable(*value);
     print(json, text);
     co_return kDone;
 }

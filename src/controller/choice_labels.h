@@ -17,6 +17,14 @@ inline constexpr std::array<const char*, 4> kKeyModeLabels{
     "Mode 3: Toggle Press Loop",
 };
 
+// The work modes of an older device's button.
+inline constexpr std::array<const char*, 3> kLegacyWorkModeLabels{"Turbo", "Click",
+                                                                  "Press and Release"};
+
+// The buttons of the older devices, as their tabs name them, by product.
+inline constexpr std::array<const char*, 4> kMicrophoneButtonLabels{"PTT", "PTT1", "Vol+", "Vol-"};
+inline constexpr std::array<const char*, 4> kDesktopButtonLabels{"PTT", "PTT1", "PTT2", "PTT3"};
+
 // The lighting effects of a button.
 inline constexpr std::array<const char*, 9> kLightingEffectLabels{
     "Off",

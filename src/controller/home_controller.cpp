@@ -130,12 +130,14 @@ QCoro::Task<bool> HomeController::storeToFlash() {
 }
 
 void HomeController::deviceWasReset() {
-    // Follow-ups of the reset, queued behind it.
-    startDetached(legacyAssignment_->getSetting());
-    // The screen still shows the values from before the reset; read again
-    // what the visible tab shows so it matches the device.
+    // Follow-ups of the reset, queued behind it: the screen still shows the
+    // values from before the reset. A multi-button device reads again what
+    // the visible tab shows; it never answers the older devices' key read,
+    // which would only time out and reopen the handle.
     if (isMultiButton())
         readShownTab();
+    else
+        startDetached(legacyAssignment_->getSetting());
 }
 
 void HomeController::showSentToast(const QString& successText) {

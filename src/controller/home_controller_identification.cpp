@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/choice_labels.h"
 #include "controller/device_link.h"
 #include "controller/features/key_mode_config.h"
 #include "controller/home_controller.h"
@@ -54,23 +55,29 @@ QCoro::Task<bool> HomeController::readMacroLen() {
     co_return co_await op;
 }
 
+namespace {
+
+// The four tabs of an older device, from one of the label tables.
+void nameLegacyButtons(HomeController& home, const std::array<const char*, 4>& labels) {
+    home.buttonName1.set(translated(labels[0]));
+    home.buttonName2.set(translated(labels[1]));
+    home.buttonName3.set(translated(labels[2]));
+    home.buttonName4.set(translated(labels[3]));
+}
+
+} // namespace
+
 void HomeController::setProductType(int type, bool keepPlace) {
     switch (static_cast<ProductType>(type)) {
     case ProductType::desktop:
         productTitle.set(translated("product (desktop)"));
         showAllButtons.set(true);
-        buttonName1.set(translated("PTT"));
-        buttonName2.set(translated("PTT1"));
-        buttonName3.set(translated("PTT2"));
-        buttonName4.set(translated("PTT3"));
+        nameLegacyButtons(*this, kDesktopButtonLabels);
         break;
     case ProductType::microphone:
         productTitle.set(translated("product (microphone)"));
         showAllButtons.set(true);
-        buttonName1.set(translated("PTT"));
-        buttonName2.set(translated("PTT1"));
-        buttonName3.set(translated("Vol+"));
-        buttonName4.set(translated("Vol-"));
+        nameLegacyButtons(*this, kMicrophoneButtonLabels);
         break;
     case ProductType::multiButton:
         productTitle.set(translated("Key Settings"));

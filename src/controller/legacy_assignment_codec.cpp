@@ -129,7 +129,9 @@ std::optional<protocol::Request> buildLegacyDownload(FeatureHost& host, LegacyAs
     try {
         if (!c.selectedKeys().isEmpty() || !c.selectedSpecialKeys().isEmpty())
             return keyDownload(c, button, mode);
-        if (!c.hasKeyDownText() && !c.hasKeyUpText()) {
+        // Texts read from the device count as well as typed ones: a button
+        // whose work mode alone was changed gets its texts again.
+        if (!c.showsText()) {
             host.showToast(
                 translated(
                     "Please select at least one button before downloading configuration data!"),

@@ -25,7 +25,7 @@ TEST(CommandLine, DemoKindAndStrayWords) {
         {{"--demo", "--demo-reset"}, multi, std::nullopt, ""},
         {{"--demo-reset", "--demo", "legacy"}, legacy, std::nullopt, ""},
         {{"--demo-reset"}, multi, std::nullopt, ""},
-        {{"--demo", "phone"}, std::nullopt, 2, "Unknown demo device 'phone'"},
+        {{"--demo", "phone"}, std::nullopt, 2, "pttkeys: unknown demo device 'phone'"},
         {{"legacy"}, std::nullopt, 2, "pttkeys: unexpected argument 'legacy'"},
         {{"--demo", "multi", "extra"}, std::nullopt, 2, "pttkeys: unexpected argument 'extra'"},
         {{"--nope"}, std::nullopt, 2, "pttkeys: Unknown option 'nope'"},
@@ -39,6 +39,23 @@ TEST(CommandLine, DemoKindAndStrayWords) {
         const QString start = QString::fromLatin1(c.textStart);
         EXPECT_EQ(line.text.left(start.size()), start) << name;
     }
+}
+
+// Before the window system starts, its own options (which QApplication
+// takes out later) are no usage error; everything else stays for the parser.
+TEST(CommandLine, WindowSystemOptionsAreLeftToTheWindowSystem) {
+    const struct {
+        QStringList arguments;
+        QStringList kept;
+    } cases[] = {
+        {{"pttkeys", "-platform", "offscreen", "--demo"}, {"pttkeys", "--demo"}},
+        {{"pttkeys", "--style=Fusion", "-reverse", "legacy"}, {"pttkeys", "legacy"}},
+        {{"pttkeys", "-style", "Fusion", "--frob"}, {"pttkeys", "--frob"}},
+        {{"pttkeys", "--demo", "legacy"}, {"pttkeys", "--demo", "legacy"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutWindowSystemOptions(c.arguments), c.kept)
+            << c.arguments.join(u' ').toStdString();
 }
 
 } // namespace

@@ -46,7 +46,24 @@ check "rgb-brightness rgb-color rgb-mode rgb-speed" set rgb-
 check "rgb-color" --button 2 get rgb-c
 check "" get loop-
 check "bluetooth charging full-charge usb" set status-color ''
-check "1 2 3 4 5 6 7 8 9" preset ''
+# Numbered choices are listed with their names; a single match is its number.
+check_listed() { # "expected part of the list" words...
+  local want=$1
+  shift
+  local got
+  got=$(complete_words pttkeys-cli "$@") || fail "the script did not load or register"
+  [[ $got == *"$want"* ]] || fail "pttkeys-cli $* listed '$got', without '$want'"
+}
+check_listed "1  Wheel up/down — short-video apps" preset ''
+check_listed "9  " preset ''
+check "3" preset 3
+check_listed "0  No Send" set mode ''
+check_listed "3  Toggle Press Loop" set mode ''
+check "2" set mode 2
+check_listed "8  Breathing (Random Press)" set rgb-mode ''
+check "8" set rgb-mode 8
+check_listed "1  Key 1, or PTT1" get mode --button ''
+check "1" legacy get --button 1
 check "preset" --json pr
 check "set" --device /dev/hidraw3 se
 check "set" -o out.json se

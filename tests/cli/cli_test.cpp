@@ -95,18 +95,15 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
         {{"ble-name", "Desk"}, "Desk"},
         {{"ble-power", "0"}, "0"},
         {{"auto-shutdown", "65535"}, "65535"},
-        // The lists as JSON that set takes back, then one line per step.
+        // One line per step, no JSON (--json gives the form set takes back).
         {{"macro",
           R"({"pressMacro":[{"reportId":5,"delayMs":20,"data":[233,0]}],"releaseMacro":[]})"},
-         R"({"pressMacro":[{"data":[233,0],"delayMs":20,"reportId":5}],"releaseMacro":[]})"
-         "\nPress macro:\n  1. report 5, data e9 00, 20 ms\nRelease macro: none"},
+         "Press macro:\n  1. report 5, data e9 00, 20 ms\nRelease macro: none"},
         // A keyboard step names its keys as the window does.
         {{"macro", R"({"pressMacro":[],"releaseMacro":[{"reportId":6,"delayMs":10,)"
                    R"("data":[3,0,16,0,0,0,0,0]},{"reportId":6,"delayMs":30,"data":[0]}]})"},
-         R"({"pressMacro":[],"releaseMacro":[{"data":[3,0,16,0,0,0,0,0],"delayMs":10,)"
-         R"("reportId":6},{"data":[0],"delayMs":30,"reportId":6}]})"
-         "\nPress macro: none\nRelease macro:\n  1. keys Ctrl+Shift+M, 10 ms\n"
-         "  2. keys none, 30 ms"},
+         "Press macro: none\nRelease macro:\n  1. Ctrl+Shift+M, 10 ms\n"
+         "  2. no keys, 30 ms"},
     };
     Cli cli;
     cli.attach();
@@ -122,6 +119,16 @@ TEST(Cli, SetThenGetGivesTheValueBack) {
         const Outcome read = cli.run(QStringList{QStringLiteral("get"), c.set[0]} + button);
         EXPECT_EQ(read.code, cli::kDone);
         EXPECT_EQ(read.out.trimmed(), c.expected);
+        if (c.set[0] != QLatin1String("macro"))
+            continue;
+        // The JSON form is what set took.
+        const Outcome json = cli.run(
+            QStringList{QStringLiteral("--json"), QStringLiteral("get"), c.set[0]} + button);
+        EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8())
+                      .object()
+                      .value(QStringLiteral("value"))
+                      .toObject(),
+                  QJsonDocument::fromJson(c.set[1].toUtf8()).object());
     }
 }
 
@@ -436,6 +443,45 @@ TEST(Cli, LegacySetSendsEachWorkModeAsTheDeviceNumbersIt) {
         Bytes download{0x72, 0x73, 0xAA, 0x02, 0x01, 0x04, mode, 0x04, 0x61, 0x62, 0x00, 0x00};
         download.resize(64, 0);
         EXPECT_EQ(legacy->downloads(1), (std::vector<Bytes>{download, download}));
+    }
+}
+
+// An older device's buttons are named as the window's tabs name them, by
+// legacy get and legacy set, plain and --json; its keys and work mode by
+// name, not by code.
+TEST(Cli, LegacyCommandsNameEachButtonAsTheWindowDoes) {
+    const char* const names[] = {"PTT", "PTT1", "Vol+", "Vol-"};
+    Cli cli;
+    auto legacy = std::make_shared<emulator::LegacyDevice>();
+    // Button 1 (on the wire) holds Ctrl+A in turbo: modifiers, 0, key code.
+    legacy->setAssignment(1, {.workMode = 0, .dataType = 3, .data = {0x01, 0x00, 0x04}});
+    cli.backend.attach(emulator::EmulatedDevice{.firmware = legacy});
+    const QString get = QStringLiteral("get");
+    for (int button = 0; button < 4; ++button) {
+        const QString name = QString::fromLatin1(names[button]);
+        SCOPED_TRACE(name.toStdString());
+        const QStringList on{QStringLiteral("--button"), QString::number(button)};
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("legacy"), get},
+              QStringList{QStringLiteral("legacy"), QStringLiteral("set"), QStringLiteral("1"),
+                          QStringLiteral("ab")}}) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const Outcome plain = cli.run(command + on);
+            ASSERT_EQ(plain.code, cli::kDone) << plain.err.toStdString();
+            // legacy set says "Downloaded." first.
+            const QString assignment = plain.out.section(u'\n', command[1] == get ? 0 : 1);
+            const bool turboKeys = command[1] == get && button == 0;
+            EXPECT_TRUE(assignment.startsWith(
+                turboKeys ? name + QStringLiteral(": Turbo\nKeys:      Ctrl+A\n")
+                          : name + QStringLiteral(": Click\nKeys:      none\n")))
+                << plain.out.toStdString();
+
+            const Outcome json = cli.run(QStringList{QStringLiteral("--json")} + command + on);
+            ASSERT_EQ(json.code, cli::kDone) << json.err.toStdString();
+            const QJsonObject read = QJsonDocument::fromJson(json.out.toUtf8()).object();
+            EXPECT_EQ(read.value(QStringLiteral("buttonName")).toString(), name);
+            EXPECT_EQ(read.value(QStringLiteral("button")).toInt(-1), button);
+        }
     }
 }
 

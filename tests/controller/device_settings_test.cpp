@@ -186,23 +186,29 @@ TEST(FactoryReset, ConfirmedResetToastsAndReadsTheVisibleTabAgain) {
     ASSERT_EQ(device.rig->deviceSettings().bleName(), QStringLiteral("Old"));
     device.firmware->clearReceived();
 
+    LogCapture log;
     EXPECT_TRUE(device.rig.run(device.rig->deviceSettings().factoryReset()));
     ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
     ASSERT_EQ(device.toasts.size(), 1u);
     EXPECT_EQ(device.toasts[0].first, QStringLiteral("Factory reset successful!"));
     EXPECT_EQ(device.toasts[0].second, ToastKind::success);
 
-    const Commands sent = EmulatedController::commands(*device.firmware);
-    ASSERT_GE(sent.size(), 7u);
-    EXPECT_EQ(sent[0], (std::pair<std::uint8_t, std::uint8_t>{0xAA, 0xB1}));
-    EXPECT_EQ(sent[1], sent[0]);
-    // The key settings read comes next; then the visible Device tab is read
-    // again so the screen shows the restored values.
-    const Commands tail(sent.end() - 5, sent.end());
-    EXPECT_EQ(tail,
-              (Commands{{0xBB, 0x10}, {0xBB, 0x03}, {0xBB, 0x1F}, {0xBB, 0x20}, {0xBB, 0x1C}}));
+    // The reset, twice; then what the visible Device tab shows, through this
+    // device's own reads: its key mode, address, power, name and shutdown
+    // time. Not the older devices' key read (AA 01), which it never answers.
+    EXPECT_EQ(EmulatedController::commands(*device.firmware), (Commands{{0xAA, 0xB1},
+                                                                        {0xAA, 0xB1},
+                                                                        {0xBB, 0x10},
+                                                                        {0xBB, 0x03},
+                                                                        {0xBB, 0x1F},
+                                                                        {0xBB, 0x20},
+                                                                        {0xBB, 0x1C}}));
     EXPECT_EQ(device.rig->deviceSettings().bleName(),
               QString::fromStdString(device.firmware->working().bleName));
+    // No read waited for a reply that never came, and the handle was not
+    // closed and opened again.
+    EXPECT_FALSE(log.anyStartsWith(QStringLiteral("gs: ")));
+    EXPECT_TRUE(device.rig->isConnected());
 }
 
 TEST(FactoryReset, AConfirmationOfEachCopyIsNotTakenForTheFollowUpReadsReply) {
@@ -223,12 +229,9 @@ TEST(FactoryReset, AConfirmationOfEachCopyIsNotTakenForTheFollowUpReadsReply) {
     ASSERT_TRUE(device.rig.waitIdle(std::chrono::seconds(20)));
     ASSERT_EQ(device.toasts.size(), 1u);
     EXPECT_EQ(device.toasts[0].second, ToastKind::success);
-    // No follow-up read took the second confirmation for its reply. The
-    // legacy key read gets no answer from this firmware at all and times out;
-    // every other read got its own reply.
+    // No follow-up read took the second confirmation for its reply: every
+    // read got its own.
     for (const QString& line : log.lines()) {
-        if (line.startsWith(QLatin1String("gs: recv failed: Timed out")))
-            continue;
         EXPECT_FALSE(line.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||
                      line.contains(QLatin1String("unexpected")) ||
                      line.startsWith(QLatin1String("HID: ")))

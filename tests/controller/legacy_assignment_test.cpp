@@ -206,6 +206,34 @@ TEST(LegacyAssignment, ReadDecodesKeysAndTexts) {
     EXPECT_EQ(c.legacyAssignment().workMode(), 0);
 }
 
+// Texts read from a button go back to it when only its work mode is
+// changed, as characters even under a Hex switch left on: the device holds
+// them as characters.
+TEST(LegacyAssignment, TextsReadFromTheDeviceAreDownloadedAgainWithAChangedWorkMode) {
+    for (const bool hexBefore : {false, true}) {
+        SCOPED_TRACE(hexBefore);
+        LegacyRig r;
+        HomeController& c = r.c();
+        emulator::LegacyAssignment texts;
+        texts.dataType = 4;
+        texts.workMode = 0;
+        texts.data = {'a', 'b', 0, 'c', 'd', 0};
+        r.device->setAssignment(2, texts);
+        c.legacyAssignment().setHexMode(hexBefore);
+        c.currentButton.set(1);
+        ASSERT_TRUE(r.rig.run(c.legacyAssignment().getSetting()));
+        EXPECT_FALSE(c.legacyAssignment().hexMode());
+
+        c.legacyAssignment().setWorkMode(2);
+        EXPECT_TRUE(r.rig.run(c.legacyAssignment().sendData()));
+        EXPECT_EQ(r.lastToast(), QStringLiteral("Download settings successful!"));
+        // Button 2, six text bytes, press and release, characters.
+        const Bytes expected =
+            frame64({0x72, 0x73, 0xAA, 0x02, 0x02, 0x06, 0x02, 0x04, 'a', 'b', 0, 'c', 'd', 0});
+        EXPECT_EQ(downloadFrames(*r.device), (std::vector<Bytes>{expected, expected}));
+    }
+}
+
 TEST(LegacyAssignment, ReplyForButtonZeroIsMendedByTheNextDownload) {
     // A device that answers every get as if for button number 0.
     struct ZeroButtonDevice : emulator::LegacyDevice {

@@ -43,8 +43,8 @@ protected:
 };
 
 // The icon steps through the three languages in the menu's order, so each
-// is reached from it; the device hears of Chinese and English (it has no
-// Arabic setting, so the last command stands).
+// is reached from it; the device knows only Chinese and English, and an
+// Arabic window tells it English.
 TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressStepsOnAndTellsTheDevice) {
     start();
     firmware_ = emulated_->attachMultiButton();
@@ -63,7 +63,7 @@ TEST_F(LanguageSwitchTest, FirstStartIsEnglishAndEachPressStepsOnAndTellsTheDevi
     };
     const Step steps[] = {
         {0x01, "zh", "语言切换", "按键", Qt::LeftToRight, KeyTableVariant::chinese},
-        {0x01, "ar", "اللغة", "إعدادات المفاتيح", Qt::RightToLeft, KeyTableVariant::english},
+        {0x02, "ar", "اللغة", "إعدادات المفاتيح", Qt::RightToLeft, KeyTableVariant::english},
         {0x02, "en", "Language", "Key Settings", Qt::LeftToRight, KeyTableVariant::english}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.stored);
@@ -144,15 +144,15 @@ TEST_F(LanguageSwitchTest, InterfaceLanguageMenuChoosesEachLanguage) {
     struct Case {
         const char* entry;
         const char* stored;
-        int deviceLanguage; // 0: no command
+        int deviceLanguage;
         Qt::LayoutDirection direction;
         KeyTableVariant tables;
         const char* label;
     };
     const Case cases[] = {
-        {"languageArabic", "ar", 0, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
+        {"languageArabic", "ar", 0x02, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
         {"languageChinese", "zh", 0x01, Qt::LeftToRight, KeyTableVariant::chinese, "语言切换"},
-        {"languageArabic", "ar", 0, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
+        {"languageArabic", "ar", 0x02, Qt::RightToLeft, KeyTableVariant::english, "اللغة"},
         {"languageEnglish", "en", 0x02, Qt::LeftToRight, KeyTableVariant::english, "Language"},
         {"languageEnglish", "en", 0x02, Qt::LeftToRight, KeyTableVariant::english, "Language"},
     };
@@ -179,13 +179,9 @@ TEST_F(LanguageSwitchTest, InterfaceLanguageMenuChoosesEachLanguage) {
                      std::back_inserter(sent), [](const protocol::Bytes& report) {
                          return report.size() > 5 && report[4] == 0x09;
                      });
-        if (c.deviceLanguage == 0) {
-            EXPECT_TRUE(sent.empty());
-        } else {
-            ASSERT_EQ(sent.size(), 1u);
-            EXPECT_EQ(sent.front().at(4), 0x09);
-            EXPECT_EQ(sent.front().at(5), c.deviceLanguage);
-        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front().at(4), 0x09);
+        EXPECT_EQ(sent.front().at(5), c.deviceLanguage);
         EXPECT_EQ(keyTexts(controller().legacyAssignment().alphabetKeyboardEntityLists()),
                   keyTexts(keyboardTable(TypeLayout::alphabet, c.tables)));
     }

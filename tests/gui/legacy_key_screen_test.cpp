@@ -10,6 +10,7 @@
 #include "ui/widgets/keyboard_gen.h"
 #include "ui/widgets/virtual_key_button.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,6 +270,60 @@ TEST_F(LegacyKeyScreenTest, AnotherTabAsksBeforeItsReadDropsAnUnsavedEdit) {
     QTest::mouseClick(tab(2), Qt::LeftButton);
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(asked.size(), 2);
+}
+
+// A screen reader checks a Work Mode option with its toggle action, not a
+// click: the mode the option then shows is the mode downloaded.
+TEST_F(LegacyKeyScreenTest, EachWorkModeOptionsToggleActionIsTheModeDownloaded) {
+    startWithDevice();
+    QTest::keyClicks(screen_->keyDownField()->edit(), QStringLiteral("a"));
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        controller().legacyAssignment().setWorkMode((mode + 1) % 3);
+        settle();
+        QRadioButton* option = screen_->workModeCard()->option(mode);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        ASSERT_TRUE(face->actionInterface()->actionNames().contains(toggle));
+        face->actionInterface()->doAction(toggle);
+        settle();
+        ASSERT_TRUE(option->isChecked());
+
+        EXPECT_TRUE(emulated_->run(controller().legacyAssignment().sendData()));
+        const std::vector<emulator::Bytes> downloads = device_->downloads(1);
+        ASSERT_FALSE(downloads.empty());
+        EXPECT_EQ(downloads.back()[6], mode);
+    }
+}
+
+// Picked keys are what the button sends on press and release: both text
+// fields show them while they hold no text of their own.
+TEST_F(LegacyKeyScreenTest, PickedKeysShowInKeyDownAndKeyUp) {
+    startWithDevice(false);
+    // An English window's tables: a mouse button is named in English.
+    controller().legacyAssignment().replaceKeyTables(KeyTableVariant::english);
+    controller().update();
+    settle();
+    QLineEdit* fields[] = {screen_->keyDownField()->edit(), screen_->keyUpField()->edit()};
+    const auto shown = [&fields] {
+        QStringList texts;
+        for (QLineEdit* field : fields)
+            texts << field->accessibleDescription();
+        return texts;
+    };
+    clickKey("key_LetterA_04");
+    clickKey("key_Ctrl_01");
+    EXPECT_EQ(shown(), (QStringList{"Ctrl+A", "Ctrl+A"}));
+    for (QLineEdit* field : fields) {
+        EXPECT_TRUE(field->placeholderText().contains(QStringLiteral("Ctrl+A")));
+        EXPECT_EQ(field->text(), QString());
+    }
+    clickKey("key_MouseLeft_01");
+    EXPECT_EQ(shown(), (QStringList{"Mouse Left", "Mouse Left"}));
+    clickKey("key_MouseLeft_01");
+    EXPECT_EQ(shown(), (QStringList{"", ""})) << "nothing picked, nothing shown";
 }
 
 TEST_F(LegacyKeyScreenTest, ATextSetThroughAssistiveTechnologyIsTyped) {

@@ -40,6 +40,9 @@ void LanguageSwitch::chooseLanguage(const QString& code) {
         LocalizationService::updateLanguage(QStringLiteral("en"));
         _setEN();
     } else if (code == QLatin1String("ar")) {
+        // The device speaks only Chinese and English; an Arabic window
+        // tells it English, as leaving Arabic does.
+        startDetached(settingLanguage(2));
         LocalizationService::updateLanguage(QStringLiteral("ar"));
         _setEN();
     } else {

@@ -156,6 +156,10 @@ void LegacyAssignment::showReadAssignment(int mode, const std::optional<Texts>& 
     cleanSelectKeys();
     keyDownText->setText(texts ? texts->keyDown : QString());
     keyUpText->setText(texts ? texts->keyUp : QString());
+    // The device holds texts as characters: under a Hex switch left on they
+    // would go back as other bytes.
+    if (texts)
+        hexMode_.set(false);
     if (!texts) {
         // Emptied fields hold nothing to send.
         hasKeyDownText_.set(false);
@@ -224,6 +228,24 @@ void LegacyAssignment::getKey(int type, const KeyboardEntityPtr& entity) {
         noteChange();
     }
     emit editsChanged();
+}
+
+bool LegacyAssignment::showsText() const {
+    return !keyDownText->text().isEmpty() || !keyUpText->text().isEmpty();
+}
+
+QString LegacyAssignment::pickedKeysLabel(KeyWording wording) const {
+    const QList<KeyboardEntityPtr>& keys = selectedKeys();
+    // A mouse button or a media key stands alone.
+    if (!keys.isEmpty() && keys.front()->type != KeyboardEntity::kKeyboardType)
+        return keys.front()->toolTop;
+    int modifiers = 0;
+    for (const KeyboardEntityPtr& key : selectedSpecialKeys())
+        modifiers |= key->hid.toInt(nullptr, 16);
+    QList<int> codes;
+    for (const KeyboardEntityPtr& key : keys)
+        codes << key->hid.toInt(nullptr, 16);
+    return keyComboName(modifiers, codes, wording);
 }
 
 LegacyAssignment::ShownAssignment LegacyAssignment::shownAssignment() const {

@@ -4,6 +4,7 @@
 #include "controller/features/feature.h"
 #include "controller/observable.h"
 #include "controller/text_field_model.h"
+#include "keys/hid_names.h"
 #include "keys/key_selection.h"
 
 #include <QString>
@@ -32,6 +33,13 @@ public:
     bool hasKeyDownText() const { return hasKeyDownText_(); }
     bool hasKeyUpText() const { return hasKeyUpText_(); }
     bool hexMode() const { return hexMode_(); }
+    // Whether either text field holds a text: typed, or read from the device.
+    // A download with no keys picked sends the texts shown.
+    bool showsText() const;
+    // The picked keys as the button sends them, one label: "Ctrl+A",
+    // "Mouse Left", "Volume Up"; empty when none is picked. A mouse button or
+    // media key is named in the language of the key tables.
+    QString pickedKeysLabel(KeyWording wording = KeyWording::translated) const;
 
     // From now on the first character typed into either text drops the
     // picked keys: a button sends either typed text or picked keys.

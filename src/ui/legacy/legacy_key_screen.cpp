@@ -247,6 +247,10 @@ void LegacyKeyScreen::refresh() {
     const LegacyAssignment& legacy = controller_.legacyAssignment();
     keyDown_->showText(legacy.keyDownText->text());
     keyUp_->showText(legacy.keyUpText->text());
+    // Picked keys go down on press and up on release.
+    const QString picked = legacy.pickedKeysLabel();
+    keyDown_->showPickedKeys(picked);
+    keyUp_->showPickedKeys(picked);
     if (hexSwitch_->isChecked() != legacy.hexMode()) {
         const QSignalBlocker quiet(hexSwitch_);
         hexSwitch_->setChecked(legacy.hexMode());

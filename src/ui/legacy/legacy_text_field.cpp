@@ -49,6 +49,14 @@ void LegacyTextField::showText(const QString& text) {
     updateCounter();
 }
 
+void LegacyTextField::showPickedKeys(const QString& label) {
+    if (edit_->accessibleDescription() == label)
+        return;
+    // Isolated, so a right-to-left window keeps "Ctrl+A" from reading "A+Ctrl".
+    edit_->setPlaceholderText(label.isEmpty() ? label : QChar(0x2066) + label + QChar(0x2069));
+    edit_->setAccessibleDescription(label);
+}
+
 void LegacyTextField::retranslate() {
     const QString label = translated(labelKey_);
     label_->setText(label);

@@ -28,6 +28,10 @@ public:
 
     // Shows the model's text; a field that already shows it keeps its cursor.
     void showText(const QString& text);
+    // The keys picked on the keyboards, which the button sends instead of a
+    // text: shown greyed in the empty field, and told to assistive
+    // technology. Empty when none is picked.
+    void showPickedKeys(const QString& label);
     QLineEdit* edit() const { return edit_; }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/legacy/work_mode_card.h"
 
+#include "controller/choice_labels.h"
 #include "controller/features/legacy_assignment.h"
 #include "controller/home_controller.h"
 #include "controller/translate.h"
@@ -12,14 +13,10 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace pttkeys {
-
-namespace {
-// Labels in the order of their values.
-constexpr std::array<const char*, 3> kModeKeys = {"Turbo", "Click", "Press and Release"};
-} // namespace
 
 WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
     : QFrame(parent), controller_(controller), title_(new QLabel(this)),
@@ -44,8 +41,12 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
     }
     focus_ =
         new FocusGroup(this, [this] { return QList<QWidget*>(options_.begin(), options_.end()); });
-    connect(group_, &QButtonGroup::idClicked, &controller_.legacyAssignment(),
-            &LegacyAssignment::setWorkMode);
+    // Toggled, not clicked: a screen reader's toggle action checks an option
+    // without a click, and the mode it shows must be the one downloaded.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (checked)
+            controller_.legacyAssignment().setWorkMode(mode);
+    });
     auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
     connect(&controller_, &HomeController::updated, refresher, &RefreshWhenShown::request);
     connect(&controller_.legacyAssignment(), &Feature::changed, refresher,
@@ -56,7 +57,9 @@ WorkModeCard::WorkModeCard(HomeController& controller, QWidget* parent)
 
 void WorkModeCard::refresh() {
     const int mode = controller_.legacyAssignment().workMode();
-    // A mode the device reported outside 0..2 marks no option.
+    // A mode the device reported outside 0..2 marks no option. Showing the
+    // mode is no choice of the person's.
+    const QSignalBlocker quiet(group_);
     group_->setExclusive(false);
     for (std::size_t index = 0; index < options_.size(); ++index)
         options_[index]->setChecked(static_cast<int>(index) == mode);
@@ -67,7 +70,7 @@ void WorkModeCard::refresh() {
 void WorkModeCard::retranslate() {
     title_->setText(translated("Work Mode"));
     for (std::size_t mode = 0; mode < options_.size(); ++mode) {
-        const QString label = translated(kModeKeys[mode]);
+        const QString label = translated(kLegacyWorkModeLabels[mode]);
         options_[mode]->setText(label);
         options_[mode]->setAccessibleName(label);
     }
