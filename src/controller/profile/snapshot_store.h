@@ -3,8 +3,10 @@
 
 #include "controller/profile/profile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace pttkeys {
 
@@ -31,6 +33,17 @@ public:
     // regular files that hold a pttkeys profile count; anything else in the
     // folder is left alone.
     QStringList list() const;
+
+    // One kept snapshot: its file, when it was taken and the word of the
+    // action it was taken before ("preset", "factory-reset"; empty when the
+    // file's name does not say).
+    struct Snapshot {
+        QString path;
+        QDateTime taken;
+        QString reason;
+    };
+    // The snapshots as list() orders them.
+    std::vector<Snapshot> snapshots() const;
 
 private:
     QString folder_;
