@@ -80,13 +80,15 @@ TEST_F(HomeViewTest, ScreenshotsOfTheImportSummaryAndTheUndoMessage) {
         settle();
         savePicture(view_.get(), folder, prefix + QStringLiteral("undo-message"));
 
-        ImportSummaryDialog dialog(QStringLiteral("desk.json"), profileChanges(device, incoming),
-                                   view_.get());
-        dialog.resize(620, 420);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        savePicture(&dialog, folder, prefix + QStringLiteral("import-summary"));
-        dialog.hide();
+        {
+            ImportSummaryDialog dialog(QStringLiteral("desk.json"),
+                                       profileChanges(device, incoming), view_.get());
+            dialog.resize(620, 420);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            savePicture(&dialog, folder, prefix + QStringLiteral("import-summary"));
+            dialog.hide();
+        }
         view_.reset();
         emulated_.reset();
     }
