@@ -1571,6 +1571,251 @@
         <translation>فشل التراجع!</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <extracomment>tool message</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا شيء للتراجع عنه.</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot; written to Key 0 and Key 1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تمت كتابة الإعداد المسبق «%1» في المفتاح 0 والمفتاح 1.</translation>
+    </message>
+    <message>
+        <source>Switch the device off? It stops working until it is switched on again.</source>
+        <extracomment>tool message</extracomment>
+        <translation>إيقاف تشغيل الجهاز؟ سيتوقف عن العمل حتى يُعاد تشغيله.</translation>
+    </message>
+    <message>
+        <source>Every button loses its work mode, loop values, macros and lighting; the device loses its status colours, auto-shutdown time, Bluetooth name and transmit power.</source>
+        <extracomment>tool message</extracomment>
+        <translation>يفقد كل زر وضع عمله وقيم التكرار ووحدات الماكرو والإضاءة؛ ويفقد الجهاز ألوان الحالة ومدة الإيقاف التلقائي واسم البلوتوث وقدرة الإرسال.</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first: &quot;Undo&quot; or &quot;Restore a snapshot…&quot; brings them back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تُحفظ أولًا لقطة من الإعدادات الحالية: «تراجع» أو «استعادة لقطة…» يعيدها.</translation>
+    </message>
+    <message>
+        <source>%1: colour #%2 sent to the device. It is not stored yet: &quot;Write All&quot; stores it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: أُرسل اللون #%2 إلى الجهاز. لم يُخزَّن بعد: «كتابة الكل» يخزّنه.</translation>
+    </message>
+    <message>
+        <source>Sending the colour failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>تعذّر إرسال اللون!</translation>
+    </message>
+    <message>
+        <source>The connected device has %1 buttons; its settings are on &quot;%2&quot;. The &quot;%3&quot; screen is for older one-assignment devices and cannot show or change this one. Show it anyway?</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز المتصل يحتوي على %1 أزرار؛ وإعداداته في «%2». شاشة «%3» مخصصة للأجهزة القديمة ذات التعيين الواحد ولا يمكنها عرض هذا الجهاز أو تغييره. هل تريد عرضها رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>before a preset</source>
+        <extracomment>tool message</extracomment>
+        <translation>قبل إعداد مسبق</translation>
+    </message>
+    <message>
+        <source>before a factory reset</source>
+        <extracomment>tool message</extracomment>
+        <translation>قبل إعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>before a profile was applied</source>
+        <extracomment>tool message</extracomment>
+        <translation>قبل تطبيق ملف تعريف</translation>
+    </message>
+    <message>
+        <source>before a snapshot was restored</source>
+        <extracomment>tool message</extracomment>
+        <translation>قبل استعادة لقطة</translation>
+    </message>
+    <message>
+        <source>No snapshot has been kept yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم تُحفظ أي لقطة بعد.</translation>
+    </message>
+    <message>
+        <source>Choose the settings to put back on the device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>اختر الإعدادات التي تُعاد إلى الجهاز:</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <extracomment>tool message</extracomment>
+        <translation>اللقطات</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 خطوات</translation>
+    </message>
+    <message>
+        <source>%1 other steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 خطوات أخرى</translation>
+    </message>
+    <message>
+        <source>Lighting effect</source>
+        <extracomment>tool message</extracomment>
+        <translation>تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; to the device changes these settings:</source>
+        <extracomment>tool message</extracomment>
+        <translation>كتابة «%1» إلى الجهاز تغيّر هذه الإعدادات:</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>التغييرات</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first, so this can be undone.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تُحفظ أولًا لقطة من الإعدادات الحالية، لذا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; written to the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>تمت كتابة ملف التعريف «%1» إلى الجهاز.</translation>
+    </message>
+    <message>
+        <source>Snapshot &quot;%1&quot; put back on the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>أُعيدت اللقطة «%1» إلى الجهاز.</translation>
+    </message>
+    <message>
+        <source>The device did not give its settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُرسل الجهاز إعداداته؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>The device already holds these settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>الجهاز يحمل هذه الإعدادات بالفعل؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>The profile was not applied. %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُطبَّق ملف التعريف. %1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>tool message</extracomment>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون عددًا صحيحًا، لا %1</translation>
+    </message>
+    <message>
+        <source>must be %1..%2, not %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون بين %1..%2، لا %3</translation>
+    </message>
+    <message>
+        <source>must be text, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون نصًا، لا %1</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون كائنًا، لا %1</translation>
+    </message>
+    <message>
+        <source>must be a list, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون قائمة، لا %1</translation>
+    </message>
+    <message>
+        <source>must be a colour written #RRGGBB, not &quot;%1&quot;</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون لونًا مكتوبًا بالشكل #RRGGBB، لا «%1»</translation>
+    </message>
+    <message>
+        <source>holds %1 steps; the device has %2 slots per macro</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحتوي على %1 خطوات؛ وللجهاز %2 خانات لكل ماكرو</translation>
+    </message>
+    <message>
+        <source>must hold 0..%1 bytes, not %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يحتوي على 0..%1 بايت، لا %2</translation>
+    </message>
+    <message>
+        <source>must be a byte, -128..255</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون بايتًا، -128..255</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;: this is not a pttkeys profile</source>
+        <extracomment>tool message</extracomment>
+        <translation>يجب أن يكون «%1»: هذا ليس ملف تعريف pttkeys</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this pttkeys reads (%2); update pttkeys</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 أحدث مما يقرؤه pttkeys هذا (%2)؛ حدّث pttkeys</translation>
+    </message>
+    <message>
+        <source>holds %1 buttons but device.buttonCount is %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>يحتوي على %1 أزرار لكن device.buttonCount هو %2</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 buttons; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>ملف التعريف مخصص لـ %1 أزرار؛ وهذا الجهاز فيه %2</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 macro slots; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>ملف التعريف مخصص لـ %1 خانات ماكرو؛ وهذا الجهاز فيه %2</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <extracomment>tool message</extracomment>
+        <translation>قيمة فارغة</translation>
+    </message>
+    <message>
+        <source>true/false</source>
+        <extracomment>tool message</extracomment>
+        <translation>صح/خطأ</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <extracomment>tool message</extracomment>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>tool message</extracomment>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <extracomment>tool message</extracomment>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>tool message</extracomment>
+        <translation>كائن</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
         <source>Profiles (*.json)</source>
         <extracomment>tool message</extracomment>
         <translation>ملفات التعريف (*.json)</translation>

@@ -1558,6 +1558,251 @@
         <translation>Undo failed!</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <extracomment>tool message</extracomment>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot; written to Key 0 and Key 1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Preset &quot;%1&quot; written to Key 0 and Key 1.</translation>
+    </message>
+    <message>
+        <source>Switch the device off? It stops working until it is switched on again.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Switch the device off? It stops working until it is switched on again.</translation>
+    </message>
+    <message>
+        <source>Every button loses its work mode, loop values, macros and lighting; the device loses its status colours, auto-shutdown time, Bluetooth name and transmit power.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Every button loses its work mode, loop values, macros and lighting; the device loses its status colours, auto-shutdown time, Bluetooth name and transmit power.</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first: &quot;Undo&quot; or &quot;Restore a snapshot…&quot; brings them back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>A snapshot of the present settings is kept first: &quot;Undo&quot; or &quot;Restore a snapshot…&quot; brings them back.</translation>
+    </message>
+    <message>
+        <source>%1: colour #%2 sent to the device. It is not stored yet: &quot;Write All&quot; stores it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: colour #%2 sent to the device. It is not stored yet: &quot;Write All&quot; stores it.</translation>
+    </message>
+    <message>
+        <source>Sending the colour failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>Sending the colour failed!</translation>
+    </message>
+    <message>
+        <source>The connected device has %1 buttons; its settings are on &quot;%2&quot;. The &quot;%3&quot; screen is for older one-assignment devices and cannot show or change this one. Show it anyway?</source>
+        <extracomment>tool message</extracomment>
+        <translation>The connected device has %1 buttons; its settings are on &quot;%2&quot;. The &quot;%3&quot; screen is for older one-assignment devices and cannot show or change this one. Show it anyway?</translation>
+    </message>
+    <message>
+        <source>before a preset</source>
+        <extracomment>tool message</extracomment>
+        <translation>before a preset</translation>
+    </message>
+    <message>
+        <source>before a factory reset</source>
+        <extracomment>tool message</extracomment>
+        <translation>before a factory reset</translation>
+    </message>
+    <message>
+        <source>before a profile was applied</source>
+        <extracomment>tool message</extracomment>
+        <translation>before a profile was applied</translation>
+    </message>
+    <message>
+        <source>before a snapshot was restored</source>
+        <extracomment>tool message</extracomment>
+        <translation>before a snapshot was restored</translation>
+    </message>
+    <message>
+        <source>No snapshot has been kept yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>No snapshot has been kept yet.</translation>
+    </message>
+    <message>
+        <source>Choose the settings to put back on the device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>Choose the settings to put back on the device:</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <extracomment>tool message</extracomment>
+        <translation>Snapshots</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>%1 other steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 other steps</translation>
+    </message>
+    <message>
+        <source>Lighting effect</source>
+        <extracomment>tool message</extracomment>
+        <translation>Lighting effect</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; to the device changes these settings:</source>
+        <extracomment>tool message</extracomment>
+        <translation>Writing &quot;%1&quot; to the device changes these settings:</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first, so this can be undone.</source>
+        <extracomment>tool message</extracomment>
+        <translation>A snapshot of the present settings is kept first, so this can be undone.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; written to the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Profile &quot;%1&quot; written to the device.</translation>
+    </message>
+    <message>
+        <source>Snapshot &quot;%1&quot; put back on the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Snapshot &quot;%1&quot; put back on the device.</translation>
+    </message>
+    <message>
+        <source>The device did not give its settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device did not give its settings; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The device already holds these settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>The device already holds these settings; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The profile was not applied. %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>The profile was not applied. %1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>tool message</extracomment>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be a whole number, not %1</translation>
+    </message>
+    <message>
+        <source>must be %1..%2, not %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be %1..%2, not %3</translation>
+    </message>
+    <message>
+        <source>must be text, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be text, not %1</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be an object, not %1</translation>
+    </message>
+    <message>
+        <source>must be a list, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be a list, not %1</translation>
+    </message>
+    <message>
+        <source>must be a colour written #RRGGBB, not &quot;%1&quot;</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be a colour written #RRGGBB, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>holds %1 steps; the device has %2 slots per macro</source>
+        <extracomment>tool message</extracomment>
+        <translation>holds %1 steps; the device has %2 slots per macro</translation>
+    </message>
+    <message>
+        <source>must hold 0..%1 bytes, not %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>must hold 0..%1 bytes, not %2</translation>
+    </message>
+    <message>
+        <source>must be a byte, -128..255</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be a byte, -128..255</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;: this is not a pttkeys profile</source>
+        <extracomment>tool message</extracomment>
+        <translation>must be &quot;%1&quot;: this is not a pttkeys profile</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this pttkeys reads (%2); update pttkeys</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 is newer than this pttkeys reads (%2); update pttkeys</translation>
+    </message>
+    <message>
+        <source>holds %1 buttons but device.buttonCount is %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>holds %1 buttons but device.buttonCount is %2</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 buttons; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>the profile is for %1 buttons; this device has %2</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 macro slots; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>the profile is for %1 macro slots; this device has %2</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <extracomment>tool message</extracomment>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true/false</source>
+        <extracomment>tool message</extracomment>
+        <translation>true/false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <extracomment>tool message</extracomment>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>tool message</extracomment>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <extracomment>tool message</extracomment>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>tool message</extracomment>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>nothing</translation>
+    </message>
+    <message>
         <source>Profiles (*.json)</source>
         <extracomment>tool message</extracomment>
         <translation>Profiles (*.json)</translation>

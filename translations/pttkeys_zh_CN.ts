@@ -1571,6 +1571,251 @@
         <translation>撤销失败！</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <extracomment>tool message</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <extracomment>tool message</extracomment>
+        <translation>没有可撤销的操作。</translation>
+    </message>
+    <message>
+        <source>Preset &quot;%1&quot; written to Key 0 and Key 1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>预设“%1”已写入按键 0 和按键 1。</translation>
+    </message>
+    <message>
+        <source>Switch the device off? It stops working until it is switched on again.</source>
+        <extracomment>tool message</extracomment>
+        <translation>关闭设备？设备将停止工作，直到再次开机。</translation>
+    </message>
+    <message>
+        <source>Every button loses its work mode, loop values, macros and lighting; the device loses its status colours, auto-shutdown time, Bluetooth name and transmit power.</source>
+        <extracomment>tool message</extracomment>
+        <translation>每个按键将失去其工作模式、循环参数、宏和灯效；设备将失去状态灯颜色、自动关机时间、蓝牙名称和发射功率。</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first: &quot;Undo&quot; or &quot;Restore a snapshot…&quot; brings them back.</source>
+        <extracomment>tool message</extracomment>
+        <translation>会先保存当前设置的快照：“撤销”或“恢复快照…”可以找回它们。</translation>
+    </message>
+    <message>
+        <source>%1: colour #%2 sent to the device. It is not stored yet: &quot;Write All&quot; stores it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1：颜色 #%2 已发送到设备。尚未保存：“全部写入”会保存它。</translation>
+    </message>
+    <message>
+        <source>Sending the colour failed!</source>
+        <extracomment>tool message</extracomment>
+        <translation>颜色发送失败！</translation>
+    </message>
+    <message>
+        <source>The connected device has %1 buttons; its settings are on &quot;%2&quot;. The &quot;%3&quot; screen is for older one-assignment devices and cannot show or change this one. Show it anyway?</source>
+        <extracomment>tool message</extracomment>
+        <translation>已连接的设备有 %1 个按键，其设置位于“%2”。“%3”界面用于旧式单一分配设备，无法显示或修改此设备。仍要显示吗？</translation>
+    </message>
+    <message>
+        <source>before a preset</source>
+        <extracomment>tool message</extracomment>
+        <translation>应用预设之前</translation>
+    </message>
+    <message>
+        <source>before a factory reset</source>
+        <extracomment>tool message</extracomment>
+        <translation>恢复出厂设置之前</translation>
+    </message>
+    <message>
+        <source>before a profile was applied</source>
+        <extracomment>tool message</extracomment>
+        <translation>应用配置文件之前</translation>
+    </message>
+    <message>
+        <source>before a snapshot was restored</source>
+        <extracomment>tool message</extracomment>
+        <translation>恢复快照之前</translation>
+    </message>
+    <message>
+        <source>No snapshot has been kept yet.</source>
+        <extracomment>tool message</extracomment>
+        <translation>尚未保存任何快照。</translation>
+    </message>
+    <message>
+        <source>Choose the settings to put back on the device:</source>
+        <extracomment>tool message</extracomment>
+        <translation>选择要恢复到设备上的设置：</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <extracomment>tool message</extracomment>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 步</translation>
+    </message>
+    <message>
+        <source>%1 other steps</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 个不同的步</translation>
+    </message>
+    <message>
+        <source>Lighting effect</source>
+        <extracomment>tool message</extracomment>
+        <translation>灯效</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; to the device changes these settings:</source>
+        <extracomment>tool message</extracomment>
+        <translation>将“%1”写入设备会更改以下设置：</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>A snapshot of the present settings is kept first, so this can be undone.</source>
+        <extracomment>tool message</extracomment>
+        <translation>会先保存当前设置的快照，因此可以撤销。</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; written to the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>配置文件“%1”已写入设备。</translation>
+    </message>
+    <message>
+        <source>Snapshot &quot;%1&quot; put back on the device.</source>
+        <extracomment>tool message</extracomment>
+        <translation>快照“%1”已恢复到设备。</translation>
+    </message>
+    <message>
+        <source>The device did not give its settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备未返回其设置；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The device already holds these settings; nothing was written.</source>
+        <extracomment>tool message</extracomment>
+        <translation>设备已是这些设置；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The profile was not applied. %1: %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>配置文件未应用。%1：%2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>tool message</extracomment>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>must be a whole number, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>must be %1..%2, not %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须在 %1..%2 之间，而不是 %3</translation>
+    </message>
+    <message>
+        <source>must be text, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是文本，而不是 %1</translation>
+    </message>
+    <message>
+        <source>must be an object, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是对象，而不是 %1</translation>
+    </message>
+    <message>
+        <source>must be a list, not %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是列表，而不是 %1</translation>
+    </message>
+    <message>
+        <source>must be a colour written #RRGGBB, not &quot;%1&quot;</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是 #RRGGBB 形式的颜色，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>holds %1 steps; the device has %2 slots per macro</source>
+        <extracomment>tool message</extracomment>
+        <translation>包含 %1 步；设备每个宏只有 %2 个槽位</translation>
+    </message>
+    <message>
+        <source>must hold 0..%1 bytes, not %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须包含 0..%1 个字节，而不是 %2</translation>
+    </message>
+    <message>
+        <source>must be a byte, -128..255</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是一个字节，-128..255</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;: this is not a pttkeys profile</source>
+        <extracomment>tool message</extracomment>
+        <translation>必须是“%1”：这不是 pttkeys 配置文件</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this pttkeys reads (%2); update pttkeys</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1 比此版本 pttkeys 能读取的版本（%2）更新；请更新 pttkeys</translation>
+    </message>
+    <message>
+        <source>holds %1 buttons but device.buttonCount is %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>包含 %1 个按键，但 device.buttonCount 为 %2</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 buttons; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>该配置文件适用于 %1 个按键；此设备有 %2 个</translation>
+    </message>
+    <message>
+        <source>the profile is for %1 macro slots; this device has %2</source>
+        <extracomment>tool message</extracomment>
+        <translation>该配置文件适用于 %1 个宏槽位；此设备有 %2 个</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <extracomment>tool message</extracomment>
+        <translation>空值</translation>
+    </message>
+    <message>
+        <source>true/false</source>
+        <extracomment>tool message</extracomment>
+        <translation>真/假</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <extracomment>tool message</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>tool message</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <extracomment>tool message</extracomment>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <extracomment>tool message</extracomment>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>tool message</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
         <source>Profiles (*.json)</source>
         <extracomment>tool message</extracomment>
         <translation>配置文件 (*.json)</translation>

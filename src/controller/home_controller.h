@@ -129,6 +129,9 @@ public:
     void setProductType(int type, bool keepPlace = false);
     // The connected product has the multi-button layout and its settings.
     bool isMultiButton() const { return hasButtonSettings(productType()); }
+    // The connected device told it is a multi-button one (whatever product
+    // the menu has chosen since).
+    bool foundMultiButton() const { return foundMultiButton_; }
 
     // ---- what the screen asks for -------------------------------------------
     // A tab was tapped, even the selected one: select it, read its settings.
@@ -196,6 +199,7 @@ private:
     bool closed_ = false;
     // The interface the last scan opened; another one is another device.
     QString devicePath_;
+    bool foundMultiButton_ = false;
     // Built before the features, which use it.
     WrittenValues* writtenValues_;
     // Children of this object; built after the link, which they use.

@@ -70,6 +70,8 @@ QCoro::Task<void> HomeController::scanOnce() {
         handleDeviceError();
     };
 
+    // What the device is, is learnt again from its answer below.
+    foundMultiButton_ = false;
     std::vector<HidInterfaceInfo> found;
     auto listing = exclusive([this, &found]() -> QCoro::Task<bool> {
         auto primary = link_->enumerate(kVendorId, kProductId);

@@ -18,7 +18,8 @@ QCoro::Task<bool> HomeController::readKeyCount() {
         logLine(QStringLiteral("0x01: model=0x%1 keys=%2")
                     .arg(QString::number(parsed->model, 16))
                     .arg(parsed->keyCount));
-        if (parsed->model == protocol::kModelMultiButton) {
+        foundMultiButton_ = parsed->model == protocol::kModelMultiButton;
+        if (foundMultiButton_) {
             // Found again (a rescan, a language switch), the same product
             // keeps the button and tab being edited, if the button is still
             // there; a new one starts at the first.

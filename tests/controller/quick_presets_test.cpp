@@ -47,9 +47,10 @@ TEST(QuickPresets, VolumePresetSendsTheExactSequenceThenStores) {
         frame("72 73 AA B0"),
     };
     EXPECT_EQ(device.firmware->receivedFrames(), expected);
-    EXPECT_EQ(device.toasts,
-              (std::vector<std::pair<QString, ToastKind>>{
-                  {QStringLiteral("Settings saved successfully!"), ToastKind::success}}));
+    EXPECT_EQ(device.toasts, (std::vector<std::pair<QString, ToastKind>>{
+                                 // No translation is loaded here: the preset's name is its key.
+                                 {QStringLiteral("Preset \"音量加减\" written to Key 0 and Key 1."),
+                                  ToastKind::success}}));
     EXPECT_TRUE(log.contains(QStringLiteral("0x10w: key=1 mode=1")));
 }
 

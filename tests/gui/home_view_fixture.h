@@ -9,6 +9,7 @@
 #include "ui/blocks/built_after_first_frame.h"
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/no_backup_dialog.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/home/home_view.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ protected:
         // A device that fails cannot be copied before an overwrite: tests
         // that do not ask about it go on, as a person who agreed would.
         NoBackupDialog::setAnswerSource([](const QString&) { return true; });
+        // Questions before an action (shutdown, a product that does not
+        // match the device) are answered "yes" unless a test asks itself.
+        QuestionDialog::setAnswerSource([](QWidget*, const QString&) { return true; });
         MySharedPref::init(std::make_unique<QSettings>(prefsPath(), QSettings::IniFormat));
     }
 
@@ -40,6 +44,7 @@ protected:
         emulated_.reset();
         FactoryResetDialog::setAnswerSource({});
         NoBackupDialog::setAnswerSource({});
+        QuestionDialog::setAnswerSource({});
         MySharedPref::close();
         LocalizationService::applyLocale(LocalizationService::defaultLanguage());
         QApplication::setLayoutDirection(Qt::LeftToRight);

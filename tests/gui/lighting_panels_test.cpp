@@ -162,7 +162,11 @@ TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
     click("chargingRgbUpload");
     ASSERT_TRUE(emulated_->waitIdle());
     EXPECT_EQ(firmware->received(), (std::vector<protocol::Bytes>{onWire("72 73 AA 19 FF FF FF")}));
-    EXPECT_EQ(currentSnackBar(), nullptr) << "a row's upload shows no toast";
+    // A row's upload says what it sent, and that it is not stored yet.
+    ASSERT_NE(currentSnackBar(), nullptr);
+    EXPECT_EQ(currentSnackBar()->text(),
+              QStringLiteral("Charging: colour #FFFFFF sent to the device. It is not stored yet: "
+                             "\"Write All\" stores it."));
 
     firmware->clearReceived();
     click("systemRgbWriteAllButton");
@@ -182,7 +186,7 @@ TEST_F(LightingPanelsTest, SystemRgbRowsPickUploadAndWriteAll) {
     EXPECT_EQ(bar->text(), QStringLiteral("Settings saved successfully!"));
 }
 
-TEST_F(LightingPanelsTest, WithoutADeviceUploadsAreQueuedSilentlyAndSavesAreOff) {
+TEST_F(LightingPanelsTest, WithoutADeviceUploadsAreQueuedAndSayTheyFailedAndSavesAreOff) {
     start(QStringLiteral("en"));
     controller().chooseProduct(6); // the product menu: the tabbed layout, no device
     settle();
@@ -200,7 +204,8 @@ TEST_F(LightingPanelsTest, WithoutADeviceUploadsAreQueuedSilentlyAndSavesAreOff)
     QTest::mouseClick(upload, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return controller().isIdle(); }));
     settle();
-    EXPECT_EQ(currentSnackBar(), nullptr);
+    ASSERT_NE(currentSnackBar(), nullptr);
+    EXPECT_EQ(currentSnackBar()->text(), QStringLiteral("Sending the colour failed!"));
     EXPECT_EQ(text("usbRgbText"), QStringLiteral("#00FF00"));
 }
 

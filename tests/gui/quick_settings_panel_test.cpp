@@ -74,7 +74,7 @@ TEST_F(QuickSettingsPanelTest, ASecondApplyWhileOneRunsDoesNothing) {
         EXPECT_TRUE(apply(i)->isEnabled()) << "busy state ended";
     CustomSnackBar* bar = currentSnackBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->text(), QStringLiteral("Settings saved successfully!"));
+    EXPECT_EQ(bar->text(), QStringLiteral("Preset \"Left/right arrows\" written to Key 0 and Key 1."));
     EXPECT_EQ(bar->color(), MyStyles::success());
 }
 

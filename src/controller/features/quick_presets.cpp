@@ -20,6 +20,20 @@ QCoro::Task<bool> QuickPresets::_apply(int index) {
     co_return co_await op;
 }
 
+QString QuickPresets::doneText(const protocol::_Preset& preset) {
+    // The name before its " — " explanation is what the card shows in bold.
+    const QString name =
+        translated(QString::fromStdString(preset.presetName)).section(QStringLiteral(" — "), 0, 0);
+    return translated("Preset \"%1\" written to Key 0 and Key 1.").arg(name);
+}
+
+QString QuickPresets::doneText(int index) {
+    const auto& presets = protocol::quickPresets();
+    if (index < 0 || index >= static_cast<int>(presets.size()))
+        return {};
+    return doneText(presets[static_cast<std::size_t>(index)]);
+}
+
 QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
     // Each frame is awaited before the next is queued, so other panels'
     // operations may run between two frames but never inside one. The first
@@ -53,7 +67,7 @@ QCoro::Task<bool> QuickPresets::_apply(const protocol::_Preset& preset) {
             logLine(QStringLiteral("Preset: store to flash failed"));
     }
     if (ok)
-        host_.showSentToast(translated("Settings saved successfully!"));
+        host_.showSentToast(doneText(preset));
     else
         host_.showToast(translated("Save settings failed!"), ToastKind::failure);
     refreshAfterApply();

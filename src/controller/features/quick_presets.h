@@ -24,6 +24,10 @@ public:
     // success only when every frame and the flash store went out. True then.
     QCoro::Task<bool> _apply(int index);
     QCoro::Task<bool> _apply(const protocol::_Preset& preset);
+    // The success message of a preset: which one went to which buttons
+    // ('Preset "Volume +/−" written to Key 0 and Key 1.').
+    static QString doneText(const protocol::_Preset& preset);
+    static QString doneText(int index);
     // The 64-byte work-mode write for any button, sent twice, no reply.
     QCoro::Task<bool> writeKeyModeFor(std::uint8_t button, std::uint8_t mode);
 

@@ -59,10 +59,13 @@ struct Profile {
 };
 
 // A field that is wrong in a profile, named by its path in the file
-// ("buttons[2].lighting.brightness"), and why.
+// ("buttons[2].lighting.brightness"), and why: in English for the command
+// line and the log, and in the window's language where the reason is one the
+// reader knows (empty otherwise).
 struct ProfileError {
     QString path;
     QString reason;
+    QString shownReason = {};
 
     // "buttons[2].lighting.brightness: must be 1..10, not 12"
     QString message() const {

@@ -3,6 +3,7 @@
 
 #include "controller/profile/profile_json.h"
 #include "controller/settings/profile_fields.h"
+#include "controller/translate.h"
 
 #include <QJsonValue>
 
@@ -60,17 +61,23 @@ void compareSetting(const Setting& setting, const Profile& written, const Profil
 
 } // namespace
 
+namespace {
+// A count of the profile that is not the device's, in English and in the
+// window's language.
+ProfileError misfit(const char* path, const char* reasonKey, int inProfile, int onDevice) {
+    return ProfileError{QString::fromLatin1(path),
+                        QString::fromLatin1(reasonKey).arg(inProfile).arg(onDevice),
+                        translated(reasonKey).arg(inProfile).arg(onDevice)};
+}
+} // namespace
+
 std::optional<ProfileError> checkFitsDevice(const Profile& profile, int buttonCount, int macroLen) {
     if (profile.buttonCount != buttonCount)
-        return ProfileError{QStringLiteral("device.buttonCount"),
-                            QStringLiteral("the profile is for %1 buttons; this device has %2")
-                                .arg(profile.buttonCount)
-                                .arg(buttonCount)};
+        return misfit("device.buttonCount", "the profile is for %1 buttons; this device has %2",
+                      profile.buttonCount, buttonCount);
     if (profile.macroLen != macroLen)
-        return ProfileError{QStringLiteral("device.macroLen"),
-                            QStringLiteral("the profile is for %1 macro slots; this device has %2")
-                                .arg(profile.macroLen)
-                                .arg(macroLen)};
+        return misfit("device.macroLen", "the profile is for %1 macro slots; this device has %2",
+                      profile.macroLen, macroLen);
     return std::nullopt;
 }
 

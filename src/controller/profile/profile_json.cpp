@@ -3,6 +3,7 @@
 
 #include "controller/profile/profile_limits.h"
 #include "controller/settings/profile_fields.h"
+#include "controller/translate.h"
 #include "protocol/device_settings.h"
 #include "protocol/key_lighting.h"
 #include "protocol/key_mode.h"
@@ -29,22 +30,51 @@ struct Refusal {
     throw Refusal{{path, reason}};
 }
 
-QString kindOf(const QJsonValue& value) {
+// One value in a reason: the same in every language (a number, the file's
+// own text) or a word to translate (what kind of value was found).
+struct ReasonPart {
+    QString english;
+    QString shown;
+};
+ReasonPart part(const QString& value) {
+    return {value, value};
+}
+ReasonPart part(std::int64_t value) {
+    return part(QString::number(value));
+}
+ReasonPart word(const char* key) {
+    return {QString::fromLatin1(key), translated(key)};
+}
+
+// A reason the window shows in its own language: `key` is the English
+// text and the translation key, its %1, %2… filled from `parts`.
+[[noreturn]] void refuse(const QString& path, const char* key,
+                         std::initializer_list<ReasonPart> parts = {}) {
+    QString english = QString::fromUtf8(key);
+    QString shown = translated(key);
+    for (const ReasonPart& value : parts) {
+        english = english.arg(value.english);
+        shown = shown.arg(value.shown);
+    }
+    throw Refusal{{path, english, shown}};
+}
+
+ReasonPart kindOf(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Null:
-        return QStringLiteral("null");
+        return word("null");
     case QJsonValue::Bool:
-        return QStringLiteral("true/false");
+        return word("true/false");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return word("a number");
     case QJsonValue::String:
-        return QStringLiteral("text");
+        return word("text");
     case QJsonValue::Array:
-        return QStringLiteral("a list");
+        return word("a list");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return word("an object");
     default:
-        return QStringLiteral("nothing");
+        return word("nothing");
     }
 }
 
@@ -60,43 +90,41 @@ public:
 
     QJsonValue value(const QString& key) const {
         if (!object_.contains(key))
-            refuse(pathOf(key), QStringLiteral("missing"));
+            refuse(pathOf(key), "missing");
         return object_.value(key);
     }
 
     std::int64_t integer(const QString& key, std::int64_t min, std::int64_t max) const {
         const QJsonValue v = value(key);
         if (!v.isDouble())
-            refuse(pathOf(key), QStringLiteral("must be a whole number, not %1").arg(kindOf(v)));
+            refuse(pathOf(key), "must be a whole number, not %1", {kindOf(v)});
         const double d = v.toDouble();
         if (d != std::floor(d))
-            refuse(pathOf(key), QStringLiteral("must be a whole number, not %1").arg(d));
+            refuse(pathOf(key), "must be a whole number, not %1", {part(QString::number(d))});
         if (d < static_cast<double>(min) || d > static_cast<double>(max))
-            refuse(pathOf(key), QStringLiteral("must be %1..%2, not %3")
-                                    .arg(min)
-                                    .arg(max)
-                                    .arg(QString::number(d, 'g', 16)));
+            refuse(pathOf(key), "must be %1..%2, not %3",
+                   {part(min), part(max), part(QString::number(d, 'g', 16))});
         return static_cast<std::int64_t>(d);
     }
 
     QString text(const QString& key) const {
         const QJsonValue v = value(key);
         if (!v.isString())
-            refuse(pathOf(key), QStringLiteral("must be text, not %1").arg(kindOf(v)));
+            refuse(pathOf(key), "must be text, not %1", {kindOf(v)});
         return v.toString();
     }
 
     Node object(const QString& key) const {
         const QJsonValue v = value(key);
         if (!v.isObject())
-            refuse(pathOf(key), QStringLiteral("must be an object, not %1").arg(kindOf(v)));
+            refuse(pathOf(key), "must be an object, not %1", {kindOf(v)});
         return {v.toObject(), pathOf(key)};
     }
 
     QJsonArray array(const QString& key) const {
         const QJsonValue v = value(key);
         if (!v.isArray())
-            refuse(pathOf(key), QStringLiteral("must be a list, not %1").arg(kindOf(v)));
+            refuse(pathOf(key), "must be a list, not %1", {kindOf(v)});
         return v.toArray();
     }
 
@@ -104,8 +132,7 @@ public:
         const QString t = text(key);
         const auto parsed = ProfileJson::parseColor(t);
         if (!parsed)
-            refuse(pathOf(key),
-                   QStringLiteral("must be a colour written #RRGGBB, not \"%1\"").arg(t));
+            refuse(pathOf(key), "must be a colour written #RRGGBB, not \"%1\"", {part(t)});
         return *parsed;
     }
 
@@ -121,7 +148,7 @@ QString indexed(const QString& path, qsizetype index) {
 Node objectAt(const QJsonArray& array, qsizetype index, const QString& path) {
     const QJsonValue v = array.at(index);
     if (!v.isObject())
-        refuse(indexed(path, index), QStringLiteral("must be an object, not %1").arg(kindOf(v)));
+        refuse(indexed(path, index), "must be an object, not %1", {kindOf(v)});
     return {v.toObject(), indexed(path, index)};
 }
 
@@ -130,9 +157,8 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
     const QJsonArray steps = button.array(key);
     const QString path = button.pathOf(key);
     if (steps.size() > macroLen)
-        refuse(path, QStringLiteral("holds %1 steps; the device has %2 slots per macro")
-                         .arg(steps.size())
-                         .arg(macroLen));
+        refuse(path, "holds %1 steps; the device has %2 slots per macro",
+               {part(steps.size()), part(macroLen)});
     std::vector<protocol::MacroEntry> entries;
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Node step = objectAt(steps, i, path);
@@ -147,9 +173,8 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
         const QString dataPath = step.pathOf(QStringLiteral("data"));
         // A step of no bytes is what the device holds, and stays so.
         if (data.size() > Limits::kMaxStepBytes)
-            refuse(dataPath, QStringLiteral("must hold 0..%1 bytes, not %2")
-                                 .arg(Limits::kMaxStepBytes)
-                                 .arg(data.size()));
+            refuse(dataPath, "must hold 0..%1 bytes, not %2",
+                   {part(Limits::kMaxStepBytes), part(data.size())});
         entry.data.clear();
         for (qsizetype b = 0; b < data.size(); ++b) {
             const QJsonValue v = data.at(b);
@@ -157,7 +182,7 @@ std::vector<protocol::MacroEntry> readMacro(const Node& button, const QString& k
             // Signed mouse movement may be written as -128..-1; the device
             // stores the byte and reports it as 128..255.
             if (!v.isDouble() || d != std::floor(d) || d < -128 || d > 255)
-                refuse(indexed(dataPath, b), QStringLiteral("must be a byte, -128..255"));
+                refuse(indexed(dataPath, b), "must be a byte, -128..255");
             entry.data.push_back(static_cast<int>(d) & 0xFF);
         }
         entry.dataLength = static_cast<int>(entry.data.size());
@@ -230,15 +255,13 @@ protocol::SystemRgbConfig readStatusColors(const Node& colors) {
 
 Profile readProfile(const Node& root) {
     if (root.text(QStringLiteral("format")) != ProfileJson::formatName())
-        refuse(QStringLiteral("format"),
-               QStringLiteral("must be \"%1\": this is not a pttkeys profile")
-                   .arg(ProfileJson::formatName()));
+        refuse(QStringLiteral("format"), "must be \"%1\": this is not a pttkeys profile",
+               {part(ProfileJson::formatName())});
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (version.isDouble() && version.toDouble() > ProfileJson::kVersion)
         refuse(QStringLiteral("version"),
-               QStringLiteral("%1 is newer than this pttkeys reads (%2); update pttkeys")
-                   .arg(version.toDouble())
-                   .arg(ProfileJson::kVersion));
+               "%1 is newer than this pttkeys reads (%2); update pttkeys",
+               {part(QString::number(version.toDouble())), part(ProfileJson::kVersion)});
     root.integer(QStringLiteral("version"), ProfileJson::kVersion, ProfileJson::kVersion);
 
     Profile profile;
@@ -251,10 +274,8 @@ Profile readProfile(const Node& root) {
 
     const QJsonArray buttons = root.array(QStringLiteral("buttons"));
     if (buttons.size() != profile.buttonCount)
-        refuse(QStringLiteral("buttons"),
-               QStringLiteral("holds %1 buttons but device.buttonCount is %2")
-                   .arg(buttons.size())
-                   .arg(profile.buttonCount));
+        refuse(QStringLiteral("buttons"), "holds %1 buttons but device.buttonCount is %2",
+               {part(buttons.size()), part(profile.buttonCount)});
     profile.buttons.resize(static_cast<std::size_t>(profile.buttonCount));
     for (qsizetype i = 0; i < buttons.size(); ++i)
         readSettings(objectAt(buttons, i, QStringLiteral("buttons")), SettingScope::button, profile,

@@ -40,6 +40,20 @@ QCoro::Task<bool> SafetyNet::runUndoable(QString reason, Action action, QString 
     auto taking = takeSnapshot(reason, failure);
     const QString path = co_await taking;
     emit snapshotEnded();
+    auto running = runAfterSnapshot(path, reason, std::move(action), doneText);
+    co_return co_await running;
+}
+
+QCoro::Task<bool> SafetyNet::runUndoableFrom(Profile current, QString reason, Action action,
+                                             QString doneText) {
+    QString failure;
+    const QString path = keep(current, reason, failure);
+    auto running = runAfterSnapshot(path, reason, std::move(action), doneText);
+    co_return co_await running;
+}
+
+QCoro::Task<bool> SafetyNet::runAfterSnapshot(QString path, QString reason, Action action,
+                                              QString doneText) {
     // A device that has no configuration to copy (an older one) goes ahead
     // as before; one whose copy failed is overwritten only when the person
     // agrees, since the action could not be undone.
@@ -96,6 +110,17 @@ QCoro::Task<bool> SafetyNet::undo(QString snapshotPath) {
     co_return done;
 }
 
+QString SafetyNet::keep(const Profile& profile, const QString& reason, QString& failure) {
+    const QString path = store_.save(profile, reason, &failure);
+    if (path.isEmpty()) {
+        logLine(QStringLiteral("snapshot: none taken: ") + failure);
+        shownFailure_ = translated("the folder %1 cannot be written").arg(store_.folder());
+    } else {
+        logLine(QStringLiteral("snapshot: ") + path);
+    }
+    return path;
+}
+
 QCoro::Task<QString> SafetyNet::takeSnapshot(QString reason, QString& failure) {
     auto dumping = dump();
     const ProfileTransfer::DumpResult dumped = co_await dumping;
@@ -105,14 +130,7 @@ QCoro::Task<QString> SafetyNet::takeSnapshot(QString reason, QString& failure) {
         logLine(QStringLiteral("snapshot: none taken: ") + failure);
         co_return QString();
     }
-    const QString path = store_.save(*dumped.profile, reason, &failure);
-    if (path.isEmpty()) {
-        logLine(QStringLiteral("snapshot: none taken: ") + failure);
-        shownFailure_ = translated("the folder %1 cannot be written").arg(store_.folder());
-    } else {
-        logLine(QStringLiteral("snapshot: ") + path);
-    }
-    co_return path;
+    co_return keep(*dumped.profile, reason, failure);
 }
 
 QCoro::Task<ProfileTransfer::ApplyResult> SafetyNet::restore(QString path) {

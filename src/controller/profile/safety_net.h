@@ -29,6 +29,11 @@ public:
     // succeeded and the snapshot was taken, offers to undo it with
     // `doneText`, the action's own success message. The action's result.
     QCoro::Task<bool> runUndoable(QString reason, Action action, QString doneText);
+    // The same with the device's configuration already read (`current`, a
+    // dump taken just before, such as the one an import showed its changes
+    // against): it is kept as the snapshot instead of reading it again.
+    QCoro::Task<bool> runUndoableFrom(Profile current, QString reason, Action action,
+                                      QString doneText);
     // Puts a snapshot back on the device and toasts the outcome.
     QCoro::Task<bool> undo(QString snapshotPath);
 
@@ -63,6 +68,12 @@ signals:
 
 private:
     void refreshScreen();
+    // Runs `action` once the snapshot at `path` is taken (empty: none could
+    // be), then offers to undo it.
+    // Writes `profile` as a snapshot; its path, or empty with `failure` set.
+    QString keep(const Profile& profile, const QString& reason, QString& failure);
+    QCoro::Task<bool> runAfterSnapshot(QString path, QString reason, Action action,
+                                       QString doneText);
 
     HomeController& home_;
     bool refreshScreen_;

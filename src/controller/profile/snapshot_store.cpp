@@ -84,7 +84,7 @@ SnapshotStore::SnapshotStore(QString folder) : folder_(std::move(folder)) {
                   QStringLiteral("/snapshots");
 }
 
-QStringList SnapshotStore::list() const {
+std::vector<SnapshotStore::Snapshot> SnapshotStore::snapshots() const {
     const QStringList names = QDir(folder_).entryList({kPrefix + QStringLiteral("*.json")},
                                                       QDir::Files | QDir::System | QDir::Hidden);
     std::vector<Entry> entries;
@@ -104,9 +104,20 @@ QStringList SnapshotStore::list() const {
             return a.taken > b.taken;
         return a.path > b.path;
     });
+    std::vector<Snapshot> out;
+    for (const Entry& entry : entries) {
+        // "snapshot-<date>-<time>-<ms>-<n>-<reason>.json": the reason is what
+        // follows the fourth dash after the prefix.
+        const QString base = QFileInfo(entry.path).completeBaseName().mid(kPrefix.size());
+        out.push_back({entry.path, entry.taken, base.section(QLatin1Char('-'), 4)});
+    }
+    return out;
+}
+
+QStringList SnapshotStore::list() const {
     QStringList paths;
-    for (const Entry& entry : entries)
-        paths << entry.path;
+    for (const Snapshot& snapshot : snapshots())
+        paths << snapshot.path;
     return paths;
 }
 

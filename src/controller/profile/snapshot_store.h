@@ -3,8 +3,10 @@
 
 #include "controller/profile/profile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace pttkeys {
 
@@ -32,6 +34,17 @@ public:
     // that hold a pttkeys profile with that time count; anything else in the
     // folder (a person's own "snapshot-mine.json" included) is left alone.
     QStringList list() const;
+
+    // One kept snapshot: its file, when it was taken and the word of the
+    // action it was taken before ("preset", "factory-reset"; empty when the
+    // file's name does not say).
+    struct Snapshot {
+        QString path;
+        QDateTime taken;
+        QString reason;
+    };
+    // The snapshots as list() orders them.
+    std::vector<Snapshot> snapshots() const;
 
 private:
     QString folder_;

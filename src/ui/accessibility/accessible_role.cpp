@@ -101,7 +101,7 @@ public:
 };
 
 // One node with a text and nothing below it: a heading (its icon and its
-// label are the one heading), the status badge, a toast.
+// label are the one heading), the status badge.
 class LeafAccessible : public QAccessibleWidget {
 public:
     LeafAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -115,6 +115,40 @@ public:
             return name.isEmpty() ? firstText(widget()) : name;
         }
         return QAccessibleWidget::text(kind);
+    }
+};
+
+// A message that may carry buttons (Undo, Dismiss): named by its text,
+// with those buttons as its children so assistive technology can reach and
+// press them; its text label is the name, not a child of its own.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+
+    int childCount() const override { return static_cast<int>(buttons().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAbstractButton*> all = buttons();
+        if (index < 0 || index >= all.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        return static_cast<int>(buttons().indexOf(qobject_cast<QAbstractButton*>(child->object())));
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? firstText(widget()) : name;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QList<QAbstractButton*> buttons() const {
+        return widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     }
 };
 
@@ -256,7 +290,7 @@ QAccessibleInterface* interfaceFor(QWidget* widget, AccessibleRole role) {
     case AccessibleRole::status:
         return new LeafAccessible(widget, QAccessible::StatusBar);
     case AccessibleRole::alert:
-        return new LeafAccessible(widget, QAccessible::AlertMessage);
+        return new AlertAccessible(widget);
     case AccessibleRole::window:
         return new ContainerAccessible(widget, QAccessible::Window);
     }

@@ -25,7 +25,7 @@ enum class AccessibleRole {
     grouping,     // a card: a group named by the heading inside it
     decorative,   // a picture that says nothing the text beside it does not
     status,       // a status indicator that announces its changes
-    alert,        // a transient message, announced when it appears
+    alert,        // a message, announced when it appears, with its buttons inside
     window,       // the application's main window
 };
 

@@ -29,6 +29,17 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) 
     auto* message = new QLabel(
         translated("Confirm factory reset? This will restore all default settings."), this);
     message->setWordWrap(true);
+    auto* lost = new QLabel(translated("Every button loses its work mode, loop values, macros and "
+                                       "lighting; the device loses its status colours, "
+                                       "auto-shutdown time, Bluetooth name and transmit power."),
+                            this);
+    lost->setObjectName(QStringLiteral("factoryResetLost"));
+    lost->setWordWrap(true);
+    auto* kept = new QLabel(translated("A snapshot of the present settings is kept first: "
+                                       "\"Undo\" or \"Restore a snapshot…\" brings them back."),
+                            this);
+    kept->setObjectName(QStringLiteral("factoryResetSnapshot"));
+    kept->setWordWrap(true);
 
     const auto [buttons, cancel, confirm] =
         buildDialogButtons(this, QStringLiteral("factoryReset"), "danger");
@@ -38,12 +49,14 @@ FactoryResetDialog::FactoryResetDialog(QWidget* parent, const QString& dropped) 
     layout->setSpacing(14);
     layout->addLayout(heading);
     layout->addWidget(message);
+    layout->addWidget(lost);
     if (!dropped.isEmpty()) {
-        auto* lost = new QLabel(droppedEditsText(dropped), this);
-        lost->setObjectName(QStringLiteral("factoryResetDroppedEdits"));
-        lost->setWordWrap(true);
-        layout->addWidget(lost);
+        auto* edits = new QLabel(droppedEditsText(dropped), this);
+        edits->setObjectName(QStringLiteral("factoryResetDroppedEdits"));
+        edits->setWordWrap(true);
+        layout->addWidget(edits);
     }
+    layout->addWidget(kept);
     layout->addLayout(buttons);
     // Cancel is the default: Enter must never wipe a device by accident.
     cancel->setDefault(true);

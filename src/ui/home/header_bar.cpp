@@ -16,6 +16,7 @@
 #include "ui/dialogs/factory_reset_dialog.h"
 #include "ui/dialogs/key_tester/key_tester_dialog.h"
 #include "ui/dialogs/permission_dialog.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/home/profile_menu.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
@@ -295,9 +296,28 @@ QCoro::Task<void> rescanAndTell(HomeController& home) {
         CustomSnackBar::showSuccess(translated("Found an older one-assignment device."));
 }
 
+QString mismatchQuestion(int buttons, int chosenType) {
+    QString chosen;
+    for (const ProductEntry& entry : kProducts)
+        if (entry.productType == chosenType)
+            chosen = translated(entry.labelKey);
+    return translated("The connected device has %1 buttons; its settings are on \"%2\". The "
+                      "\"%3\" screen is for older one-assignment devices and cannot show or "
+                      "change this one. Show it anyway?")
+        .arg(buttons)
+        .arg(translated("Key (Protocol)"), chosen);
+}
+
 } // namespace
 
 void HeaderBar::chooseProduct(int type) {
+    // The screen of an older device cannot show or change a multi-button
+    // one: the person is told before it replaces the device's own screen.
+    if (!controller_.noDevice() && controller_.foundMultiButton() && !hasButtonSettings(type) &&
+        !QuestionDialog::ask(window(), mismatchQuestion(controller_.keyCount(), type))) {
+        refresh();
+        return;
+    }
     // Another product shows another screen; edits would be left behind.
     if (!confirmDroppingEdits(window(), controller_, allButtons(controller_), true)) {
         refresh();

@@ -21,6 +21,7 @@
 #include "ui/home/panel_registry.h"
 #include "ui/home/snapshot_progress.h"
 #include "ui/home/tabbed_body.h"
+#include "ui/home/undo_offer.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/legacy/legacy_key_screen.h"
 #include "ui/theme/font_warmup.h"
@@ -116,15 +117,9 @@ HomeView::HomeView(HomeController& controller, ScreenCapture& capture, QWidget* 
                 CustomSnackBar::showCustomToast(
                     text, kind == ToastKind::success ? MyStyles::success() : MyStyles::failure());
             });
-    // An action that overwrote the device can be taken back from its toast.
-    connect(&controller_.safetyNet(), &SafetyNet::undoOffered, this,
-            [this](const QString& text, const QString& snapshot) {
-                showAppSnackBarWithAction(
-                    text, MyStyles::success(), translated("Undo"), [this, snapshot] {
-                        if (confirmDroppingEdits(this, controller_, allButtons(controller_), true))
-                            startDetached(controller_.safetyNet().undo(snapshot));
-                    });
-            });
+    // An action that overwrote the device can be taken back from its toast
+    // or with Ctrl+Z.
+    new UndoOffer(controller_, this);
     new SnapshotProgress(controller_.safetyNet(), this);
     // Overwriting a device that could not be copied first is the person's call.
     controller_.safetyNet().setNoSnapshotQuestion(

@@ -4,15 +4,19 @@
 #include "controller/device_link.h"
 #include "controller/home_controller.h"
 #include "controller/logging.h"
+#include "controller/profile/profile_changes.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/safety_net.h"
 #include "controller/translate.h"
 #include "ui/blocks/transfer_progress.h"
+#include "ui/dialogs/import_summary_dialog.h"
 #include "ui/dialogs/profile_file_dialog.h"
+#include "ui/dialogs/snapshot_dialog.h"
 #include "ui/home/unsaved_guard.h"
 #include "ui/theme/my_styles.h"
 #include "ui/widgets/icon_font.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressDialog>
@@ -43,14 +47,22 @@ void closeProgress(const QPointer<QProgressDialog>& progress) {
     }
 }
 
-// The red toast for a profile that was refused: which field, not the
-// English reason, so every language reads it (the log has the reason).
+// The red toast for a profile that was refused: which field and why, in the
+// window's language; a reason the window cannot put in its language (one
+// from the system) stays in the log, and the toast names the field only.
 void toastRefused(HomeController& home, const ProfileError& error) {
     logLine(QStringLiteral("profile: refused: ") + error.message());
-    home.showToast(error.path.isEmpty()
-                       ? translated("This file is not a valid profile.")
-                       : translated("The profile was not applied, wrong field: ") + error.path,
-                   ToastKind::failure);
+    QString text;
+    if (!error.shownReason.isEmpty())
+        text = translated("The profile was not applied. %1: %2")
+                   .arg(error.path.isEmpty() ? translated("This file is not a valid profile.")
+                                             : error.path,
+                        error.shownReason);
+    else if (error.path.isEmpty())
+        text = translated("This file is not a valid profile.");
+    else
+        text = translated("The profile was not applied, wrong field: ") + error.path;
+    home.showToast(text, ToastKind::failure);
 }
 
 } // namespace
@@ -109,21 +121,31 @@ QCoro::Task<void> ProfileMenu::exportProfile() {
 }
 
 QCoro::Task<void> ProfileMenu::importProfile() {
-    auto applying = applyChosen(static_cast<int>(Purpose::importProfile), documents());
+    const QString path = ProfileFileDialog::ask(Purpose::importProfile, documents(), dialogParent_);
+    if (path.isEmpty())
+        co_return;
+    const QString name = QFileInfo(path).fileName();
+    auto applying = applyFile(path, QStringLiteral("profile"), name,
+                              translated("Profile \"%1\" written to the device.").arg(name));
     co_await applying;
 }
 
 QCoro::Task<void> ProfileMenu::restoreSnapshot() {
-    auto applying = applyChosen(static_cast<int>(Purpose::restoreSnapshot),
-                                controller_.safetyNet().store().folder());
+    const std::vector<SnapshotStore::Snapshot> kept = controller_.safetyNet().store().snapshots();
+    const QString path = SnapshotDialog::ask(kept, dialogParent_);
+    if (path.isEmpty())
+        co_return;
+    QString name = QFileInfo(path).fileName();
+    for (const SnapshotStore::Snapshot& snapshot : kept)
+        if (snapshot.path == path)
+            name = SnapshotDialog::describe(snapshot);
+    auto applying = applyFile(path, QStringLiteral("restore"), name,
+                              translated("Snapshot \"%1\" put back on the device.").arg(name));
     co_await applying;
 }
 
-QCoro::Task<void> ProfileMenu::applyChosen(int purpose, QString folder) {
-    const QString path =
-        ProfileFileDialog::ask(static_cast<Purpose>(purpose), folder, dialogParent_);
-    if (path.isEmpty())
-        co_return;
+QCoro::Task<void> ProfileMenu::applyFile(QString path, QString reason, QString name,
+                                         QString doneText) {
     HomeController& home = controller_;
     SafetyNet& net = home.safetyNet();
     // The whole file and its fit to this device are checked before anything
@@ -141,16 +163,35 @@ QCoro::Task<void> ProfileMenu::applyChosen(int purpose, QString folder) {
     // The profile overwrites every button and the device's settings.
     if (!confirmDroppingEdits(dialogParent_, home, allButtons(home), true))
         co_return;
-    const QPointer<QProgressDialog> progress =
-        showProgress(net, dialogParent_, "Writing the profile to the device…");
-    auto applying = net.runUndoable(
-        QStringLiteral("profile"),
-        [&home, &net, profile]() -> QCoro::Task<bool> {
+    // What the device holds now: the changes are shown against it, and it is
+    // the snapshot that undoes the write.
+    QPointer<QProgressDialog> progress = showProgress(net, dialogParent_, "Reading the device…");
+    auto dumping = net.dump();
+    const ProfileTransfer::DumpResult current = co_await dumping;
+    closeProgress(progress);
+    if (!current.profile) {
+        logLine(QStringLiteral("profile: reading the device failed: ") + current.failure);
+        home.showToast(translated("The device did not give its settings; nothing was written."),
+                       ToastKind::failure);
+        co_return;
+    }
+    const std::vector<ProfileChange> changes = profileChanges(*current.profile, profile);
+    if (changes.empty()) {
+        home.showToast(translated("The device already holds these settings; nothing was written."),
+                       ToastKind::success);
+        co_return;
+    }
+    if (!ImportSummaryDialog::ask(name, changes, dialogParent_))
+        co_return;
+    progress = showProgress(net, dialogParent_, "Writing the profile to the device…");
+    auto applying = net.runUndoableFrom(
+        *current.profile, reason,
+        [&home, &net, profile, doneText]() -> QCoro::Task<bool> {
             auto writing = net.apply(profile);
             const ProfileTransfer::ApplyResult result = co_await writing;
             switch (result.outcome) {
             case ProfileTransfer::Outcome::applied:
-                home.showToast(translated("Profile applied."), ToastKind::success);
+                home.showToast(doneText, ToastKind::success);
                 co_return true;
             case ProfileTransfer::Outcome::differs:
                 for (const QString& line : result.differences)
@@ -169,7 +210,7 @@ QCoro::Task<void> ProfileMenu::applyChosen(int purpose, QString folder) {
             }
             co_return false;
         },
-        translated("Profile applied."));
+        doneText);
     co_await applying;
     closeProgress(progress);
 }

@@ -14,8 +14,8 @@ class HomeController;
 
 // The product menu's profile entries: "Export profile…" writes the whole
 // configuration of the device to a file, "Import profile…" and "Restore a
-// snapshot…" write one back (undoably). Enabled while a multi-button device
-// is connected.
+// snapshot…" write one back (undoably, after showing what they change). Enabled while a
+// multi-button device is connected.
 class ProfileMenu : public QObject {
     Q_OBJECT
 public:
@@ -25,12 +25,15 @@ public:
     void refresh();
 
     QCoro::Task<void> exportProfile();
-    // Import and restore: the file chosen for `purpose` applied to the device.
+    // Import: a file the person chooses; restore: one of the kept snapshots.
     QCoro::Task<void> importProfile();
     QCoro::Task<void> restoreSnapshot();
 
 private:
-    QCoro::Task<void> applyChosen(int purpose, QString folder);
+    // Reads the file at `path`, shows what it changes on the device (`name`
+    // says which file) and, once the person agrees, writes it, keeping what
+    // the device held as the snapshot named after `reason`.
+    QCoro::Task<void> applyFile(QString path, QString reason, QString name, QString doneText);
 
     HomeController& controller_;
     QWidget* dialogParent_;

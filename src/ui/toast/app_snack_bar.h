@@ -17,11 +17,12 @@ void setMessageArea(QWidget* area);
 QWidget* messageArea();
 
 // Removes any toast still shown, then floats `text` on `color` near the
-// bottom of the message area for 1500 ms.
+// bottom of the message area for as long as CustomSnackBar gives it.
 void showAppSnackBar(const QString& text, const QColor& color);
 
 // The same with one button, `actionText`, that runs `onAction`; it stays
-// longer so the person can reach it.
+// longer so the person can reach it, by pointer, Tab or assistive
+// technology.
 void showAppSnackBarWithAction(const QString& text, const QColor& color, const QString& actionText,
                                std::function<void()> onAction);
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toast/custom_snack_bar.h"
 
+#include "controller/translate.h"
 #include "ui/accessibility/accessible_role.h"
 #include "ui/theme/my_styles.h"
 #include "ui/toast/app_snack_bar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -28,17 +30,14 @@ void CustomSnackBar::showFailure(const QString& text) {
 
 CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget* area,
                                const QString& actionText, std::function<void()> onAction)
-    : QFrame(area), label_(new QLabel(text, this)), color_(color) {
+    : QFrame(area), label_(new QLabel(text, this)), color_(color), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("snackBar"));
     setAccessibleRole(this, AccessibleRole::alert);
-    const bool hasAction = !actionText.isEmpty();
-    // A plain toast lets clicks through to what lies under it.
-    if (!hasAction)
-        setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; }"
-                                 "QPushButton#snackBarAction { color: %2; background: transparent;"
+                                 "QFrame#snackBar QPushButton { color: %2; background: transparent;"
                                  " border: 1px solid %2; border-radius: 4px; padding: 4px 10px;"
-                                 " font-weight: bold; }")
+                                 " font-weight: bold; }"
+                                 "QFrame#snackBar QPushButton:focus { border-width: 2px; }")
                       .arg(color.name(), MyStyles::onPrimary().name()));
     label_->setObjectName(QStringLiteral("snackBarText"));
     label_->setWordWrap(true);
@@ -47,18 +46,18 @@ CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 12, 18, 12);
     layout->addWidget(label_, 1);
-    if (hasAction) {
-        auto* action = new QPushButton(actionText, this);
-        action->setObjectName(QStringLiteral("snackBarAction"));
-        action->setAccessibleName(actionText);
-        action->setCursor(Qt::PointingHandCursor);
-        layout->addWidget(action);
-        connect(action, &QPushButton::clicked, this, [this, onAction = std::move(onAction)] {
-            hide();
-            deleteLater();
+    if (!actionText.isEmpty()) {
+        action_ = addButton(actionText, QStringLiteral("snackBarAction"));
+        connect(action_, &QPushButton::clicked, this, [this, onAction = std::move(onAction)] {
+            dismiss();
             if (onAction)
                 onAction();
         });
+    }
+    const bool untilDismissed = staysUntilDismissed(color);
+    if (untilDismissed) {
+        dismiss_ = addButton(translated("Dismiss"), QStringLiteral("snackBarDismiss"));
+        connect(dismiss_, &QPushButton::clicked, this, &CustomSnackBar::dismiss);
     }
 
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -71,23 +70,91 @@ CustomSnackBar::CustomSnackBar(const QString& text, const QColor& color, QWidget
     placeInArea();
     raise();
     show();
+    joinTabOrder();
     announce(this);
-    QTimer::singleShot(hasAction ? kActionDurationMs : durationFor(text, color), this, [this] {
-        hide();
-        deleteLater();
-    });
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &CustomSnackBar::timeUp);
+    if (!untilDismissed) {
+        const int duration = durationFor(text, color);
+        timer_->start(action_ ? qMax(kActionDurationMs, duration) : duration);
+    }
 }
 
-int CustomSnackBar::durationFor(const QString& text, const QColor& color) {
-    // A failure, or a text too long to take in at a glance, stays long
-    // enough to be read.
-    if (color == MyStyles::failure() || text.size() > kLongTextLength)
-        return kLongDurationMs;
-    return kDurationMs;
+QPushButton* CustomSnackBar::addButton(const QString& text, const QString& name) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->installEventFilter(this);
+    layout()->addWidget(button);
+    return button;
+}
+
+int CustomSnackBar::durationFor(const QString& text, const QColor&) {
+    // Long enough to be read: a short text for the shortest time, a long one
+    // for the time it takes to read it.
+    const qsizetype beyond = qMax<qsizetype>(0, text.size() - kLongTextLength);
+    return static_cast<int>(
+        qMin<qsizetype>(kMaxDurationMs, kDurationMs + beyond * kPerCharacterMs));
+}
+
+bool CustomSnackBar::staysUntilDismissed(const QColor& color) {
+    // What went wrong is read and acted on at the person's pace.
+    return color == MyStyles::failure();
+}
+
+void CustomSnackBar::joinTabOrder() {
+    // The control that was pressed may have been disabled while its action
+    // ran and the focus gone with it: then the first Tab reaches the bar.
+    QWidget* focused = window()->focusWidget();
+    if (focused && isAncestorOf(focused))
+        return;
+    QWidget* previous = focused ? focused : window();
+    for (QPushButton* button : {action_, dismiss_}) {
+        if (!button)
+            continue;
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 QString CustomSnackBar::text() const {
     return label_->text();
+}
+
+bool CustomSnackBar::isHeld() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return hovered_ || (focused && isAncestorOf(focused));
+}
+
+void CustomSnackBar::timeUp() {
+    timeIsUp_ = true;
+    if (!isHeld())
+        dismiss();
+}
+
+void CustomSnackBar::dismiss() {
+    timer_->stop();
+    hide();
+    deleteLater();
+}
+
+void CustomSnackBar::letGo() {
+    // The person has moved on from a message whose time is up: it goes a
+    // moment later (the timer checks again that nothing holds it).
+    if (timeIsUp_)
+        timer_->start(kLeaveGraceMs);
+}
+
+void CustomSnackBar::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    QFrame::enterEvent(event);
+}
+
+void CustomSnackBar::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    letGo();
+    QFrame::leaveEvent(event);
 }
 
 bool CustomSnackBar::eventFilter(QObject* watched, QEvent* event) {
@@ -95,6 +162,8 @@ bool CustomSnackBar::eventFilter(QObject* watched, QEvent* event) {
     // a strip of the area.
     if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
         placeInArea();
+    if (watched != parentWidget() && event->type() == QEvent::FocusOut)
+        letGo();
     return QFrame::eventFilter(watched, event);
 }
 

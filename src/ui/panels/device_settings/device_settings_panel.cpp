@@ -283,10 +283,17 @@ QWidget* DeviceSettingsPanel::buildControlCard() {
     });
     restart->setObjectName(QStringLiteral("restartButton"));
     QPushButton* shutdown = buildButton("Shutdown", QStringLiteral("power"), [this] {
+        // The device goes dark and stops sending keys: never by one slip.
+        if (!QuestionDialog::ask(window(), translated("Switch the device off? It stops working "
+                                                      "until it is switched on again.")))
+            return;
         startDetached(reportOutcome(settings_.deviceLink(), settings_.shutdownDevice(),
                                     "Shutdown command sent!", "Shutdown failed!"));
     });
     shutdown->setObjectName(QStringLiteral("shutdownButton"));
+    // Its press asks first: assistive technology's press returns before the
+    // question does.
+    setAccessibleRole(shutdown, AccessibleRole::dialogButton);
     shutdown->setProperty("role", "danger");
 
     auto* row = new QHBoxLayout;

@@ -46,7 +46,7 @@ QCoro::Task<void> QuickSettingsPanel::apply(int index) {
     }
     auto op = home.safetyNet().runUndoable(
         QStringLiteral("preset"), [&home, index] { return home.quickPresets()._apply(index); },
-        translated("Settings saved successfully!"));
+        QuickPresets::doneText(index));
     co_await op;
     if (self)
         self->view_->setApplyingIndex(-1);

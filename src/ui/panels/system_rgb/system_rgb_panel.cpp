@@ -34,7 +34,7 @@ SystemRgbPanel::SystemRgbPanel(HomeController& controller, QWidget* parent)
                 status_.setColor(kFields.at(static_cast<std::size_t>(light)), rgb);
             });
     connect(view_, &SystemRgbView::uploadRequested, this,
-            [this](SystemRgbView::Light light) { upload(light); });
+            [this](SystemRgbView::Light light) { startDetached(upload(light)); });
     connect(view_, &SystemRgbView::writeAllRequested, this, &SystemRgbPanel::writeAll);
 
     auto* refresher = new RefreshWhenShown(this, [this] { refresh(); });
@@ -51,22 +51,25 @@ void SystemRgbPanel::refresh() {
                                                : SystemRgbView::Origin::unknown);
 }
 
-void SystemRgbPanel::upload(int light) {
-    // Queued like any other operation, device or not; no toast either way.
-    switch (light) {
-    case SystemRgbView::Bluetooth:
-        startDetached(status_.writeBtRgb());
-        break;
-    case SystemRgbView::Usb:
-        startDetached(status_.writeUsbRgb());
-        break;
-    case SystemRgbView::Charging:
-        startDetached(status_.writeChargingRgb());
-        break;
-    default:
-        startDetached(status_.writeFullChargeRgb());
-        break;
-    }
+QCoro::Task<void> SystemRgbPanel::upload(int light) {
+    // Queued like any other operation, device or not. The row's colour is
+    // taken now: the panel may be gone when the write has gone out.
+    const auto row = static_cast<SystemRgbView::Light>(light);
+    const std::uint32_t rgb = status_.systemRgb().*kFields.at(static_cast<std::size_t>(light));
+    const QString hex = QStringLiteral("%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+    const QString sent =
+        translated("%1: colour #%2 sent to the device. It is not stored yet: \"Write All\" "
+                   "stores it.")
+            .arg(translated(SystemRgbView::labelKey(row)), hex);
+    HomeController& home = controller_;
+    QCoro::Task<bool> write = row == SystemRgbView::Bluetooth  ? status_.writeBtRgb()
+                              : row == SystemRgbView::Usb      ? status_.writeUsbRgb()
+                              : row == SystemRgbView::Charging ? status_.writeChargingRgb()
+                                                               : status_.writeFullChargeRgb();
+    if (co_await write)
+        home.showSentToast(sent);
+    else
+        home.showToast(translated("Sending the colour failed!"), ToastKind::failure);
 }
 
 void SystemRgbPanel::writeAll() {

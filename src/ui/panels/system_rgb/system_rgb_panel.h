@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 
 namespace pttkeys {
@@ -11,7 +12,7 @@ class SystemRgbView;
 
 // The "System RGB" tab: the status light's four colours as the feature
 // holds them. A row's upload button sends that colour alone, with or
-// without a device and without a toast; "Write All" sends the four and
+// without a device, and says what it sent; "Write All" sends the four and
 // stores them in flash.
 class SystemRgbPanel : public QWidget {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     void refresh();
 
 private:
-    void upload(int light);
+    QCoro::Task<void> upload(int light);
     void writeAll();
 
     HomeController& controller_;

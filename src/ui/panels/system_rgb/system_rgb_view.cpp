@@ -26,6 +26,10 @@ const RowSpec kRows[SystemRgbView::kLightCount] = {
 };
 } // namespace
 
+const char* SystemRgbView::labelKey(Light light) {
+    return kRows[light].labelKey;
+}
+
 SystemRgbView::SystemRgbView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("systemRgbView"));
 

@@ -32,6 +32,9 @@ public:
 
     explicit SystemRgbView(QWidget* parent = nullptr);
 
+    // The translation key of a row's label ("Bluetooth Connected").
+    static const char* labelKey(Light light);
+
     // Shows all four colours (red << 16 | green << 8 | blue each).
     void setColors(const protocol::SystemRgbConfig& colors);
     void setColor(Light light, std::uint32_t rgb);
