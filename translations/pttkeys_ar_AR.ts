@@ -1486,6 +1486,121 @@
         <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
+        <source>Applied, not stored</source>
+        <extracomment>tool message</extracomment>
+        <translation>مطبّق، غير مخزّن</translation>
+    </message>
+    <message>
+        <source>Save all changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>حفظ كل التغييرات</translation>
+    </message>
+    <message>
+        <source>All changes saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>حُفظت كل التغييرات: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. The rest was saved.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُحفظ: %1. حُفظ الباقي.</translation>
+    </message>
+    <message>
+        <source>Save settings failed! Not saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>فشل حفظ الإعدادات! لم يُحفظ: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: no device is connected.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُحفظ شيء: لا يوجد جهاز متصل.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: the macros of %1 are still being read.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُحفظ شيء: ما زالت قراءة وحدات الماكرو لـ %1 جارية.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: this panel cannot be saved now.</source>
+        <extracomment>tool message</extracomment>
+        <translation>لم يُحفظ شيء: لا يمكن حفظ هذه اللوحة الآن.</translation>
+    </message>
+    <message>
+        <source>work mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>وضع العمل</translation>
+    </message>
+    <message>
+        <source>lighting mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>وضع الإضاءة</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>tool message</extracomment>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>lighting speed</source>
+        <extracomment>tool message</extracomment>
+        <translation>سرعة الإضاءة</translation>
+    </message>
+    <message>
+        <source>Bluetooth name</source>
+        <extracomment>tool message</extracomment>
+        <translation>اسم البلوتوث</translation>
+    </message>
+    <message>
+        <source>Bluetooth power</source>
+        <extracomment>tool message</extracomment>
+        <translation>قوة البلوتوث</translation>
+    </message>
+    <message>
+        <source>auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>الإيقاف التلقائي</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <extracomment>tool message</extracomment>
+        <translation>وحدات الماكرو</translation>
+    </message>
+    <message>
+        <source>press macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>ماكرو الضغط، الخطوة %1</translation>
+    </message>
+    <message>
+        <source>release macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>ماكرو التحرير، الخطوة %1</translation>
+    </message>
+    <message>
+        <source>%1: the device did not answer the read-back</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: لم يُجب الجهاز على القراءة للتحقق</translation>
+    </message>
+    <message>
+        <source>%1: the device reports another step than was written</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: يُبلغ الجهاز عن خطوة غير التي كُتبت</translation>
+    </message>
+    <message>
+        <source>%1: written %2, the device reports %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: كُتب %2، ويُبلغ الجهاز عن %3</translation>
+    </message>
+    <message>
+        <source>Cut: the device holds more of this name, from a character this tool cannot show. Copies and undo leave the name as it is unless you change it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>مقطوع: يحتفظ الجهاز بمزيد من هذا الاسم، بدءًا من حرف لا تستطيع هذه الأداة عرضه. لا يغيّر النسخ والتراجع الاسم ما لم تغيّره أنت.</translation>
+    </message>
+    <message>
         <source>Discard unsaved changes?</source>
         <extracomment>tool message</extracomment>
         <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>

@@ -1473,6 +1473,121 @@
         <translation>Unsaved changes</translation>
     </message>
     <message>
+        <source>Applied, not stored</source>
+        <extracomment>tool message</extracomment>
+        <translation>Applied, not stored</translation>
+    </message>
+    <message>
+        <source>Save all changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save all changes</translation>
+    </message>
+    <message>
+        <source>All changes saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>All changes saved: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. The rest was saved.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Not saved: %1. The rest was saved.</translation>
+    </message>
+    <message>
+        <source>Save settings failed! Not saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Save settings failed! Not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: no device is connected.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Nothing saved: no device is connected.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: the macros of %1 are still being read.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Nothing saved: the macros of %1 are still being read.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: this panel cannot be saved now.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Nothing saved: this panel cannot be saved now.</translation>
+    </message>
+    <message>
+        <source>work mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>work mode</translation>
+    </message>
+    <message>
+        <source>lighting mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>lighting mode</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>tool message</extracomment>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>brightness</translation>
+    </message>
+    <message>
+        <source>lighting speed</source>
+        <extracomment>tool message</extracomment>
+        <translation>lighting speed</translation>
+    </message>
+    <message>
+        <source>Bluetooth name</source>
+        <extracomment>tool message</extracomment>
+        <translation>Bluetooth name</translation>
+    </message>
+    <message>
+        <source>Bluetooth power</source>
+        <extracomment>tool message</extracomment>
+        <translation>Bluetooth power</translation>
+    </message>
+    <message>
+        <source>auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>auto-shutdown</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <extracomment>tool message</extracomment>
+        <translation>macros</translation>
+    </message>
+    <message>
+        <source>press macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>press macro, step %1</translation>
+    </message>
+    <message>
+        <source>release macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>release macro, step %1</translation>
+    </message>
+    <message>
+        <source>%1: the device did not answer the read-back</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: the device did not answer the read-back</translation>
+    </message>
+    <message>
+        <source>%1: the device reports another step than was written</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: the device reports another step than was written</translation>
+    </message>
+    <message>
+        <source>%1: written %2, the device reports %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1: written %2, the device reports %3</translation>
+    </message>
+    <message>
+        <source>Cut: the device holds more of this name, from a character this tool cannot show. Copies and undo leave the name as it is unless you change it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>Cut: the device holds more of this name, from a character this tool cannot show. Copies and undo leave the name as it is unless you change it.</translation>
+    </message>
+    <message>
         <source>Discard unsaved changes?</source>
         <extracomment>tool message</extracomment>
         <translation>Discard unsaved changes?</translation>

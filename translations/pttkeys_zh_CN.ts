@@ -1486,6 +1486,121 @@
         <translation>未保存的更改</translation>
     </message>
     <message>
+        <source>Applied, not stored</source>
+        <extracomment>tool message</extracomment>
+        <translation>已应用，未保存</translation>
+    </message>
+    <message>
+        <source>Save all changes</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存全部更改</translation>
+    </message>
+    <message>
+        <source>All changes saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已保存全部更改：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. The rest was saved.</source>
+        <extracomment>tool message</extracomment>
+        <translation>未保存：%1。其余已保存。</translation>
+    </message>
+    <message>
+        <source>Save settings failed! Not saved: %1.</source>
+        <extracomment>tool message</extracomment>
+        <translation>保存设置失败！未保存：%1。</translation>
+    </message>
+    <message>
+        <source>Nothing saved: no device is connected.</source>
+        <extracomment>tool message</extracomment>
+        <translation>未保存任何内容：没有连接设备。</translation>
+    </message>
+    <message>
+        <source>Nothing saved: the macros of %1 are still being read.</source>
+        <extracomment>tool message</extracomment>
+        <translation>未保存任何内容：仍在读取%1的宏。</translation>
+    </message>
+    <message>
+        <source>Nothing saved: this panel cannot be saved now.</source>
+        <extracomment>tool message</extracomment>
+        <translation>未保存任何内容：此面板现在无法保存。</translation>
+    </message>
+    <message>
+        <source>work mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>lighting mode</source>
+        <extracomment>tool message</extracomment>
+        <translation>灯效模式</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>tool message</extracomment>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <extracomment>tool message</extracomment>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>lighting speed</source>
+        <extracomment>tool message</extracomment>
+        <translation>灯效速度</translation>
+    </message>
+    <message>
+        <source>Bluetooth name</source>
+        <extracomment>tool message</extracomment>
+        <translation>蓝牙名称</translation>
+    </message>
+    <message>
+        <source>Bluetooth power</source>
+        <extracomment>tool message</extracomment>
+        <translation>蓝牙功率</translation>
+    </message>
+    <message>
+        <source>auto-shutdown</source>
+        <extracomment>tool message</extracomment>
+        <translation>自动关机</translation>
+    </message>
+    <message>
+        <source>macros</source>
+        <extracomment>tool message</extracomment>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>press macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>按下宏第%1步</translation>
+    </message>
+    <message>
+        <source>release macro, step %1</source>
+        <extracomment>tool message</extracomment>
+        <translation>松开宏第%1步</translation>
+    </message>
+    <message>
+        <source>%1: the device did not answer the read-back</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1：设备未响应回读</translation>
+    </message>
+    <message>
+        <source>%1: the device reports another step than was written</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1：设备报告的步骤与写入的不同</translation>
+    </message>
+    <message>
+        <source>%1: written %2, the device reports %3</source>
+        <extracomment>tool message</extracomment>
+        <translation>%1：写入 %2，设备报告 %3</translation>
+    </message>
+    <message>
+        <source>Cut: the device holds more of this name, from a character this tool cannot show. Copies and undo leave the name as it is unless you change it.</source>
+        <extracomment>tool message</extracomment>
+        <translation>已截断：设备中的名称还有更多内容，从本工具无法显示的字符开始。除非您修改名称，复制和撤销都不会改动它。</translation>
+    </message>
+    <message>
         <source>Discard unsaved changes?</source>
         <extracomment>tool message</extracomment>
         <translation>放弃未保存的更改？</translation>

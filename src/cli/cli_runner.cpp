@@ -13,6 +13,7 @@
 #include "controller/features/quick_presets.h"
 #include "controller/home_controller.h"
 #include "controller/model/written_values.h"
+#include "controller/profile/macro_slot_copy.h"
 #include "controller/profile/profile_json.h"
 #include "controller/profile/profile_transfer.h"
 #include "controller/profile/safety_net.h"
@@ -342,6 +343,22 @@ QCoro::Task<int> CliRunner::dump() {
             unreported << setting.qName();
     err_ << "Not read from the device, which cannot report them: " << unreported.join(", ")
          << " (the dump holds what this tool last wrote of them, if anything)." << Qt::endl;
+    // An empty slot between two steps is kept in the dump where it was, but
+    // an apply sends it no frame: the device gets it back empty.
+    QStringList gaps;
+    for (std::size_t b = 0; b < result.profile->buttons.size(); ++b) {
+        const ButtonProfile& button = result.profile->buttons[b];
+        for (const auto& [list, name] : {std::pair{&button.pressMacro, "pressMacro"},
+                                         std::pair{&button.releaseMacro, "releaseMacro"}})
+            for (int slot : MacroSlotCopy::gaps(*list))
+                gaps << QStringLiteral("buttons[%1].%2[%3]")
+                            .arg(b)
+                            .arg(QLatin1String(name))
+                            .arg(slot);
+    }
+    if (!gaps.isEmpty())
+        err_ << "Empty macro slots between steps: " << gaps.join(", ")
+             << " (an apply leaves them empty)." << Qt::endl;
     co_return kDone;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/cli_setting_table.h"
 #include "cli/cli_vocabulary.h"
 #include "cli/terminal_text.h"
+#include "controller/features/device_settings.h"
 #include "controller/features/system_rgb.h"
 #include "controller/home_controller.h"
 #include "controller/profile/profile_json.h"
@@ -193,6 +194,16 @@ QCoro::Task<int> CliRunner::get() {
     const std::optional<QJsonValue> value = co_await reading;
     if (!value)
         co_return fail(kDeviceError, QStringLiteral("No reply from the device for %1.").arg(name));
+    if (value->isUndefined() && home_->deviceSettings().bleNameCut()) {
+        // The name went on with a byte this tool cannot show: the part
+        // before it, marked as cut.
+        const QString part = home_->deviceSettings().deviceValues().bleName;
+        json.insert(QStringLiteral("value"), part);
+        json.insert(QStringLiteral("cut"), true);
+        print(json, part + QStringLiteral(" (cut: the device holds more of the name, from a "
+                                          "byte above 127 this tool cannot show)"));
+        co_return kDone;
+    }
     json.insert(QStringLiteral("value"), *value);
     // The macro lists print as readable lines; --json gives the form set
     // takes back.

@@ -14,11 +14,13 @@
 #include "controller/model/written_values.h"
 #include "controller/permission_advice.h"
 #include "controller/profile/safety_net.h"
+#include "controller/settings/read_back.h"
 #include "controller/tab_table.h"
 #include "controller/translate.h"
 #include "device/device_manager.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace pttkeys {
 
@@ -129,6 +131,23 @@ QCoro::Task<bool> HomeController::storeToFlash() {
     co_return co_await storing;
 }
 
+QCoro::Task<bool> HomeController::storeAndReadBack(std::vector<WrittenSetting> written) {
+    auto storing = storeToFlash();
+    if (!co_await storing)
+        co_return false;
+    auto reading = readBack(*this, std::move(written));
+    const std::vector<ReadBackDifference> differences = co_await reading;
+    co_return nothingDiffers(differences);
+}
+
+bool HomeController::nothingDiffers(const std::vector<ReadBackDifference>& differences) {
+    if (differences.empty())
+        return true;
+    ++readBackDifferencesTold_;
+    showToast(describeReadBack(*this, differences), ToastKind::failure);
+    return false;
+}
+
 void HomeController::deviceWasReset() {
     // Follow-ups of the reset, queued behind it: the screen still shows the
     // values from before the reset. A multi-button device reads again what
@@ -170,6 +189,24 @@ bool HomeController::tabHasUnsavedEdits(int tab) const {
     return shown && shown->hasEdits(currentButton());
 }
 
+bool HomeController::editsAppliedNotStored(int button) const {
+    bool any = false;
+    for (Feature* feature : features()) {
+        if (!feature->perButton() || !feature->hasEdits(button))
+            continue;
+        if (!feature->editsAppliedNotStored(button))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool HomeController::tabEditsAppliedNotStored(int tab) const {
+    const Feature* shown = featureOf(tab);
+    return shown && shown->hasEdits(currentButton()) &&
+           shown->editsAppliedNotStored(currentButton());
+}
+
 std::vector<int> HomeController::buttonsWithEdits() const {
     std::vector<int> buttons;
     for (int button = 0; button < keyCount(); ++button)
@@ -205,16 +242,57 @@ void HomeController::discardAllEdits() {
 }
 
 QCoro::Task<bool> HomeController::saveAllEdits() {
-    // One feature and one button after another, each the way its tab saves;
-    // a failure stops nothing else, and its edit stays.
+    // First the frames of every feature that ends its saves with the store,
+    // one feature and one button after another; a failure stops nothing
+    // else, and its edit stays.
     bool all = true;
+    std::vector<WrittenEdits> written;
     for (Feature* feature : features()) {
-        if (!feature->perButton()) {
-            auto saving = feature->saveEdits(0);
-            all = co_await saving && all;
+        if (!feature->storesToFlash())
             continue;
+        const int buttons = feature->perButton() ? keyCount() : 1;
+        for (int button = 0; button < buttons; ++button) {
+            if (!feature->hasEdits(button))
+                continue;
+            auto writing = feature->writeEdits(button);
+            std::optional<WrittenEdits> done = co_await writing;
+            if (done)
+                written.push_back(std::move(*done));
+            else
+                all = false;
         }
-        for (int button = 0; button < keyCount(); ++button) {
+    }
+    // One store for them all, then one read-back; an edit is saved when the
+    // device reports what its frames wrote.
+    if (!written.empty()) {
+        std::vector<WrittenSetting> settings;
+        for (const WrittenEdits& edits : written)
+            settings.insert(settings.end(), edits.settings.begin(), edits.settings.end());
+        auto storing = storeToFlash();
+        if (co_await storing) {
+            auto reading = readBack(*this, settings);
+            const std::vector<ReadBackDifference> differences = co_await reading;
+            for (const WrittenEdits& edits : written) {
+                const bool kept = std::none_of(
+                    edits.settings.begin(), edits.settings.end(), [&](const WrittenSetting& w) {
+                        return std::any_of(
+                            differences.begin(), differences.end(),
+                            [&](const ReadBackDifference& d) { return concerns(d, w); });
+                    });
+                if (kept && edits.markSaved)
+                    edits.markSaved();
+            }
+            all = nothingDiffers(differences) && all;
+        } else {
+            all = false;
+        }
+    }
+    // Then what the device keeps as it is written (and restarts for).
+    for (Feature* feature : features()) {
+        if (feature->storesToFlash())
+            continue;
+        const int buttons = feature->perButton() ? keyCount() : 1;
+        for (int button = 0; button < buttons; ++button) {
             auto saving = feature->saveEdits(button);
             all = co_await saving && all;
         }

@@ -19,6 +19,7 @@ template <typename T> class QPromise;
 namespace pttkeys {
 
 struct DeviceEvent;
+struct ReadBackDifference;
 class DeviceLink;
 class DeviceSettings;
 class HidBackend;
@@ -95,6 +96,10 @@ public:
     bool hasUnsavedEdits(int button) const;
     // Whether the panel of `tab` holds edits for the button it shows.
     bool tabHasUnsavedEdits(int tab) const;
+    // Whether every edit of `button` (of the panel of `tab`) already works on
+    // the device, which has not stored it: a work mode chosen, not saved.
+    bool editsAppliedNotStored(int button) const;
+    bool tabEditsAppliedNotStored(int tab) const;
     bool anyUnsavedEdits() const;
     // Whether the device-wide settings (name, power, auto-shutdown, status
     // colours) hold edits.
@@ -105,8 +110,15 @@ public:
     // `deviceToo`): the screen shows what the device holds again.
     void discardAllEdits();
     void discardEdits(const std::vector<int>& buttons, bool deviceToo) override;
-    // Saves every edit the way each tab's save does; true when all went out.
+    // Saves every edit of every button and panel: each tab's frames, one
+    // store to flash after them all, one read-back of what the device can
+    // report, then the Device tab's values (kept as written) and an older
+    // device's download. True when all went out and the device reports
+    // what was written; whatever did not stays an edit.
     QCoro::Task<bool> saveAllEdits();
+    // How many read-backs found the device holding something else than a
+    // save wrote (each was told in red).
+    int readBackDifferencesTold() const { return readBackDifferencesTold_; }
 
     // ---- device link ------------------------------------------------------
     // The handle, the I/O thread and the queue every exchange runs through.
@@ -167,6 +179,7 @@ public:
     int buttonCount() const override { return keyCount(); }
     int macroSlots() const override { return macroLen(); }
     QCoro::Task<bool> storeToFlash() override;
+    QCoro::Task<bool> storeAndReadBack(std::vector<WrittenSetting> written) override;
     Observable<int>& editedButton() override { return currentButton; }
     Tab shownTab() const override { return static_cast<Tab>(selectedTab()); }
     void nameProduct(bool keepPlace) override { setProductType(productType(), keepPlace); }
@@ -187,6 +200,9 @@ private:
     // Another device was found: what was known of the last one goes.
     void forgetDeviceValues();
     std::vector<Feature*> features() const;
+    // True when a read-back found nothing different; otherwise tells the
+    // differences in red.
+    bool nothingDiffers(const std::vector<ReadBackDifference>& differences);
 
     HidBackend& backend_;
     std::unique_ptr<DeviceLink> link_;
@@ -195,6 +211,7 @@ private:
     // Callers merged into the running scan, told when no scan runs.
     std::vector<std::shared_ptr<QPromise<void>>> idleWaiters_;
     int scanCount_ = 0;
+    int readBackDifferencesTold_ = 0;
     int delayedScans_ = 0;
     bool closed_ = false;
     // The interface the last scan opened; another one is another device.

@@ -96,6 +96,18 @@ std::optional<std::string> parseBleNameReply(ByteView reply) {
     return name;
 }
 
+bool isBleNameReplyCut(ByteView reply) {
+    if (!isGoodRead(reply, commands::readBleName, 7))
+        return false;
+    for (std::size_t i = 6; i < reply.size(); ++i) {
+        if (reply[i] == 0)
+            return false;
+        if (reply[i] > kHighestNameByte)
+            return true;
+    }
+    return false;
+}
+
 Request writeBleNameRequest(std::u16string_view name) {
     const std::string bytes = bleNameBytes(name);
     Bytes payload(bytes.begin(), bytes.end());

@@ -43,6 +43,9 @@ Request readBleNameRequest();
 // Bytes from data byte 0 up to the first 0 byte or byte above 127, or to the
 // end of what arrived, each an ASCII character; needs 7 bytes.
 std::optional<std::string> parseBleNameReply(ByteView reply);
+// Whether that name stopped at a byte above 127: the device holds more of its
+// name than the part read, which this tool cannot show.
+bool isBleNameReplyCut(ByteView reply);
 Request writeBleNameRequest(std::u16string_view name);
 
 Request readAutoShutdownRequest();

@@ -116,15 +116,22 @@ TEST(KeyLightingRead, TakesTheButtonWhenAsked) {
     EXPECT_EQ(device.lighting.rgbMode(), device.lighting.shownFor(4).mode);
 }
 
+// The four values, the store, then the four values read back.
 TEST(KeyLightingSave, WritesTheFourValuesThenStoresToFlash) {
     Connected device;
     device.rig->currentButton.set(1);
     device.lighting.setRgbColor({1.0, 0.0, 0.0, 1.0});
     EXPECT_TRUE(device.rig.run(device.lighting.saveRgbSettings()));
-    EXPECT_EQ(
-        EmulatedController::commands(*device.firmware),
-        (Commands{
-            {0xAA, 0x14}, {0xAA, 0x15}, {0xAA, 0x1B}, {0xAA, 0x16}, {0xAA, 0xB0}, {0xAA, 0xB0}}));
+    EXPECT_EQ(EmulatedController::commands(*device.firmware), (Commands{{0xAA, 0x14},
+                                                                        {0xAA, 0x15},
+                                                                        {0xAA, 0x1B},
+                                                                        {0xAA, 0x16},
+                                                                        {0xAA, 0xB0},
+                                                                        {0xAA, 0xB0},
+                                                                        {0xBB, 0x14},
+                                                                        {0xBB, 0x15},
+                                                                        {0xBB, 0x1B},
+                                                                        {0xBB, 0x16}}));
     const auto sent = device.firmware->received();
     ASSERT_GE(sent.size(), 4u);
     EXPECT_EQ(sent[0], onWire("72 73 AA 14 01 00"));

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controller/decimal_text.h"
+#include "controller/features/key_mode_config.h"
+#include "controller/home_controller.h"
+#include "controller/tab.h"
 #include "support/connected_device.h"
 #include "support/emulated_controller.h"
 #include "support/log_capture.h"
@@ -19,48 +22,124 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kStore{0xAA, 0xB0};
 // Which device this is, asked once before the first loop value is written:
 // the tool keeps what it wrote per device.
 constexpr std::pair<std::uint8_t, std::uint8_t> kAddressRead{0xBB, 0x03};
+constexpr std::pair<std::uint8_t, std::uint8_t> kModeRead{0xBB, 0x10};
 
 using Connected = ConnectedDevice;
 
 } // namespace
 
-TEST(KeyModeSave, SendsOnlyWhatTheModeUsesThenStoresTwice) {
+// Without a loop edit a save sends what the mode uses; a loop value the
+// person edited goes out whatever the mode, so no edit is thrown away.
+TEST(KeyModeSave, SendsWhatTheModeUsesAndEveryEditedLoopValueThenStoresTwice) {
     struct Case {
         int mode;
+        bool loopsEdited;
         Commands sent;
     } cases[] = {
-        {0, {kModeWrite, kModeWrite, kStore, kStore}},
-        {1, {kModeWrite, kModeWrite, kStore, kStore}},
-        {2, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore}},
-        {3, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore}},
+        {0, false, {kModeWrite, kModeWrite, kStore, kStore, kModeRead}},
+        {1, false, {kModeWrite, kModeWrite, kStore, kStore, kModeRead}},
+        {2,
+         false,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore,
+          kModeRead}},
+        {3,
+         false,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore, kModeRead}},
         // A mode the device reported outside 0..3 goes back as it came; being
         // above 1 it also takes the interval.
-        {7, {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore}},
+        {7,
+         false,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kStore, kStore, kModeRead}},
+        {0,
+         true,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore,
+          kModeRead}},
+        {1,
+         true,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore,
+          kModeRead}},
+        {2,
+         true,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore,
+          kModeRead}},
+        {3,
+         true,
+         {kModeWrite, kModeWrite, kAddressRead, kIntervalWrite, kCountWrite, kStore, kStore,
+          kModeRead}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.loopsEdited ? ", edited" : ""));
         Connected device;
+        KeyModeConfig& config = device.rig->keyModeConfig();
         device.rig->currentButton.set(4);
-        device.rig->keyModeConfig().setKeyMode(c.mode);
-        device.rig->keyModeConfig().setMacroLoopInterval(4294967295LL);
-        device.rig->keyModeConfig().setMacroLoopCount(3);
+        config.setKeyMode(c.mode);
+        if (c.loopsEdited) {
+            config.setMacroLoopInterval(4294967295LL);
+            config.setMacroLoopCount(3);
+        }
         LogCapture log;
-        EXPECT_TRUE(device.rig.run(device.rig->keyModeConfig().saveKeyModeConfig()));
+        EXPECT_TRUE(device.rig.run(config.saveKeyModeConfig()));
         EXPECT_EQ(EmulatedController::commands(*device.firmware), c.sent);
 
         const auto frames = device.firmware->receivedFrames();
         EXPECT_EQ(frames[0][4], 4);
         EXPECT_EQ(frames[0][5], c.mode);
-        EXPECT_EQ(device.firmware->flash().buttons[4].keyMode, c.mode) << "stored in flash";
-        if (c.mode > 1) {
-            EXPECT_EQ(device.firmware->flash().buttons[4].loopInterval, 4294967295u);
+        const auto flash = device.firmware->flash();
+        const auto& stored = flash.buttons[4];
+        EXPECT_EQ(stored.keyMode, c.mode) << "stored in flash";
+        if (c.loopsEdited) {
+            EXPECT_EQ(stored.loopInterval, 4294967295u);
+            EXPECT_EQ(stored.loopCount, 3u);
+            // Kept as what this tool wrote, not dropped back to the defaults.
+            EXPECT_EQ(config.macroLoopInterval(), 4294967295LL);
+            EXPECT_EQ(config.macroLoopCount(), 3);
+            EXPECT_EQ(config.writtenInterval(4), 4294967295LL);
+            EXPECT_EQ(config.writtenCount(4), 3);
         }
-        if (c.mode == 2) {
-            EXPECT_EQ(device.firmware->flash().buttons[4].loopCount, 3u);
-        }
+        EXPECT_FALSE(config.hasEdits(4)) << "everything written is stored";
         EXPECT_TRUE(log.contains(QStringLiteral("0xB0: saving...")));
         EXPECT_TRUE(log.contains(QStringLiteral("0xB0: done")));
     }
+}
+
+// A mode chosen on the screen works on the device at once but is not
+// stored: it stays an edit, marked as applied, until a save stores it.
+TEST(KeyModeChoice, IsSentAtOnceAndStaysAnEditUntilStored) {
+    Connected device;
+    KeyModeConfig& config = device.rig->keyModeConfig();
+    HomeController& home = device.rig.controller();
+    home.currentButton.set(1);
+    ASSERT_EQ(device.firmware->flash().buttons[1].keyMode, 1);
+
+    EXPECT_TRUE(device.rig.run(config.applyKeyMode(0)));
+    EXPECT_EQ(EmulatedController::commands(*device.firmware), (Commands{kModeWrite, kModeWrite}));
+    EXPECT_EQ(device.firmware->working().buttons[1].keyMode, 0) << "the device tries it";
+    EXPECT_EQ(device.firmware->flash().buttons[1].keyMode, 1) << "not stored";
+    EXPECT_TRUE(home.hasUnsavedEdits(1));
+    EXPECT_TRUE(home.anyUnsavedEdits()) << "closing asks";
+    EXPECT_TRUE(home.tabHasUnsavedEdits(static_cast<int>(Tab::keyConfig)));
+    EXPECT_TRUE(home.editsAppliedNotStored(1));
+    EXPECT_TRUE(home.tabEditsAppliedNotStored(static_cast<int>(Tab::keyConfig)));
+
+    // A loop value typed beside it is an edit the device has not seen.
+    config.setMacroLoopInterval(300);
+    EXPECT_FALSE(home.editsAppliedNotStored(1));
+
+    device.firmware->clearReceived();
+    EXPECT_TRUE(device.rig.run(home.saveAllEdits()));
+    EXPECT_EQ(device.firmware->flash().buttons[1].keyMode, 0);
+    EXPECT_EQ(device.firmware->flash().buttons[1].loopInterval, 300u);
+    EXPECT_FALSE(home.anyUnsavedEdits());
+    EXPECT_FALSE(home.editsAppliedNotStored(1));
+}
+
+// Choosing the mode the device holds again leaves nothing to store.
+TEST(KeyModeChoice, TheModeTheDeviceHoldsIsNoEdit) {
+    Connected device;
+    KeyModeConfig& config = device.rig->keyModeConfig();
+    ASSERT_TRUE(device.rig.run(config.readKeyMode(0)));
+    EXPECT_TRUE(device.rig.run(config.applyKeyMode(config.keyMode())));
+    EXPECT_FALSE(device.rig->hasUnsavedEdits(0));
 }
 
 TEST(KeyModeSave, ReportsFailureWhenTheDeviceRefusesWrites) {

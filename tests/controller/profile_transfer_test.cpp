@@ -265,6 +265,13 @@ TEST(ProfileTransfer, EdgeValuesSurviveDumpAndApply) {
     EXPECT_EQ(result.outcome, Outcome::applied) << result.message.toStdString();
     const emulator::MultiButtonSettings copied = target.firmware->flash();
     emulator::MultiButtonSettings expected = edge;
+    // The empty slot between steps gets no frame, as the editor sends none:
+    // the clearing frame leaves it blank, its delay with it.
+    for (const auto& frame : target.firmware->receivedFrames())
+        EXPECT_FALSE(frame[2] == 0xAA && frame[3] == 0x13 && frame[4] == 0 && frame[5] == 1);
+    expected.buttons[0].macroSlots[1] = {0, 0, 0, {}};
+    Profile copiedProfile = dumped;
+    copiedProfile.buttons[0].pressMacro[1].delayMs = 0;
     expected.buttons[0].lighting.delayMs = 1;
     expected.buttons[1].lighting.brightness = 1;
     for (std::size_t b = 0; b < expected.buttons.size(); ++b) {
@@ -276,7 +283,7 @@ TEST(ProfileTransfer, EdgeValuesSurviveDumpAndApply) {
     EXPECT_EQ(copied.bleName, expected.bleName);
     EXPECT_EQ(copied.blePower, expected.blePower);
     EXPECT_EQ(copied.autoShutdownSeconds, expected.autoShutdownSeconds);
-    EXPECT_EQ(ProfileJson::write(target.dump()), ProfileJson::write(dumped));
+    EXPECT_EQ(ProfileJson::write(target.dump()), ProfileJson::write(copiedProfile));
 }
 
 // Ten snapshots from a clock that was ahead, files that are not snapshots
@@ -337,4 +344,35 @@ TEST(SnapshotStore, UnwritableFolderGivesNoPathAndAReason) {
     EXPECT_TRUE(store.save(sampleProfile(), QStringLiteral("preset"), &error).isEmpty());
     EXPECT_TRUE(error.contains(QStringLiteral("cannot create the folder"))) << error.toStdString();
     EXPECT_EQ(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+// A name the device holds with a byte this tool cannot show is read only up
+// to that byte: the screen marks it as cut, a dump leaves it out, and an
+// apply of that dump (an Undo) leaves the device's name alone.
+TEST(ProfileTransfer, ANameCutAtAByteAbove127IsLeftAlone) {
+    Rig rig;
+    emulator::MultiButtonSettings named = rig.firmware->working();
+    named.bleName = std::string("Caf\xE9 Desk");
+    rig.firmware->setWorking(named);
+    rig.firmware->setFlash(named);
+
+    const Profile dumped = rig.dump();
+    EXPECT_FALSE(dumped.bleName) << "left out of the dump";
+    EXPECT_TRUE(rig.rig->deviceSettings().bleNameCut());
+    EXPECT_EQ(rig.rig->deviceSettings().bleName(), QStringLiteral("Caf"));
+    EXPECT_FALSE(ProfileJson::write(dumped).contains("bleName"));
+
+    rig.firmware->clearReceived();
+    const auto result = rig.apply(dumped);
+    EXPECT_EQ(result.outcome, Outcome::applied) << result.message.toStdString();
+    for (const auto& frame : rig.firmware->receivedFrames())
+        EXPECT_FALSE(frame[2] == 0xAA && frame[3] == 0x20) << "no name write";
+    EXPECT_EQ(rig.firmware->flash().bleName, named.bleName);
+
+    // A name the person gives is written, and is whole again.
+    Profile renamed = dumped;
+    renamed.bleName = QStringLiteral("Desk");
+    EXPECT_EQ(rig.apply(renamed).outcome, Outcome::applied);
+    EXPECT_EQ(rig.firmware->flash().bleName, "Desk");
+    EXPECT_FALSE(rig.rig->deviceSettings().bleNameCut());
 }

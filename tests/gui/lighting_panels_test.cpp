@@ -80,8 +80,11 @@ TEST_F(LightingPanelsTest, RgbTabShowsTheButtonsLightAndSavesIt) {
     firmware->clearReceived();
     click("rgbSaveButton");
     ASSERT_TRUE(emulated_->waitIdle());
+    // The save's own frames, the store, then the four values read back.
     const auto sent = firmware->received();
-    ASSERT_EQ(sent.size(), 6u);
+    ASSERT_EQ(sent.size(), 10u);
+    for (std::size_t i = 6; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i][3], 0xBB) << "a read";
     EXPECT_EQ(sent[0], onWire("72 73 AA 14 01 09")) << "the unknown mode goes back as it came";
     EXPECT_EQ(sent[1], onWire("72 73 AA 15 01 FF 00 00"));
     EXPECT_EQ(sent[2], onWire("72 73 AA 1B 01 01"));

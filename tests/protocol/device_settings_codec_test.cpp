@@ -152,6 +152,16 @@ TEST(DeviceSettingsCodec, BleNameReplyStopsAtZeroOrAByteAbove127) {
     EXPECT_FALSE(parseBleNameReply(readReply(0x20, {'A'}, 64, 0xBB, 2)));
 }
 
+// A name that goes on past a byte above 127 is cut where it was read; one
+// that ends at a 0 byte or with the reply is whole.
+TEST(DeviceSettingsCodec, BleNameReplyTellsWhenTheNameWasCut) {
+    EXPECT_TRUE(isBleNameReplyCut(readReply(0x20, {'A', 'B', 0x80, 'C'})));
+    EXPECT_TRUE(isBleNameReplyCut(readReply(0x20, {0xE9})));
+    EXPECT_FALSE(isBleNameReplyCut(readReply(0x20, {'P', 'T', 'T', 0, 0xE9})));
+    EXPECT_FALSE(isBleNameReplyCut(readReply(0x20, {'a', 'b', 'c'}, 8)));
+    EXPECT_FALSE(isBleNameReplyCut(readReply(0x20, {0xE9}, 64, 0xBB, 2))) << "a refused reply";
+}
+
 TEST(DeviceSettingsCodec, AutoShutdownReplyIsBigEndian) {
     EXPECT_EQ(parseAutoShutdownReply(readReply(0x1C, {0x01, 0x2C}, 8)), 300);
     EXPECT_EQ(parseAutoShutdownReply(readReply(0x1C, {0xFF, 0xFF})), 65535);

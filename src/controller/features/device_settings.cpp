@@ -51,6 +51,7 @@ void DeviceSettings::forgetDevice() {
     power_.device.reset();
     name_.device.reset();
     shutdown_.device.reset();
+    nameCut_ = false;
     {
         const Batch batch(*this);
         btAddress_.set(QString());
@@ -86,6 +87,12 @@ QCoro::Task<bool> DeviceSettings::saveEdits(int /*button*/) {
     co_return true;
 }
 
+std::optional<QString> DeviceSettings::wholeBleName() const {
+    if (nameCut_)
+        return std::nullopt;
+    return deviceValues().bleName;
+}
+
 QCoro::Task<bool> DeviceSettings::readBtAddress() {
     return readInto(protocol::readBtAddressRequest(), QStringLiteral("0x03"),
                     protocol::parseBtAddressReply, [this](const std::string& address) {
@@ -106,15 +113,31 @@ QCoro::Task<bool> DeviceSettings::readBlePower() {
 }
 
 QCoro::Task<bool> DeviceSettings::readBleName() {
-    return readInto(protocol::readBleNameRequest(), QStringLiteral("0x20r"),
-                    protocol::parseBleNameReply, [this](const std::string& name) {
-                        // Bytes 1..127 get here, one character each.
-                        const QString read =
-                            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-                        name_.read(read);
-                        logLine(QStringLiteral("BLE name: ") + read);
-                        showValues();
-                    });
+    struct NameRead {
+        std::string name;
+        bool cut;
+    };
+    const auto parse = [](const protocol::Bytes& reply) -> std::optional<NameRead> {
+        auto name = protocol::parseBleNameReply(reply);
+        if (!name)
+            return std::nullopt;
+        return NameRead{std::move(*name), protocol::isBleNameReplyCut(reply)};
+    };
+    return readInto(
+        protocol::readBleNameRequest(), QStringLiteral("0x20r"), parse,
+        [this](const NameRead& got) {
+            // Bytes 1..127 get here, one character each.
+            const QString read =
+                QString::fromLatin1(got.name.data(), static_cast<qsizetype>(got.name.size()));
+            name_.read(read);
+            if (nameCut_ != got.cut) {
+                nameCut_ = got.cut;
+                noteChange();
+            }
+            logLine(QStringLiteral("BLE name: ") + read +
+                    (got.cut ? QStringLiteral(" (cut at a byte above 127)") : QString()));
+            showValues();
+        });
 }
 
 QCoro::Task<bool> DeviceSettings::readAutoShutdown() {
@@ -159,6 +182,7 @@ QCoro::Task<bool> DeviceSettings::writeBleName(QString name) {
                              // device cannot store included, until the next read
                              // shows what it kept.
                              name_.wrote(name);
+                             nameCut_ = false;
                              logLine(QStringLiteral("BLE name: written ") + name);
                              touched(true);
                          });

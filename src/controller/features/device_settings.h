@@ -44,6 +44,12 @@ public:
     };
     // What the device reported or was sent, without the person's edits.
     Values deviceValues() const;
+    // Whether the last name read stopped at a byte this tool cannot show:
+    // the device holds more of its name than the part shown.
+    bool bleNameCut() const { return nameCut_; }
+    // The device's name as it was read or written; nothing when the read
+    // was cut, so a copy of the device never writes back a part of it.
+    std::optional<QString> wholeBleName() const;
     QCoro::Task<bool> restartDevice();
     QCoro::Task<bool> shutdownDevice();
     // Store to flash, after a short pause inside its operation.
@@ -81,6 +87,8 @@ public:
     // Writes what was edited (auto-shutdown, power, name), then restarts the
     // device once when the power or the name went out, as their own saves do.
     QCoro::Task<bool> saveEdits(int button = 0) override;
+    // The device keeps these as they are written: no store to flash.
+    bool storesToFlash() const override { return false; }
     // Another device: nothing of it is known yet. Edits stay until saved
     // or dropped.
     void forgetDevice();
@@ -97,6 +105,7 @@ private:
     Layered<int> power_;
     Layered<QString> name_;
     Layered<int> shutdown_;
+    bool nameCut_ = false;
 };
 
 } // namespace pttkeys

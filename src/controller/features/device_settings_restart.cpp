@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controller/device_link.h"
 #include "controller/features/device_settings.h"
+#include "controller/precise_pause.h"
 #include "protocol/device_settings.h"
 
 // The Device tab's saves that end with a restart, and their check.
@@ -14,6 +16,14 @@ QString nameAsWritten(const QString& typed) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// A restarting device leaves the bus and comes back: the read-back waits as
+// long as a scan gives a device that was just opened, so it asks the
+// restarted device, not one still starting.
+QCoro::Task<void> settleAfterRestart(const DeviceLink& link) {
+    auto pausing = pauseAtLeast(link.timing().settleAfterOpen);
+    co_await pausing;
+}
+
 } // namespace
 
 QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
@@ -22,7 +32,8 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBlePowerRestartAndCheck() {
     auto saving = saveBlePowerAndRestart();
     if (!co_await saving)
         co_return outcome;
-    // Queued behind the restart, so it asks the restarted device.
+    auto settling = settleAfterRestart(link_);
+    co_await settling;
     auto reading = readBlePower();
     const bool read = co_await reading;
     // What the device holds now, not an edit made while it restarted.
@@ -40,6 +51,8 @@ QCoro::Task<RestartSaveOutcome> DeviceSettings::saveBleNameRestartAndCheck() {
     auto saving = saveBleNameAndRestart();
     if (!co_await saving)
         co_return outcome;
+    auto settling = settleAfterRestart(link_);
+    co_await settling;
     auto reading = readBleName();
     const bool read = co_await reading;
     outcome.reported = deviceValues().bleName;

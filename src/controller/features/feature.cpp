@@ -37,7 +37,26 @@ bool Feature::hasEdits(int /*button*/) const {
 
 void Feature::discardEdits(int /*button*/) {}
 
-QCoro::Task<bool> Feature::saveEdits(int /*button*/) {
+QCoro::Task<bool> Feature::saveEdits(int button) {
+    if (!hasEdits(button))
+        co_return true;
+    auto saving = storeAndMarkSaved(writeEdits(button));
+    co_return co_await saving;
+}
+
+QCoro::Task<std::optional<WrittenEdits>> Feature::writeEdits(int /*button*/) {
+    co_return WrittenEdits{};
+}
+
+QCoro::Task<bool> Feature::storeAndMarkSaved(QCoro::Task<std::optional<WrittenEdits>> writing) {
+    std::optional<WrittenEdits> written = co_await std::move(writing);
+    if (!written)
+        co_return false;
+    auto storing = host_.storeAndReadBack(written->settings);
+    if (!co_await storing)
+        co_return false;
+    if (written->markSaved)
+        written->markSaved();
     co_return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace pttkeys {
@@ -34,12 +35,24 @@ public:
     // feature answers for `button`; a device-wide one ignores it.
     virtual bool hasEdits(int button) const;
     virtual bool perButton() const { return true; }
+    // Whether every edit of `button` already went out to the device, which
+    // works with it but has not stored it: only a store to flash is missing.
+    virtual bool editsAppliedNotStored(int /*button*/) const { return false; }
     // Drops the edits of `button` (all of them, for a device-wide feature):
     // the screen shows what the device holds again.
     virtual void discardEdits(int button);
     // Writes the edits of `button` the way the tab's save does, store to
-    // flash included. True when there was nothing to write or all went out.
+    // flash and read-back included. True when there was nothing to write or
+    // all went out and the device reports what was written.
     virtual QCoro::Task<bool> saveEdits(int button);
+    // The frames of that save without its store: what they wrote, and how
+    // to mark the edits saved once a store went out. Nothing when a frame
+    // did not go out. Several of them can share one store (Save all).
+    virtual QCoro::Task<std::optional<WrittenEdits>> writeEdits(int button);
+    // Whether this feature's saves end with the store to flash. The values
+    // the device keeps as they are written (the Device tab's) and the older
+    // devices' download do not.
+    virtual bool storesToFlash() const { return true; }
 
     // The way to the device, for a screen that tells how an operation went.
     const DeviceLink& deviceLink() const { return link_; }
@@ -102,6 +115,9 @@ protected:
     }
     // What the screen shows of the edits follows a write of its own.
     virtual void editsReachedDevice() {}
+    // A save's end: once `writing` went out, the store and the read-back,
+    // then the edits marked saved. Edits the device did not take stay.
+    QCoro::Task<bool> storeAndMarkSaved(QCoro::Task<std::optional<WrittenEdits>> writing);
 
     int currentButton() const { return host_.editedButton()(); }
     int keyCount() const { return host_.buttonCount(); }

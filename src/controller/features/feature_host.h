@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controller/observable.h"
+#include "controller/settings/written_setting.h"
 #include "controller/tab.h"
 
 #include <QCoroTask>
@@ -35,6 +36,11 @@ public:
     virtual int macroSlots() const = 0;
     // Store to flash: what every save ends with.
     virtual QCoro::Task<bool> storeToFlash() = 0;
+    // The end of a save: the store to flash, then a read of each setting in
+    // `written` the device can report. True when the store went out and the
+    // device reports what was written; a difference is told in red, naming
+    // the button, the setting and both values.
+    virtual QCoro::Task<bool> storeAndReadBack(std::vector<WrittenSetting> written) = 0;
 
     // ---- the screen --------------------------------------------------------
     // The button being edited; features watch it to show that button.

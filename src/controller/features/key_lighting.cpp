@@ -248,40 +248,46 @@ QCoro::Task<bool> KeyLighting::saveRgbSettings() {
     // One button and one set of values for the whole save, taken when it is
     // asked for, even if another button is chosen meanwhile.
     const int button = currentButton();
-    auto saving = saveButton(button, shownFor(button));
+    auto saving = storeAndMarkSaved(writeButton(button, shownFor(button)));
     co_return co_await saving;
 }
 
-QCoro::Task<bool> KeyLighting::saveEdits(int button) {
+QCoro::Task<std::optional<WrittenEdits>> KeyLighting::writeEdits(int button) {
     if (!hasEdits(button))
-        co_return true;
-    auto saving = saveButton(button, shownFor(button));
-    co_return co_await saving;
+        co_return WrittenEdits{};
+    auto writing = writeButton(button, shownFor(button));
+    co_return co_await writing;
 }
 
-QCoro::Task<bool> KeyLighting::saveButton(int button, Values values) {
+QCoro::Task<std::optional<WrittenEdits>> KeyLighting::writeButton(int button, Values values) {
     auto mode = sendMode(button, values.mode);
     if (!co_await mode)
-        co_return false;
+        co_return std::nullopt;
     auto color = sendColor(button, values.color);
     if (!co_await color)
-        co_return false;
+        co_return std::nullopt;
     auto brightness = sendBrightness(button, values.brightness);
     if (!co_await brightness)
-        co_return false;
+        co_return std::nullopt;
     auto delay = sendDelay(button, values.delay);
     if (!co_await delay)
-        co_return false;
-    auto flashSave = host_.storeToFlash();
-    if (!co_await flashSave)
-        co_return false;
-    ButtonLighting& b = at(button);
-    b.mode.saved(values.mode);
-    b.color.saved(values.color);
-    b.brightness.saved(values.brightness);
-    b.delay.saved(values.delay);
-    touched(true);
-    co_return true;
+        co_return std::nullopt;
+    // What went out, as the device keeps it, is what it should report.
+    const Values sent = deviceFor(button);
+    WrittenEdits written;
+    written.settings = {{"rgb-mode", button, settingValue(sent.mode)},
+                        {"rgb-color", button, settingValue(sent.color.toBytes())},
+                        {"rgb-brightness", button, settingValue(sent.brightness)},
+                        {"rgb-speed", button, settingValue(sent.delay)}};
+    written.markSaved = [this, button, values] {
+        ButtonLighting& b = at(button);
+        b.mode.saved(values.mode);
+        b.color.saved(values.color);
+        b.brightness.saved(values.brightness);
+        b.delay.saved(values.delay);
+        touched(true);
+    };
+    co_return written;
 }
 
 } // namespace pttkeys

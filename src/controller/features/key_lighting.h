@@ -81,7 +81,7 @@ public:
 
     bool hasEdits(int button) const override;
     void discardEdits(int button) override;
-    QCoro::Task<bool> saveEdits(int button) override;
+    QCoro::Task<std::optional<WrittenEdits>> writeEdits(int button) override;
     // Another device: nothing of it is known yet. Edits stay until saved
     // or dropped.
     void forgetDevice();
@@ -99,7 +99,8 @@ private:
     // Something of a button changed: the shown values follow, telling the
     // screen when they changed, and `editsChanged` when `editsToo`.
     void touched(bool editsToo);
-    QCoro::Task<bool> saveButton(int button, Values values);
+    // The frames of a save: mode, colour, brightness, speed.
+    QCoro::Task<std::optional<WrittenEdits>> writeButton(int button, Values values);
     // One value's frame each, as part of a save or of a write of its own:
     // once it is out the device holds the value (as the device keeps it).
     QCoro::Task<bool> sendMode(int button, int mode);

@@ -218,6 +218,30 @@ void KeyModeConfig::setKeyMode(int mode) {
     touched(true);
 }
 
+QCoro::Task<bool> KeyModeConfig::applyKeyMode(int mode) {
+    // The device works in the mode from its frame on, but forgets it at its
+    // next restart: the choice stays an edit until a save stores it.
+    const int button = currentButton();
+    at(button).mode.setEdit(mode);
+    touched(true);
+    auto sending = sendMode(button, mode);
+    const bool sent = co_await sending;
+    emit editsChanged();
+    co_return sent;
+}
+
+bool KeyModeConfig::modeAppliedNotStored(int button) const {
+    const auto found = buttons_.find(button);
+    if (found == buttons_.end())
+        return false;
+    const Layered<int>& mode = found->second.mode;
+    return mode.edited() && mode.device == mode.edit;
+}
+
+bool KeyModeConfig::editsAppliedNotStored(int button) const {
+    return modeAppliedNotStored(button) && !intervalEdited(button) && !countEdited(button);
+}
+
 void KeyModeConfig::setMacroLoopInterval(std::int64_t value) {
     const int button = currentButton();
     at(button).interval.setEdit(clampInterval(value));
@@ -284,53 +308,55 @@ QCoro::Task<bool> KeyModeConfig::saveKeyModeConfig() {
     // replaced by the number it stands for before anything is written.
     finishLoopTextEditing();
     const int button = currentButton();
-    auto saving = saveButton(button, shownFor(button));
+    auto saving = storeAndMarkSaved(writeButton(button, shownFor(button)));
     co_return co_await saving;
 }
 
-QCoro::Task<bool> KeyModeConfig::saveEdits(int button) {
+QCoro::Task<std::optional<WrittenEdits>> KeyModeConfig::writeEdits(int button) {
     if (!hasEdits(button))
-        co_return true;
-    auto saving = saveButton(button, shownFor(button));
-    co_return co_await saving;
+        co_return WrittenEdits{};
+    auto writing = writeButton(button, shownFor(button));
+    co_return co_await writing;
 }
 
-QCoro::Task<bool> KeyModeConfig::saveButton(int button, Values values) {
+QCoro::Task<std::optional<WrittenEdits>> KeyModeConfig::writeButton(int button, Values values) {
     // Each step waits for the previous one; the first that fails ends the
     // sequence, so a half-written configuration is never stored in flash.
+    // The loop values go out when the mode uses them, and whatever the mode
+    // when the person edited them: the device takes them in every mode, and
+    // an edit is never dropped by a save.
+    const bool withInterval = values.mode > 1 || intervalEdited(button);
+    const bool withCount = values.mode == 2 || countEdited(button);
     auto modeWrite = sendMode(button, values.mode);
     if (!co_await modeWrite)
-        co_return false;
-    if (values.mode > 1) {
+        co_return std::nullopt;
+    if (withInterval) {
         auto intervalWrite = sendInterval(button, clampInterval(values.interval));
         if (!co_await intervalWrite)
-            co_return false;
+            co_return std::nullopt;
     }
-    if (values.mode == 2) {
+    if (withCount) {
         auto countWrite = sendCount(button, clampCount(values.count));
         if (!co_await countWrite)
-            co_return false;
+            co_return std::nullopt;
     }
-    auto flashSave = host_.storeToFlash();
-    if (!co_await flashSave)
-        co_return false;
-    // Saved: the mode and the loop values it uses are on the device. Loop
-    // values the mode does not use were not written and are not kept as
-    // edits: the save covers what this mode sends.
-    ButtonMode& b = at(button);
-    b.mode.saved(values.mode);
-    if (values.mode > 1)
-        b.interval.saved(values.interval);
-    else
-        b.interval.discard();
-    if (values.mode == 2)
-        b.count.saved(values.count);
-    else
-        b.count.discard();
-    touched(true);
-    if (button == currentButton())
-        finishLoopTextEditing();
-    co_return true;
+    WrittenEdits written;
+    // The loop values cannot be read back; the mode can.
+    written.settings.push_back({"mode", button, settingValue(values.mode)});
+    // Once stored, the mode and the loop values written are on the device;
+    // an edit made meanwhile stays.
+    written.markSaved = [this, button, values, withInterval, withCount] {
+        ButtonMode& b = at(button);
+        b.mode.saved(values.mode);
+        if (withInterval)
+            b.interval.saved(values.interval);
+        if (withCount)
+            b.count.saved(values.count);
+        touched(true);
+        if (button == currentButton())
+            finishLoopTextEditing();
+    };
+    co_return written;
 }
 
 } // namespace pttkeys

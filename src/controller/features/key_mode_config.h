@@ -56,8 +56,7 @@ public:
 
     // Every operation's result says whether its frames went out (and, for
     // the read, whether a good reply came back). A write is one of its own:
-    // once out, an edit of that value has reached the device (a mode chosen
-    // on the screen goes out at once and leaves nothing to save).
+    // once out, an edit of that value has reached the device.
     QCoro::Task<bool> readKeyMode(int button);
     QCoro::Task<bool> writeKeyMode(int button, int mode);
     QCoro::Task<bool> writeMacroLoopInterval(int button, std::int64_t interval);
@@ -67,6 +66,14 @@ public:
 
     // The person's edits of the current button.
     void setKeyMode(int mode);
+    // A mode chosen on the screen: an edit of the current button, sent at
+    // once so the device works in it, and kept as an edit until a save
+    // stores it to flash.
+    QCoro::Task<bool> applyKeyMode(int mode);
+    // Whether the device works in the edited mode of `button` (it went out)
+    // but has not stored it.
+    bool modeAppliedNotStored(int button) const;
+    bool editsAppliedNotStored(int button) const override;
     // Clamp to 0..4294967295 and 1..4294967295 and rewrite the field text.
     void setMacroLoopInterval(std::int64_t value);
     void setMacroLoopCount(std::int64_t value);
@@ -81,7 +88,7 @@ public:
     QCoro::Task<void> readForButton() override;
     bool hasEdits(int button) const override;
     void discardEdits(int button) override;
-    QCoro::Task<bool> saveEdits(int button) override;
+    QCoro::Task<std::optional<WrittenEdits>> writeEdits(int button) override;
     // Another device: nothing of it is known yet. Edits stay until saved
     // or dropped.
     void forgetDevice();
@@ -106,7 +113,9 @@ private:
     // The loop values the tool wrote before come back for the buttons that
     // know none this session.
     void takeWrittenValues();
-    QCoro::Task<bool> saveButton(int button, Values values);
+    // The frames of a save: the mode, the loop values it uses or that were
+    // edited.
+    QCoro::Task<std::optional<WrittenEdits>> writeButton(int button, Values values);
 
     Observable<int> keyMode_{1};
     Observable<std::int64_t> macroLoopInterval_{100};

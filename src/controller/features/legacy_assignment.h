@@ -74,6 +74,8 @@ public:
     void discardEdits(int button) override;
     // The download, as the header's save does it.
     QCoro::Task<bool> saveEdits(int button) override;
+    // The older devices keep a download as it is: no store to flash.
+    bool storesToFlash() const override { return false; }
 
     // The five key tables, each built from the Chinese-layout catalogue when
     // first read, and the keys picked from them.

@@ -3,6 +3,7 @@
 
 #include "controller/device_link.h"
 #include "controller/logging.h"
+#include "controller/profile/macro_slot_copy.h"
 #include "controller/translate.h"
 #include "protocol/macro_step_edit.h"
 #include "protocol/macro_transfer.h"
@@ -288,33 +289,48 @@ QCoro::Task<bool> MacroConfig::saveMacroData() {
         logLine(QStringLiteral("w13: save refused, the lists of key %1 are not read").arg(button));
         co_return false;
     }
-    auto saving = saveButton(button, *shownLists(button));
+    auto saving = storeAndMarkSaved(writeButton(button, *shownLists(button)));
     co_return co_await saving;
 }
 
-QCoro::Task<bool> MacroConfig::saveEdits(int button) {
+QCoro::Task<std::optional<WrittenEdits>> MacroConfig::writeEdits(int button) {
     if (!hasEdits(button))
-        co_return true;
+        co_return WrittenEdits{};
     if (!canEdit(button))
-        co_return false;
-    auto saving = saveButton(button, *shownLists(button));
-    co_return co_await saving;
+        co_return std::nullopt;
+    auto writing = writeButton(button, *shownLists(button));
+    co_return co_await writing;
 }
 
-QCoro::Task<bool> MacroConfig::saveButton(int button, Lists lists) {
-    const Lists saved = lists;
+namespace {
+// A list as the device holds it once written: the steps without bytes that
+// the writer skips are the empty slots the clearing frame left, and empty
+// slots at the end are no steps.
+std::vector<protocol::MacroEntry> asStored(std::vector<protocol::MacroEntry> steps) {
+    for (protocol::MacroEntry& step : steps)
+        if (step.dataLength < 1)
+            step = protocol::MacroEntry(step.index, protocol::kReportEmpty, 0, 0, {});
+    MacroSlotCopy::trimBlankTail(steps);
+    return steps;
+}
+} // namespace
+
+QCoro::Task<std::optional<WrittenEdits>> MacroConfig::writeButton(int button, Lists lists) {
+    const Lists sent = lists;
     auto writing = writeMacroLists(button, std::move(lists));
     if (!co_await writing)
-        co_return false;
-    auto flashSave = host_.storeToFlash();
-    if (!co_await flashSave)
-        co_return false;
+        co_return std::nullopt;
+    WrittenEdits written;
+    written.settings.push_back(
+        {"macro", button, settingValue(MacroLists{asStored(sent.press), asStored(sent.release)})});
     // Saved: an edit made meanwhile stays an edit.
-    ButtonMacros& macros = buttons_[button];
-    if (macros.edit && *macros.edit == saved)
-        macros.edit.reset();
-    touched(button, true);
-    co_return true;
+    written.markSaved = [this, button, sent] {
+        ButtonMacros& macros = buttons_[button];
+        if (macros.edit && *macros.edit == sent)
+            macros.edit.reset();
+        touched(button, true);
+    };
+    co_return written;
 }
 
 QCoro::Task<bool> MacroConfig::writeMacroEntry(int button, const protocol::MacroEntry& entry) {

@@ -101,7 +101,7 @@ public:
     QCoro::Task<void> readForButton() override;
     bool hasEdits(int button) const override;
     void discardEdits(int button) override;
-    QCoro::Task<bool> saveEdits(int button) override;
+    QCoro::Task<std::optional<WrittenEdits>> writeEdits(int button) override;
     // Another device: nothing of it is known yet. Edits stay until saved
     // or dropped.
     void forgetDevice();
@@ -124,7 +124,8 @@ private:
     void edited(int button);
     void touched(int button, bool editsToo);
     QCoro::Task<bool> writeFrames(std::vector<protocol::Request> frames);
-    QCoro::Task<bool> saveButton(int button, Lists lists);
+    // The frames of a save: the clearing frame and the steps.
+    QCoro::Task<std::optional<WrittenEdits>> writeButton(int button, Lists lists);
 
     std::map<int, ButtonMacros> buttons_;
     int lastReadButton_ = -1;

@@ -73,11 +73,24 @@ void SystemRgb::discardEdits(int /*button*/) {
     touched(true);
 }
 
-QCoro::Task<bool> SystemRgb::saveEdits(int /*button*/) {
+QCoro::Task<std::optional<WrittenEdits>> SystemRgb::writeEdits(int /*button*/) {
     if (!config_.edited())
-        co_return true;
-    auto saving = saveSystemRgb();
-    co_return co_await saving;
+        co_return WrittenEdits{};
+    auto writing = writeColors(systemRgb());
+    co_return co_await writing;
+}
+
+QCoro::Task<std::optional<WrittenEdits>> SystemRgb::writeColors(SystemRgbConfig colors) {
+    auto writes = writeAllSystemRgb(colors);
+    if (!co_await writes)
+        co_return std::nullopt;
+    // The device cannot report its status colours: nothing to read back.
+    WrittenEdits written;
+    written.markSaved = [this, colors] {
+        config_.saved(colors);
+        touched(true);
+    };
+    co_return written;
 }
 
 QCoro::Task<bool> SystemRgb::_wSys(std::uint8_t command, std::uint32_t rgb) {
@@ -132,16 +145,9 @@ QCoro::Task<bool> SystemRgb::writeAllSystemRgb(SystemRgbConfig colors) {
 }
 
 QCoro::Task<bool> SystemRgb::saveSystemRgb() {
-    const SystemRgbConfig colors = systemRgb();
-    auto writes = writeAllSystemRgb(colors);
-    if (!co_await writes)
-        co_return false;
-    auto flashSave = host_.storeToFlash();
-    if (!co_await flashSave)
-        co_return false;
-    config_.saved(colors);
-    touched(true);
-    co_return true;
+    // "Write All" writes the four colours even when none was edited.
+    auto saving = storeAndMarkSaved(writeColors(systemRgb()));
+    co_return co_await saving;
 }
 
 } // namespace pttkeys

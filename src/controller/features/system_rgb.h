@@ -48,7 +48,7 @@ public:
     bool perButton() const override { return false; }
     bool hasEdits(int /*button*/ = 0) const override { return config_.edited(); }
     void discardEdits(int button = 0) override;
-    QCoro::Task<bool> saveEdits(int button = 0) override;
+    QCoro::Task<std::optional<WrittenEdits>> writeEdits(int button = 0) override;
     // Another device: nothing of it is known yet. Edits stay until saved
     // or dropped.
     void forgetDevice();
@@ -56,6 +56,8 @@ public:
 private:
     void touched(bool editsToo);
     void takeWrittenValues();
+    // The four colours' frames of a save.
+    QCoro::Task<std::optional<WrittenEdits>> writeColors(SystemRgbConfig colors);
 
     Observable<SystemRgbConfig> systemRgb_{SystemRgbConfig{}};
     // Whether the shown colours are edits, or ones this tool wrote: the

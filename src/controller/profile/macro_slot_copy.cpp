@@ -26,7 +26,28 @@ void MacroSlotCopy::trimBlankTail(std::vector<protocol::MacroEntry>& list) {
 }
 
 bool MacroSlotCopy::isBlank(const protocol::MacroEntry& slot) {
-    return slot.reportId == protocol::kReportEmpty && slot.delayMs == 0 && slot.data.empty();
+    return isEmpty(slot) && slot.delayMs == 0;
+}
+
+bool MacroSlotCopy::isEmpty(const protocol::MacroEntry& slot) {
+    return slot.reportId == protocol::kReportEmpty && slot.data.empty();
+}
+
+void MacroSlotCopy::asCopied(std::vector<protocol::MacroEntry>& list) {
+    for (protocol::MacroEntry& slot : list)
+        if (isEmpty(slot))
+            slot = protocol::MacroEntry(slot.index, protocol::kReportEmpty, 0, 0, {});
+    trimBlankTail(list);
+}
+
+std::vector<int> MacroSlotCopy::gaps(const std::vector<protocol::MacroEntry>& list) {
+    std::vector<int> found;
+    std::vector<protocol::MacroEntry> steps = list;
+    trimBlankTail(steps);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (isEmpty(steps[i]))
+            found.push_back(static_cast<int>(i));
+    return found;
 }
 
 QCoro::Task<std::optional<MacroSlotCopy::Lists>> MacroSlotCopy::read(HomeController& home,
@@ -77,6 +98,8 @@ QCoro::Task<bool> MacroSlotCopy::write(HomeController& home, int button, Lists l
          {std::pair{&lists.press, 0}, std::pair{&lists.release, macroLen}})
         for (std::size_t i = 0; i < list->size(); ++i) {
             protocol::MacroEntry slot = (*list)[i];
+            if (isEmpty(slot))
+                continue;
             slot.index = first + static_cast<int>(i);
             slot.dataLength = static_cast<int>(slot.data.size());
             frames.push_back(protocol::writeMacroEntryRequest(b, slot));

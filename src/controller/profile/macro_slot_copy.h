@@ -28,12 +28,22 @@ public:
     // Reads every slot of `button` in one queued operation. Nothing when a
     // slot did not answer: a copy with a hole is no copy.
     static QCoro::Task<std::optional<Lists>> read(HomeController& home, int button);
-    // Writes the clearing frame, then every slot of the lists (empty slots
-    // and steps of no bytes included). True when every frame went out.
+    // Writes the clearing frame, then every slot of the lists that holds a
+    // step (steps of no bytes included); an empty slot gets no frame, as
+    // the editor's writer sends none: the clearing frame empties it. True
+    // when every frame went out.
     static QCoro::Task<bool> write(HomeController& home, int button, Lists lists);
 
     // Whether a slot holds nothing at all: what the clearing frame leaves.
     static bool isBlank(const protocol::MacroEntry& slot);
+    // Whether a slot is empty (no report, no bytes), whatever delay it
+    // keeps: a copy sends it no frame, so it comes back blank.
+    static bool isEmpty(const protocol::MacroEntry& slot);
+    // A list as a copy leaves it on the device: its empty slots blank, and
+    // no blank slots at the end.
+    static void asCopied(std::vector<protocol::MacroEntry>& list);
+    // The positions of the empty slots that stand between steps.
+    static std::vector<int> gaps(const std::vector<protocol::MacroEntry>& list);
     // Drops the blank slots at the end of a list: the clearing frame makes
     // them again, and a read does not list them.
     static void trimBlankTail(std::vector<protocol::MacroEntry>& list);

@@ -46,7 +46,9 @@ struct Profile {
     int buttonCount = 0;
     int macroLen = 0;
     std::vector<ButtonProfile> buttons;
-    QString bleName;
+    // Nothing when the device's name holds a byte this tool cannot show: a
+    // dump leaves it out, and an apply leaves the device's name alone.
+    std::optional<QString> bleName;
     int blePower = 5;
     int autoShutdown = 0;
     std::optional<protocol::SystemRgbConfig> statusColors;

@@ -23,40 +23,33 @@ QString stepText(const protocol::MacroEntry& step) {
 
 // Lists compared step by step, by what the device plays: report, delay and
 // bytes (the slot follows from the position).
-void compareMacro(const QString& path, const std::vector<protocol::MacroEntry>& written,
-                  const std::vector<protocol::MacroEntry>& read, QStringList& out) {
+void compareMacro(const SettingDifference& where, const std::vector<protocol::MacroEntry>& written,
+                  const std::vector<protocol::MacroEntry>& read,
+                  std::vector<SettingDifference>& out) {
     const std::size_t n = std::max(written.size(), read.size());
     for (std::size_t i = 0; i < n; ++i) {
         const QString w = i < written.size() ? stepText(written[i]) : QStringLiteral("no step");
         const QString r = i < read.size() ? stepText(read[i]) : QStringLiteral("no step");
-        if (w != r)
-            out << QStringLiteral("%1[%2]: wrote %3, read %4").arg(path).arg(i).arg(w, r);
+        if (w == r)
+            continue;
+        SettingDifference step = where;
+        step.step = static_cast<int>(i);
+        step.path = QStringLiteral("%1[%2]").arg(where.path).arg(i);
+        step.written = w;
+        step.read = r;
+        out.push_back(std::move(step));
     }
+}
+
+QString valueText(const SettingValue& value) {
+    const QJsonValue json = ProfileJson::valueJson(value);
+    return json.isString() ? json.toString() : QString::number(json.toInteger());
 }
 
 template <typename T>
 void compare(const QString& path, const T& written, const T& read, QStringList& out) {
     if (written != read)
         out << QStringLiteral("%1: wrote %2, read %3").arg(path).arg(written).arg(read);
-}
-
-// One setting as written and as read back; the macros step by step.
-void compareSetting(const Setting& setting, const Profile& written, const Profile& read, int button,
-                    QStringList& out) {
-    const SettingValue w = profileValue(setting, written, button);
-    const SettingValue r = profileValue(setting, read, button);
-    if (setting.type == SettingType::macros) {
-        const QString at = QStringLiteral("buttons[%1].").arg(button);
-        compareMacro(at + QStringLiteral("pressMacro"), macrosOf(w).press, macrosOf(r).press, out);
-        compareMacro(at + QStringLiteral("releaseMacro"), macrosOf(w).release, macrosOf(r).release,
-                     out);
-        return;
-    }
-    const auto text = [](const SettingValue& value) {
-        const QJsonValue json = ProfileJson::valueJson(value);
-        return json.isString() ? json.toString() : QString::number(json.toInteger());
-    };
-    compare(setting.profilePath(button), text(w), text(r), out);
 }
 
 } // namespace
@@ -81,8 +74,45 @@ std::optional<ProfileError> checkFitsDevice(const Profile& profile, int buttonCo
     return std::nullopt;
 }
 
+std::vector<SettingDifference> settingDifferences(const Setting& setting,
+                                                  const SettingValue& written,
+                                                  const SettingValue& read, int button) {
+    std::vector<SettingDifference> out;
+    SettingDifference where;
+    where.setting = &setting;
+    where.button = button;
+    where.path = setting.profilePath(button);
+    if (setting.type == SettingType::macros) {
+        const MacroLists none;
+        const MacroLists w = isKnown(written) ? macrosOf(written) : none;
+        const MacroLists r = isKnown(read) ? macrosOf(read) : none;
+        const QString at = QStringLiteral("buttons[%1].").arg(button);
+        where.path = at + QStringLiteral("pressMacro");
+        compareMacro(where, w.press, r.press, out);
+        where.path = at + QStringLiteral("releaseMacro");
+        where.releaseList = true;
+        compareMacro(where, w.release, r.release, out);
+        return out;
+    }
+    where.written = valueText(written);
+    where.read = valueText(read);
+    if (where.written != where.read)
+        out.push_back(std::move(where));
+    return out;
+}
+
 QStringList profileDifferences(const Profile& written, const Profile& read) {
     QStringList out;
+    const auto add = [&out](const Setting& setting, const Profile& w, const Profile& r,
+                            int button) {
+        // What the profile left out was not written.
+        if (!isKnown(profileValue(setting, w, button)))
+            return;
+        for (const SettingDifference& d :
+             settingDifferences(setting, profileValue(setting, w, button),
+                                profileValue(setting, r, button), button))
+            out << QStringLiteral("%1: wrote %2, read %3").arg(d.path, d.written, d.read);
+    };
     compare(QStringLiteral("device.buttonCount"), written.buttonCount, read.buttonCount, out);
     compare(QStringLiteral("device.macroLen"), written.macroLen, read.macroLen, out);
     // What the device reports is compared; what it cannot report was only
@@ -91,12 +121,12 @@ QStringList profileDifferences(const Profile& written, const Profile& read) {
         if (!setting.reportable)
             continue;
         if (setting.scope == SettingScope::device) {
-            compareSetting(setting, written, read, 0, out);
+            add(setting, written, read, 0);
             continue;
         }
         const std::size_t n = std::min(written.buttons.size(), read.buttons.size());
         for (std::size_t i = 0; i < n; ++i)
-            compareSetting(setting, written, read, static_cast<int>(i), out);
+            add(setting, written, read, static_cast<int>(i));
     }
     return out;
 }

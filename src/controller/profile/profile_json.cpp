@@ -212,7 +212,9 @@ SettingValue readSetting(const Node& node, const Setting& setting, int macroLen)
         return MacroLists{readMacro(node, QStringLiteral("pressMacro"), macroLen, 0),
                           readMacro(node, QStringLiteral("releaseMacro"), macroLen, macroLen)};
     const auto [at, key] = placeOf(node, QString::fromLatin1(setting.profileKey));
-    if (!setting.reportable && !at.has(key))
+    // What the device cannot report is optional, and so is the name: a dump
+    // leaves out a name the device holds with bytes this tool cannot show.
+    if ((!setting.reportable || setting.type == SettingType::text) && !at.has(key))
         return {};
     switch (setting.type) {
     case SettingType::number:

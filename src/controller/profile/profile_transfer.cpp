@@ -105,9 +105,11 @@ QCoro::Task<bool> ProfileTransfer::readScope(SettingScope scope, int button, Pro
 QCoro::Task<ProfileTransfer::ApplyResult> ProfileTransfer::apply(Profile profile) {
     if (const auto error = check(profile))
         co_return ApplyResult{Outcome::refused, error->message(), {}};
+    // What is written, and compared with the read-back, is what a copy
+    // leaves: empty slots get no frame and come back blank.
     for (ButtonProfile& button : profile.buttons) {
-        MacroSlotCopy::trimBlankTail(button.pressMacro);
-        MacroSlotCopy::trimBlankTail(button.releaseMacro);
+        MacroSlotCopy::asCopied(button.pressMacro);
+        MacroSlotCopy::asCopied(button.releaseMacro);
     }
     done_ = 0;
     // Writing, the flash store, then the read-back.

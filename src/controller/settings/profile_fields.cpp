@@ -19,8 +19,8 @@ SettingValue get(int field) {
 SettingValue get(const std::optional<std::int64_t>& field) {
     return settingValue(field);
 }
-SettingValue get(const QString& field) {
-    return field;
+SettingValue get(const std::optional<QString>& field) {
+    return settingValue(field);
 }
 SettingValue get(protocol::RgbBytes field) {
     return field;
@@ -38,8 +38,8 @@ void put(int& field, const SettingValue& value) {
 void put(std::optional<std::int64_t>& field, const SettingValue& value) {
     field = isKnown(value) ? std::optional(numberOf<std::int64_t>(value)) : std::nullopt;
 }
-void put(QString& field, const SettingValue& value) {
-    field = textOf(value);
+void put(std::optional<QString>& field, const SettingValue& value) {
+    field = isKnown(value) ? std::optional(textOf(value)) : std::nullopt;
 }
 void put(protocol::RgbBytes& field, const SettingValue& value) {
     field = colorOf(value);

@@ -41,8 +41,8 @@ std::optional<MacroLists> SettingFeatures::macroCopy(int button) const {
 }
 
 QCoro::Task<bool> SettingFeatures::writeMacroCopy(int button, MacroLists lists) {
-    MacroSlotCopy::trimBlankTail(lists.press);
-    MacroSlotCopy::trimBlankTail(lists.release);
+    MacroSlotCopy::asCopied(lists.press);
+    MacroSlotCopy::asCopied(lists.release);
     auto writing = MacroSlotCopy::write(home_, button, {lists.press, lists.release});
     const bool sent = co_await writing;
     // What the macro feature read of this button is no longer what the

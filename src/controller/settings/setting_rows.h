@@ -63,7 +63,7 @@ PTTKEYS_SETTING(statusColors, "status-color", device, statusColors, (0, 0), (0, 
                 noRead(), f.status.writtenColors(), f.status.writeAllSystemRgb(statusColorsOf(v)))
 PTTKEYS_SETTING(bleName, "ble-name", device, text, (0, Limits::kMaxBleNameLength),
                 (0, Limits::kMaxBleNameLength), "bleName", true, "NAME", onWriteForRestart,
-                p.bleName, f.device.readBleName(), f.device.deviceValues().bleName,
+                p.bleName, f.device.readBleName(), f.device.wholeBleName(),
                 f.device.writeBleName(textOf(v)))
 PTTKEYS_SETTING(blePower, "ble-power", device, number, (Limits::kMinBlePower, Limits::kMaxBlePower),
                 (Limits::kMinBlePower, Limits::kMaxBlePower), "blePower", true, "0-10",

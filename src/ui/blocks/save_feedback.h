@@ -6,6 +6,7 @@
 namespace pttkeys {
 
 class DeviceLink;
+class HomeController;
 
 // Awaits a save sequence (its writes, then store to flash) and tells the
 // person how it went: the green "Settings saved successfully!" only when
@@ -14,6 +15,11 @@ class DeviceLink;
 // out while the device was not answering (`link` says so): that one says
 // the device did not answer. Returns whether it is known to have worked.
 QCoro::Task<bool> reportSave(const DeviceLink& link, QCoro::Task<bool> sequence);
+
+// The same for a save that reads back what it wrote: when the device
+// reports something else, the red message naming what differs stands, and
+// neither the green success nor the plain failure replaces it.
+QCoro::Task<bool> reportSave(const HomeController& home, QCoro::Task<bool> sequence);
 
 // The same for other outcomes, with their own success and failure keys.
 QCoro::Task<bool> reportOutcome(const DeviceLink& link, QCoro::Task<bool> sequence,

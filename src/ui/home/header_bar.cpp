@@ -106,8 +106,8 @@ HeaderBar::HeaderBar(HomeController& controller, QWidget* parent)
 
     addAction("Rescan connected devices", "rescanButton", "refresh", Shown::always, false,
               &HeaderBar::rescan);
-    addAction("Save Config to Flash", "saveFlashButton", "content-save", Shown::multiButton, true,
-              &HeaderBar::saveToFlash);
+    addAction("Save all changes", "saveFlashButton", "content-save", Shown::multiButton, true,
+              &HeaderBar::saveAll);
     addAction("Restore Factory Defaults", "factoryResetButton", "backup-restore",
               Shown::multiButton, true, &HeaderBar::factoryReset);
     addAction("Read settings from device", "readSettingsButton", "download", Shown::legacy, true,
@@ -308,6 +308,39 @@ QString mismatchQuestion(int buttons, int chosenType) {
         .arg(translated("Key (Protocol)"), chosen);
 }
 
+// Every edit of every button and panel, one store, one message: what was
+// saved, or what was not.
+QCoro::Task<void> saveAllAndTell(HomeController& home) {
+    const std::vector<int> buttons = allButtons(home);
+    const QString before = describeEdits(home, buttons, true);
+    const int told = home.readBackDifferencesTold();
+    bool saved = false;
+    if (before.isEmpty()) {
+        // Nothing edited: the store alone keeps what the device works with.
+        auto storing = home.storeToFlash();
+        saved = co_await storing;
+    } else {
+        auto saving = home.saveAllEdits();
+        saved = co_await saving;
+    }
+    // A read-back that found other values told them in red; that stands.
+    if (home.readBackDifferencesTold() != told)
+        co_return;
+    const QString after = describeEdits(home, buttons, true);
+    if (saved && home.deviceLink().notResponding())
+        CustomSnackBar::showFailure(translated(kSentWithoutAnswer));
+    else if (saved && before.isEmpty())
+        CustomSnackBar::showSuccess(translated("Settings saved successfully!"));
+    else if (saved)
+        CustomSnackBar::showSuccess(translated("All changes saved: %1.").arg(before));
+    else if (!before.isEmpty() && !after.isEmpty() && after != before)
+        CustomSnackBar::showFailure(translated("Not saved: %1. The rest was saved.").arg(after));
+    else if (!after.isEmpty())
+        CustomSnackBar::showFailure(translated("Save settings failed! Not saved: %1.").arg(after));
+    else
+        CustomSnackBar::showFailure(translated("Save settings failed!"));
+}
+
 } // namespace
 
 void HeaderBar::chooseProduct(int type) {
@@ -331,10 +364,10 @@ void HeaderBar::rescan() {
     startDetached(rescanAndTell(controller_));
 }
 
-void HeaderBar::saveToFlash() {
-    // Green only when the store really went out; a failure reads as one.
-    startDetached(
-        reportSave(controller_.deviceLink(), controller_.deviceSettings().saveSettings()));
+void HeaderBar::saveAll() {
+    // Green only when every edit and the store really went out and the
+    // device reports what was written; a failure says what was not saved.
+    startDetached(saveAllAndTell(controller_));
 }
 
 void HeaderBar::factoryReset() {

@@ -64,7 +64,7 @@ private:
     void retranslate();
 
     void chooseProduct(int type);
-    void saveToFlash();
+    void saveAll();
     void factoryReset();
     void readFromDevice();
     void saveToDevice();

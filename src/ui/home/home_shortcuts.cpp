@@ -11,6 +11,7 @@
 #include "ui/home/home_view.h"
 #include "ui/home/tabbed_body.h"
 #include "ui/home/tabs.h"
+#include "ui/toast/custom_snack_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,9 +23,9 @@
 namespace pttkeys {
 
 namespace {
-// The save button of each panel that has one; a panel without one (the
-// presets, the device tab's three separate saves) saves with the header's
-// "Save Config to Flash".
+// The save button of each panel that has one. Ctrl+S is the header's "Save
+// all changes"; a panel whose own save is dimmed holds something that may
+// not be saved now, and Ctrl+S then only says why.
 constexpr const char* kPanelSaveButtons[] = {"keyModeSaveButton", "macroSaveButton",
                                              "rgbSaveButton", "systemRgbWriteAllButton"};
 } // namespace
@@ -62,12 +63,29 @@ void HomeShortcuts::save() {
         clickButton(&view_, "saveDeviceButton");
         return;
     }
+    if (controller_.noDevice()) {
+        CustomSnackBar::showFailure(translated("Nothing saved: no device is connected."));
+        return;
+    }
     QWidget* panel = view_.tabbedBody()->panel(controller_.selectedTab());
     for (const char* name : kPanelSaveButtons) {
-        if (clickButton(panel, name))
+        auto* button = panel ? panel->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+        if (button && button->isVisibleTo(&view_) && !button->isEnabled()) {
+            sayWhyNothingIsSaved();
             return;
+        }
     }
     clickButton(&view_, "saveFlashButton");
+}
+
+void HomeShortcuts::sayWhyNothingIsSaved() {
+    const int button = controller_.currentButton();
+    if (controller_.shownTab() == Tab::macroEditor && !controller_.macroConfig().canEdit(button))
+        CustomSnackBar::showFailure(
+            translated("Nothing saved: the macros of %1 are still being read.")
+                .arg(controller_.buttonLabel(button)));
+    else
+        CustomSnackBar::showFailure(translated("Nothing saved: this panel cannot be saved now."));
 }
 
 void HomeShortcuts::readAgain() {

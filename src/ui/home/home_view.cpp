@@ -219,12 +219,15 @@ void HomeView::closeEvent(QCloseEvent* event) {
 QCoro::Task<void> HomeView::saveAllAndClose() {
     QPointer<HomeView> self(this);
     HomeController& home = controller_;
+    const int told = home.readBackDifferencesTold();
     auto saving = home.saveAllEdits();
     const bool saved = co_await saving;
     if (!self)
         co_return;
     if (!saved || home.anyUnsavedEdits()) {
-        home.showToast(translated("Save settings failed!"), ToastKind::failure);
+        // A read-back that found other values already said which, in red.
+        if (home.readBackDifferencesTold() == told)
+            home.showToast(translated("Save settings failed!"), ToastKind::failure);
         co_return;
     }
     closingAfterSave_ = true;

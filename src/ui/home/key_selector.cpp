@@ -87,7 +87,8 @@ void KeySelector::retranslate() {
     for (int index = 0; index < chipCount(); ++index) {
         const QString label = controller_.buttonLabel(index);
         chips_[index]->setAccessibleName(label);
-        showUnsavedMark(chips_[index], label, controller_.hasUnsavedEdits(index));
+        showUnsavedMark(chips_[index], label, controller_.hasUnsavedEdits(index),
+                        controller_.editsAppliedNotStored(index));
     }
 }
 

@@ -63,12 +63,14 @@ void TabRow::retranslate() {
         const QString label = translated(entry.labelKey);
         QPushButton* tab = tabs_[static_cast<std::size_t>(entry.tab)];
         tab->setAccessibleName(label);
-        const bool unsaved = controller_.tabHasUnsavedEdits(static_cast<int>(entry.tab));
-        showUnsavedMark(tab, label, unsaved);
+        const int index = static_cast<int>(entry.tab);
+        const bool unsaved = controller_.tabHasUnsavedEdits(index);
+        const bool applied = controller_.tabEditsAppliedNotStored(index);
+        showUnsavedMark(tab, label, unsaved, applied);
         // Ctrl+1 .. Ctrl+6 choose the tabs from anywhere in the window.
         const QString shortcut =
             QStringLiteral("%1 (Ctrl+%2)").arg(label).arg(static_cast<int>(entry.tab) + 1);
-        tab->setToolTip(unsaved ? shortcut + QStringLiteral(" — ") + translated("Unsaved changes")
+        tab->setToolTip(unsaved ? shortcut + QStringLiteral(" — ") + unsavedNote(applied)
                                 : shortcut);
     }
 }

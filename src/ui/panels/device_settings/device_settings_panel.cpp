@@ -221,6 +221,17 @@ QWidget* DeviceSettingsPanel::buildNameCard() {
                                 "restarts to use it."));
         }));
     column->addLayout(row);
+    nameCutNote_ = new QLabel;
+    nameCutNote_->setObjectName(QStringLiteral("bleNameCutNote"));
+    nameCutNote_->setWordWrap(true);
+    nameCutNote_->setProperty("role", "restartNote");
+    followLanguage(nameCutNote_, [this] {
+        nameCutNote_->setText(translated("Cut: the device holds more of this name, from a "
+                                         "character this tool cannot show. Copies and undo leave "
+                                         "the name as it is unless you change it."));
+    });
+    nameCutNote_->setVisible(settings_.bleNameCut());
+    column->addWidget(nameCutNote_);
     column->addWidget(restartNote());
     return buildCard(16, column);
 }
@@ -320,6 +331,8 @@ void DeviceSettingsPanel::refresh() {
 
     if (nameField_->text() != settings_.bleName())
         nameField_->setText(settings_.bleName());
+    nameCutNote_->setVisible(settings_.bleNameCut());
+    nameField_->setAccessibleDescription(settings_.bleNameCut() ? nameCutNote_->text() : QString());
 
     // Text still being typed stays while it stands for the value; a value
     // read from the device replaces it.

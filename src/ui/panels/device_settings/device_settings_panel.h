@@ -41,6 +41,8 @@ private:
     QLabel* powerBubble_ = nullptr;
     QLabel* powerValue_ = nullptr;
     QLineEdit* nameField_ = nullptr;
+    // Shown while the name read stopped at a byte this tool cannot show.
+    QLabel* nameCutNote_ = nullptr;
     QLineEdit* shutdownField_ = nullptr;
     // Keys were pressed in the auto-shutdown field since editing last ended.
     bool shutdownTyped_ = false;

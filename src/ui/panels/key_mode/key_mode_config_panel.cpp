@@ -123,15 +123,15 @@ void KeyModeConfigPanel::refresh() {
 }
 
 void KeyModeConfigPanel::chooseMode(int mode) {
-    // A mode chosen goes out at once: nothing is left to save of it.
-    config_.setKeyMode(mode);
-    startDetached(config_.writeKeyMode(controller_.currentButton(), mode));
+    // A mode chosen goes out at once, so the device tries it; it stays an
+    // unsaved edit until a save stores it.
+    startDetached(config_.applyKeyMode(mode));
 }
 
 void KeyModeConfigPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(config_.deviceLink(), config_.saveKeyModeConfig()));
+    startDetached(reportSave(controller_, config_.saveKeyModeConfig()));
 }
 
 } // namespace pttkeys

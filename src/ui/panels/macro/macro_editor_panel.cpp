@@ -72,7 +72,7 @@ void MacroEditorPanel::refreshDevice() {
 void MacroEditorPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(macros_.deviceLink(), macros_.saveMacroData()));
+    startDetached(reportSave(controller_, macros_.saveMacroData()));
 }
 
 } // namespace pttkeys

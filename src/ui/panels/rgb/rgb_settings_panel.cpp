@@ -57,7 +57,7 @@ void RgbSettingsPanel::refresh() {
 void RgbSettingsPanel::save() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(lighting_.deviceLink(), lighting_.saveRgbSettings()));
+    startDetached(reportSave(controller_, lighting_.saveRgbSettings()));
 }
 
 } // namespace pttkeys

@@ -75,7 +75,7 @@ QCoro::Task<void> SystemRgbPanel::upload(int light) {
 void SystemRgbPanel::writeAll() {
     if (controller_.noDevice())
         return;
-    startDetached(reportSave(status_.deviceLink(), status_.saveSystemRgb()));
+    startDetached(reportSave(controller_, status_.saveSystemRgb()));
 }
 
 } // namespace pttkeys
