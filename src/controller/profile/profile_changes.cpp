@@ -103,7 +103,11 @@ std::vector<ProfileChange> profileChanges(const Profile& device, const Profile& 
     const std::size_t count = std::min(device.buttons.size(), incoming.buttons.size());
     for (std::size_t i = 0; i < count; ++i)
         buttonChanges(changes, static_cast<int>(i), device.buttons[i], incoming.buttons[i]);
-    changes.add(-1, "BLE Name", device.bleName, incoming.bleName);
+    // A profile without a name (the device's was cut where the tool cannot
+    // show it) leaves the device's name alone.
+    if (incoming.bleName)
+        changes.add(-1, "BLE Name", device.bleName.value_or(translated("not known")),
+                    *incoming.bleName);
     changes.addNumber(-1, "BLE Power", device.blePower, incoming.blePower);
     changes.addNumber(-1, "Auto Shutdown", device.autoShutdown, incoming.autoShutdown);
     if (incoming.statusColors)
